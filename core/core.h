@@ -1,0 +1,8 @@
+#pragma once
+
+// The conversion core in one include.
+#include "core/breakdown.h"
+#include "core/conversion.h"
+#include "core/currency.h"
+#include "core/denominations.h"
+#include "core/math_error.h"

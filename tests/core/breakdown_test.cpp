@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+
+namespace {
+
+long double Parse(const std::string& text) {
+    long double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+template <std::size_t N>
+std::array<TDenomination, N> Table(const std::array<std::int64_t, N>& values) {
+    std::array<TDenomination, N> table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        table[i].Value = Currency::fromRaw(values[i]);
+    }
+    return table;
+}
+
+template <std::size_t N>
+std::vector<std::int32_t> Counts(const std::array<TDenomination, N>& table) {
+    std::vector<std::int32_t> counts;
+    for (const auto& d : table) {
+        counts.push_back(d.Count);
+    }
+    return counts;
+}
+
+TEST(Breakdown, WorkedBreakdowns) {
+    const long double eurOf100Sk = Parse("3.31939189");  // the EUR field keeps 8 decimals
+    const long double eurOf1000Sk = Parse("33.19391887");
+    const long double eurOf030Sk = Parse("0.00995818");
+    struct Row {
+        const char* name;
+        bool sk;
+        long double amount;
+        std::vector<std::int32_t> counts;
+        std::int64_t remainder;  // -1: anything below 0.01 EUR
+    } rows[] = {
+        {"zero_sk", true, 0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"100_sk", true, 100.0L, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"rate_sk", true, Parse("30.126"), {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, 1260},
+        {"12345_sk", true, 12345.0L, {2, 2, 0, 1, 1, 0, 2, 0, 1, 0, 0, 0}, 0},
+        {"2.5_sk", true, 2.5L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 0},
+        {"0.4999_sk", true, Parse("0.4999"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4999},
+        {"minus_100_sk", true, -100.0L, {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"minus_0.3_sk", true, Parse("-0.3"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -3000},
+        {"half_raw_unit", true, 0.00005L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"one_and_half_raw_units", true, 0.00015L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2},
+        {"zero_eur", false, 0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"eur_of_100_sk", false, eurOf100Sk, {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1}, -1},
+        {"eur_of_1000_sk", false, eurOf1000Sk, {0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 2, 0}, -1},
+        {"12.34_eur", false, Parse("12.34"), {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0}, 0},
+        {"eur_of_0.30_sk", false, eurOf030Sk, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto sk = Table(kSkFaceValues);
+        auto eur = Table(kEurFaceValues);
+        const Currency remainder = row.sk ? Breakdown(row.amount, sk) : Breakdown(row.amount, eur);
+        EXPECT_EQ(row.sk ? Counts(sk) : Counts(eur), row.counts);
+        if (row.remainder == -1) {
+            EXPECT_GE(remainder.raw(), 0);
+            EXPECT_LT(remainder.raw(), 100);
+        } else {
+            EXPECT_EQ(remainder.raw(), row.remainder);
+        }
+    }
+}
+
+TEST(Breakdown, MatchesIntegerGreedyForEveryCent) {
+    auto sk = Table(kSkFaceValues);
+    auto eur = Table(kEurFaceValues);
+    for (std::int64_t cents = 0; cents <= 2'000'000; cents += 7) {
+        const long double amount = static_cast<long double>(cents) / 100.0L;
+        for (int side = 0; side < 2; ++side) {
+            std::span<TDenomination> table =
+                side == 0 ? std::span<TDenomination>(sk) : std::span<TDenomination>(eur);
+            const Currency remainder = Breakdown(amount, table);
+            std::int64_t rest = cents * 100;
+            std::int64_t sum = remainder.raw();
+            for (const TDenomination& d : table) {
+                const std::int64_t expected = rest / d.Value.raw();
+                ASSERT_EQ(d.Count, expected) << "cents " << cents;
+                rest -= expected * d.Value.raw();
+                sum += d.Count * d.Value.raw();
+            }
+            ASSERT_EQ(remainder.raw(), rest) << "cents " << cents;
+            ASSERT_EQ(sum, cents * 100) << "cents " << cents;
+        }
+    }
+}
+
+TEST(Breakdown, FailureKeepsPreviousCounts) {
+    auto sk = Table(kSkFaceValues);
+    Breakdown(12345.0L, sk);
+    const auto before = Counts(sk);
+    // Outside the Currency range, and a count beyond 32 bits (2^31 x 5 000 Sk).
+    for (long double amount : {1e15L, 0x1p31L * 5000.0L, -0x1p31L * 5000.0L - 5000.0L}) {
+        try {
+            Breakdown(amount, sk);
+            ADD_FAILURE() << static_cast<double>(amount);
+        } catch (const TMathError& e) {
+            EXPECT_STREQ(e.what(), "Invalid floating point operation");
+        }
+        EXPECT_EQ(Counts(sk), before);
+    }
+    // Just inside: the largest count that fits.
+    Breakdown(0x1p31L * 5000.0L - 5000.0L, sk);
+    EXPECT_EQ(sk[0].Count, 2147483647);
+}
+
+TEST(Breakdown, ZeroValueIsDivisionByZero) {
+    std::array<TDenomination, 1> table{};
+    EXPECT_THROW(Breakdown(1.0L, table), TMathError);
+}
+
+}  // namespace
