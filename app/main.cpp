@@ -1,9 +1,16 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/application.h"
+#include "app/error_box.h"
+#include "app/fpu.h"
+#include "app/theme.h"
+#include "ui/pl.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
+    TApplication app(argc, argv);
+    // After the application object: nothing it loads may leave the FPU in another mode.
+    EnsureExtendedPrecision();
+    ApplyTheme(app);
+    InstallErrorBox();
+    TPl window;
+    window.show();
     return app.exec();
 }

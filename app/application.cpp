@@ -1,0 +1,30 @@
+#include "app/application.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "ui/error_sink.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
+QString ApplicationTitle(const QString& executablePath) {
+    QString name = executablePath.section(QLatin1Char('/'), -1);
+    name = name.section(QLatin1Char('.'), 0, 0);
+    if (name.size() > 1) {
+        name = name.left(1) + name.mid(1).toLower();
+    }
+    return name;
+}

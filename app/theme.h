@@ -1,0 +1,8 @@
+#pragma once
+
+class QApplication;
+
+// The window's look: Fusion with a fixed light palette, so the calculator looks the same on
+// every desktop and stays white under a dark desktop theme. Registers the bundled Tahoma when
+// the system has none.
+void ApplyTheme(QApplication& app);

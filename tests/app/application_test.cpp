@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+#include <stdexcept>
+
+#include "app/application.h"
+#include "app/fpu.h"
+#include "ui/error_sink.h"
+
+namespace {
+
+TEST(ApplicationTitle, FollowsTheExecutableName) {
+    const struct {
+        const char* path;
+        const char* title;
+    } rows[] = {
+        {"/usr/bin/varnel", "varnel"},
+        {"build/app/Varnel", "Varnel"},
+        {"/opt/VARNEL.EXE", "Varnel"},
+        {"C:/x/MyCalc.v2.exe", "Mycalc"},
+        {"varnel", "varnel"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(row.path)), QString::fromUtf8(row.title));
+    }
+}
+
+TEST(Fpu, ExtendedPrecisionNearestEvenAllMasked) {
+    EnsureExtendedPrecision();
+    EXPECT_EQ(FpuControlWord() & 0x0F3F, kWantedFpuControl & 0x0F3F);
+    // 1 + 2^-63 exists only in 64-bit precision.
+    volatile long double one = 1.0L;
+    volatile long double tiny = 0x1p-63L;
+    EXPECT_NE(one + tiny, one);
+}
+
+TEST(ErrorMessage, AppendsFullStop) {
+    EXPECT_EQ(ErrorMessage(std::runtime_error("Invalid floating point operation")),
+              QStringLiteral("Invalid floating point operation."));
+    EXPECT_EQ(ErrorMessage(std::runtime_error("Done.")), QStringLiteral("Done."));
+}
+
+class ThrowingWidget : public QWidget {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Invalid floating point operation");
+        }
+        return QWidget::event(event);
+    }
+};
+
+TEST(Application, ReportsAnEscapingErrorOnceAndRunsOn) {
+    auto* app = dynamic_cast<TApplication*>(QApplication::instance());
+    ASSERT_NE(app, nullptr);
+    QStringList reports;
+    TErrorSink previous = SetErrorSink([&reports](const QString& m) { reports << m; });
+    ThrowingWidget widget;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&widget, &event);
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+    // The program runs on: events are still delivered.
+    widget.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget.isVisible());
+    SetErrorSink(previous);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "ui/pl.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <utility>
+
+#include "assets/assets.h"
+#include "ui/amount_edit.h"
+#include "ui/error_sink.h"
+#include "ui/picture.h"
+#include "ui/pl_layout.h"
+#include "ui/radio_group.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
+#include "ui/tepanel.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Varnel 1.3 (freeware)") + QString(29, QLatin1Char(' ')) +
+                         QStringLiteral("Konverzný kurz = 30,1260 Sk/EUR ");
+
+const QColor kNavy(0, 0, 128);
+const QColor kLightYellow(255, 255, 128);
+
+QFont Tahoma(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                  const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    SetTextColour(label, colour);
+    return label;
+}
+
+// An auto-sized label: its size follows its text.
+QLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                      const QColor& colour, QPoint pos) {
+    QLabel* label = MakeLabel(parent, name, text, font, colour);
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
+    auto* picture = new TImage(parent);
+    picture->setObjectName(name);
+    picture->SetPicture(AssetPixmap(name));
+    picture->move(pos);
+    return picture;
+}
+
+}  // namespace
+
+TPl::TUrlOpener& TPl::UrlOpener() {
+    static TUrlOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+TPl::TUrlOpener TPl::SetUrlOpener(TUrlOpener opener) {
+    return std::exchange(UrlOpener(), std::move(opener));
+}
+
+TPl::TPl(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Pl"));
+    setWindowTitle(kCaption);
+    setWindowIcon(AppIcon());
+    setFixedSize(840, 628);
+    setFont(Tahoma(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    CreateComponents();
+    CreateFooter();
+    Guarded([this] { FormCreate(); });
+}
+
+void TPl::CreateComponents() {
+    EPanel1 = new TEPanel(this);
+    EPanel1->setObjectName(QStringLiteral("EPanel1"));
+    EPanel1->setGeometry(0, 0, 840, 558);
+
+    QHash<QString, QWidget*> byName;
+    auto add = [&byName](QWidget* widget) { byName.insert(widget->objectName(), widget); };
+
+    const QColor skColour(0, 0, 255);
+    const QColor eurColour(255, 0, 0);
+    auto createSide = [&](const auto& layout, auto& pictures, auto& overlays, auto& labels,
+                          const QColor& colour, const char* labelPrefix) {
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            const TDenominationLayout& d = layout[i];
+            pictures[i] = MakePicture(EPanel1, QLatin1String(d.Picture), d.PicturePos);
+            overlays[i] = MakePicture(EPanel1, QLatin1String(d.Overlay), d.PicturePos);
+            overlays[i]->hide();
+            const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
+            labels[i] = MakeLabel(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
+            labels[i]->setObjectName(labelName);
+            labels[i]->setGeometry(d.LabelRect);
+            labels[i]->setAlignment((d.LabelRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+            add(pictures[i]);
+            add(overlays[i]);
+            add(labels[i]);
+        }
+    };
+    createSide(kSkLayout, SkPictures, SkOverlays, SkLabels, skColour, "l");
+    createSide(kEurLayout, EurPictures, EurOverlays, EurLabels, eurColour, "le");
+
+    add(MakeAutoLabel(EPanel1, "Label1", QStringLiteral("Sk"), Tahoma(19), skColour, {181, 21}));
+    add(MakeAutoLabel(EPanel1, "Label2", QStringLiteral("EUR"), Tahoma(19), eurColour, {616, 21}));
+
+    l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
+    l0->setGeometry(25, 224, 69, 16);
+    l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    add(l0);
+
+    const QString hint = QStringLiteral("Kopíruj (Ctrl+C)");
+    BSk = new TSpeedButton(EPanel1);
+    BEur = new TSpeedButton(EPanel1);
+    for (auto [button, name, x] : {std::tuple{BSk, "BSk", 149}, std::tuple{BEur, "BEur", 584}}) {
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 57, 26, 26);
+        button->SetGlyph(CopyGlyph());
+        button->setToolTip(hint);
+        add(button);
+    }
+    BSk->OnClick = [this](TSpeedButton* sender) { BSkClick(sender); };
+    BEur->OnClick = [this](TSpeedButton* sender) { BEurClick(sender); };
+
+    Image3 = MakePicture(EPanel1, QStringLiteral("Image3"), {130, 190});
+    Image3->hide();
+    add(Image3);
+
+    auto* shape1 = new TShape(QColor(192, 192, 192), QColor(128, 128, 128), EPanel1);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setGeometry(27, 20, 148, 31);
+    add(shape1);
+    auto* shape2 = new TShape(QColor(192, 192, 192), QColor(128, 128, 128), EPanel1);
+    shape2->setObjectName(QStringLiteral("Shape2"));
+    shape2->setGeometry(462, 20, 148, 31);
+    add(shape2);
+
+    ESk = new TAmountEdit(EPanel1);
+    EEur = new TAmountEdit(EPanel1);
+    EEur->SetZeroEmpty(true);
+    for (auto [field, name, x, colour] : {std::tuple{ESk, "ESk", 25, skColour},
+                                          std::tuple{EEur, "EEur", 460, eurColour}}) {
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(x, 18, 148, 31);
+        field->setFont(Tahoma(19));
+        SetTextColour(field, colour);
+        add(field);
+    }
+
+    RG = new TRadioGroup(EPanel1);
+    RG->setObjectName(QStringLiteral("RG"));
+    RG->setGeometry(25, 117, 148, 47);
+    RG->SetCaption(QStringLiteral(" Počet desatinných miest "));
+    RG->SetItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    RG->SetColumns(3);
+    RG->SetItemIndex(0);
+    add(RG);
+
+    EClip = new QLineEdit(EPanel1);
+    EClip->setObjectName(QStringLiteral("EClip"));
+    EClip->setGeometry(25, 170, 64, 21);
+    EClip->hide();
+    add(EClip);
+
+    for (const char* name : kPaintOrder) {
+        byName.value(QLatin1String(name))->raise();
+    }
+
+    EPanel1->SetTileAlignment(taTopLeft);
+    EPanel1->SetBackImage(Image3);
+
+    // Tab moves between the two amount fields only.
+    setTabOrder(ESk, EEur);
+    ESk->setFocus();
+
+    // Handlers are attached last: building the window raises no event.
+    ESk->OnChange = [this](TAmountEdit* sender) { Prepocet(sender); };
+    EEur->OnChange = [this](TAmountEdit* sender) { Prepocet(sender); };
+    ESk->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
+    EEur->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
+    RG->OnPropertiesChange = [this](TRadioGroup* sender) { RGPropertiesChange(sender); };
+}
+
+void TPl::CreateFooter() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 558, 840, 70);
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::Window, kNavy);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    Panel1->setPalette(palette);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setFont(Tahoma(13));
+
+    auto* image1 = MakePicture(Panel1, QStringLiteral("Image1"), {8, 8});
+    auto* image2 = MakePicture(Panel1, QStringLiteral("Image2"), {299, 10});
+    Q_UNUSED(image1);
+    Q_UNUSED(image2);
+
+    const QColor white(255, 255, 255);
+    MakeAutoLabel(Panel1, "Label3", QStringLiteral("© Varnel software – kalkulačka na prechod na euro"),
+                  Tahoma(16), white, {82, 11});
+    LL = MakeAutoLabel(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS), Tahoma(16, true),
+                       QColor(255, 255, 0), {82, 38});
+    LL->setCursor(Qt::PointingHandCursor);
+    LL->installEventFilter(this);
+
+    const struct {
+        const char* nameLabel;
+        const char* name;
+        const char* descriptionLabel;
+        const char* description;
+        int y;
+    } products[] = {
+        {"Label4", "Varnel Mzdy", "Label7", "- mzdy a odvody pre malé firmy", 10},
+        {"Label5", "Varnel Kniha", "Label8", "- jednoduché účtovníctvo a pokladnica", 28},
+        {"Label6", "Varnel Sklad", "Label9", "- sklad, faktúry a objednávky", 46},
+    };
+    for (const auto& product : products) {
+        MakeAutoLabel(Panel1, product.nameLabel, QString::fromUtf8(product.name), Tahoma(13, true),
+                      kLightYellow, {386, product.y});
+        MakeAutoLabel(Panel1, product.descriptionLabel, QString::fromUtf8(product.description),
+                      Tahoma(13), white, {459, product.y});
+    }
+    Panel1->findChild<QLabel*>(QStringLiteral("Label6"))->setWordWrap(true);
+}
+
+void TPl::showEvent(QShowEvent* event) {
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+bool TPl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LL && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && LL->rect().contains(mouse->position().toPoint())) {
+            Guarded([this] { LLClick(LL); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,104 @@
+#include <QLabel>
+#include <QLocale>
+
+#include "core/core.h"
+#include "ui/amount_edit.h"
+#include "ui/picture.h"
+#include "ui/pl.h"
+#include "ui/pl_layout.h"
+#include "ui/remainder_text.h"
+
+void TPl::FormCreate() {
+    Rate = kSkPerEur;
+    for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
+        SkDenominations[i].Value = Currency::fromRaw(kSkFaceValues[i]);
+    }
+    for (std::size_t i = 0; i < EurDenominations.size(); ++i) {
+        EurDenominations[i].Value = Currency::fromRaw(kEurFaceValues[i]);
+    }
+    UpdateBreakdown();
+}
+
+void TPl::Prepocet(TAmountEdit*) {
+    // The field the user last worked in is the source; anything else converts Sk to EUR.
+    if (focusWidget() == EEur) {
+        ESk->SetValue(SkFromEur(EEur->Value(), Rate));
+    } else {
+        EEur->SetValue(EurFromSk(ESk->Value(), Rate));
+    }
+    UpdateBreakdown();
+}
+
+void TPl::UpdateBreakdown() {
+    const Currency remainder = Breakdown(ESk->Value(), SkDenominations);
+    if (remainder.raw() != 0) {
+        const QLocale locale;
+        l0->setText(QLatin1Char('+') +
+                    FormatRemainder(remainder.raw(), locale.decimalPoint().at(0),
+                                    locale.groupSeparator().at(0)) +
+                    QStringLiteral(" Sk"));
+    } else {
+        l0->setText(QString());
+    }
+    for (int i = 0; i < kSkCount; ++i) {
+        SkOverlays[static_cast<std::size_t>(i)]->setVisible(
+            SkDenominations[static_cast<std::size_t>(i)].Count == 0);
+    }
+    for (int i = 0; i < kSkCount; ++i) {
+        ShowSkCount(i + 1, SkLabels[static_cast<std::size_t>(i)]);
+    }
+
+    Breakdown(EEur->Value(), EurDenominations);
+    for (int i = 0; i < kEurCount; ++i) {
+        EurOverlays[static_cast<std::size_t>(i)]->setVisible(
+            EurDenominations[static_cast<std::size_t>(i)].Count == 0);
+    }
+    for (int i = 0; i < kEurCount; ++i) {
+        ShowEurCount(i + 1, EurLabels[static_cast<std::size_t>(i)]);
+    }
+
+    // Nothing typed yet: show the whole set in colour.
+    if (ESk->Value() == 0.0L) {
+        for (TImage* overlay : SkOverlays) {
+            overlay->hide();
+        }
+        for (TImage* overlay : EurOverlays) {
+            overlay->hide();
+        }
+    }
+}
+
+namespace {
+
+void ShowCount(std::int32_t count, QLabel* label) {
+    label->setVisible(count > 1);
+    if (count > 1) {
+        label->setText(QString::number(count) + QLatin1Char('x'));
+    }
+}
+
+}  // namespace
+
+void TPl::ShowSkCount(int n, QLabel* label) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    ShowCount(SkDenominations[i].Count, label);
+    DescribePicture(SkPictures[i], QString::fromUtf8(kSkLayout[i].Face), SkDenominations[i].Count);
+}
+
+void TPl::ShowEurCount(int n, QLabel* label) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    ShowCount(EurDenominations[i].Count, label);
+    DescribePicture(EurPictures[i], QString::fromUtf8(kEurLayout[i].Face),
+                    EurDenominations[i].Count);
+}
+
+// Screen readers and tooltips get the breakdown in words as well.
+void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
+    const QString text = count == 0
+                             ? face + QStringLiteral(": nepotrebné")
+                             : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
+    if (picture->toolTip() != text) {
+        picture->setToolTip(text);
+        picture->setAccessibleName(text);
+    }
+}

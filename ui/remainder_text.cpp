@@ -1,0 +1,23 @@
+#include "ui/remainder_text.h"
+
+QString FormatRemainder(std::int64_t raw, QChar decimalSeparator, QChar thousandsSeparator) {
+    // Unsigned so that the most negative raw value has a magnitude too.
+    const std::uint64_t magnitude =
+        raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::uint64_t hundredths = magnitude / 100;
+    const std::uint64_t dropped = magnitude % 100;
+    if (dropped > 50 || (dropped == 50 && hundredths % 2 == 1)) {
+        ++hundredths;
+    }
+    const QString digits = QString::number(hundredths / 100);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += thousandsSeparator;
+        }
+        grouped += digits[i];
+    }
+    const QString cents = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    const bool negative = raw < 0 && hundredths != 0;
+    return (negative ? QStringLiteral("-") : QString()) + grouped + decimalSeparator + cents;
+}
