@@ -13,7 +13,8 @@ bool EnsureExtendedPrecision() {
     if ((word & kMask) == (kWantedFpuControl & kMask)) {
         return false;
     }
-    std::uint16_t wanted = static_cast<std::uint16_t>((word & ~kMask) | (kWantedFpuControl & kMask));
+    std::uint16_t wanted =
+        static_cast<std::uint16_t>((word & ~kMask) | (kWantedFpuControl & kMask));
     asm volatile("fldcw %0" : : "m"(wanted));
     return true;
 }

@@ -18,4 +18,6 @@ QPixmap CopyGlyph() {
     return pixmap;
 }
 
-QIcon AppIcon() { return QIcon(CopyGlyph()); }
+QIcon AppIcon() {
+    return QIcon(CopyGlyph());
+}

@@ -10,7 +10,9 @@ TBeepSink& Sink() {
 }
 }  // namespace
 
-TBeepSink SetBeepSink(TBeepSink sink) { return std::exchange(Sink(), std::move(sink)); }
+TBeepSink SetBeepSink(TBeepSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
 
 void Beep() {
     if (Sink()) {

@@ -10,7 +10,9 @@ TErrorSink& Sink() {
 }
 }  // namespace
 
-TErrorSink SetErrorSink(TErrorSink sink) { return std::exchange(Sink(), std::move(sink)); }
+TErrorSink SetErrorSink(TErrorSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
 
 QString ErrorMessage(const std::exception& error) {
     QString text = QString::fromUtf8(error.what());

@@ -164,8 +164,8 @@ void TPl::CreateComponents() {
     ESk = new TAmountEdit(EPanel1);
     EEur = new TAmountEdit(EPanel1);
     EEur->SetZeroEmpty(true);
-    for (auto [field, name, x, colour] : {std::tuple{ESk, "ESk", 25, skColour},
-                                          std::tuple{EEur, "EEur", 460, eurColour}}) {
+    for (auto [field, name, x, colour] :
+         {std::tuple{ESk, "ESk", 25, skColour}, std::tuple{EEur, "EEur", 460, eurColour}}) {
         field->setObjectName(QLatin1String(name));
         field->setGeometry(x, 18, 148, 31);
         field->setFont(Tahoma(19));
@@ -224,8 +224,9 @@ void TPl::CreateFooter() {
     Q_UNUSED(image2);
 
     const QColor white(255, 255, 255);
-    MakeAutoLabel(Panel1, "Label3", QStringLiteral("© Varnel software – kalkulačka na prechod na euro"),
-                  Tahoma(16), white, {82, 11});
+    MakeAutoLabel(Panel1, "Label3",
+                  QStringLiteral("© Varnel software – kalkulačka na prechod na euro"), Tahoma(16),
+                  white, {82, 11});
     LL = MakeAutoLabel(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS), Tahoma(16, true),
                        QColor(255, 255, 0), {82, 38});
     LL->setCursor(Qt::PointingHandCursor);

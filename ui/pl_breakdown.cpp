@@ -94,9 +94,9 @@ void TPl::ShowEurCount(int n, QLabel* label) {
 
 // Screen readers and tooltips get the breakdown in words as well.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    const QString text = count == 0
-                             ? face + QStringLiteral(": nepotrebné")
-                             : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
+    const QString text =
+        count == 0 ? face + QStringLiteral(": nepotrebné")
+                   : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
     if (picture->toolTip() != text) {
         picture->setToolTip(text);
         picture->setAccessibleName(text);

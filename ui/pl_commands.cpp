@@ -31,11 +31,17 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
     EPanel1->setFocus(Qt::OtherFocusReason);
 }
 
-void TPl::BSkClick(TSpeedButton*) { CopyDisplayText(ESk); }
+void TPl::BSkClick(TSpeedButton*) {
+    CopyDisplayText(ESk);
+}
 
-void TPl::BEurClick(TSpeedButton*) { CopyDisplayText(EEur); }
+void TPl::BEurClick(TSpeedButton*) {
+    CopyDisplayText(EEur);
+}
 
-void TPl::ESkClick(TAmountEdit* sender) { sender->SelectWholeText(); }
+void TPl::ESkClick(TAmountEdit* sender) {
+    sender->SelectWholeText();
+}
 
 void TPl::LLClick(QLabel* sender) {
     const QString caption = sender->text();
@@ -44,8 +50,8 @@ void TPl::LLClick(QLabel* sender) {
     }
     // The caption is a build setting, but only a web address is ever handed to the desktop.
     const QUrl url(caption, QUrl::StrictMode);
-    if (url.isValid() && (url.scheme() == QLatin1String("http") ||
-                          url.scheme() == QLatin1String("https")) &&
+    if (url.isValid() &&
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
         !url.host().isEmpty()) {
         UrlOpener()(url);
     }

@@ -2,8 +2,8 @@
 
 QString FormatRemainder(std::int64_t raw, QChar decimalSeparator, QChar thousandsSeparator) {
     // Unsigned so that the most negative raw value has a magnitude too.
-    const std::uint64_t magnitude =
-        raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t magnitude = raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw)
+                                            : static_cast<std::uint64_t>(raw);
     std::uint64_t hundredths = magnitude / 100;
     const std::uint64_t dropped = magnitude % 100;
     if (dropped > 50 || (dropped == 50 && hundredths % 2 == 1)) {

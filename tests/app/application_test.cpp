@@ -17,12 +17,9 @@ TEST(ApplicationTitle, FollowsTheExecutableName) {
         const char* path;
         const char* title;
     } rows[] = {
-        {"/usr/bin/varnel", "varnel"},
-        {"build/app/Varnel", "Varnel"},
-        {"/opt/VARNEL.EXE", "Varnel"},
-        {"C:/x/MyCalc.v2.exe", "Mycalc"},
-        {"varnel", "varnel"},
-        {"", ""},
+        {"/usr/bin/varnel", "varnel"}, {"build/app/Varnel", "Varnel"},
+        {"/opt/VARNEL.EXE", "Varnel"}, {"C:/x/MyCalc.v2.exe", "Mycalc"},
+        {"varnel", "varnel"},          {"", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);

@@ -1,0 +1,138 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "window_fixture.h"
+
+namespace {
+
+using RecalcTest = WindowTest;
+
+QStringList Names(std::initializer_list<const char*> names) {
+    QStringList list;
+    for (const char* name : names) {
+        list << QLatin1String(name);
+    }
+    return list;
+}
+
+// The overlays expected visible: all but those of the denominations shown in colour.
+template <std::size_t N>
+QStringList AllExcept(const std::array<TImage*, N>& overlays, const QStringList& colour) {
+    QStringList names;
+    for (TImage* o : overlays) {
+        if (!colour.contains(o->objectName())) {
+            names << o->objectName();
+        }
+    }
+    return names;
+}
+
+TEST_F(RecalcTest, TypedAmountsConvertAndBreakDown) {
+    const struct {
+        const char* name;
+        bool intoEur;
+        const char* typed;
+        const char* otherDisplay;  // the other field's display text
+        QStringList skColour;      // Sk denominations not covered
+        QStringList eurColour;     // EUR denominations not covered
+        QStringList labels;
+        const char* remainder;
+    } rows[] = {
+        {"100_sk",
+         false,
+         "100",
+         "3,32",
+         Names({"k100"}),
+         Names({"u2", "u1", "u02", "u01", "u001"}),
+         {},
+         ""},
+        {"rate_sk", false, "30,126", "1,00", Names({"k20", "k10"}), Names({"u1"}), {}, "+0,13 Sk"},
+        {"12345_sk", false, "12345", "409,78",
+         Names({"k5000", "k1000", "k200", "k100", "k20", "k5"}),
+         Names({"u200", "u5", "u2", "u05", "u02", "u005", "u002"}),
+         Names({"l1=2x", "l2=2x", "l7=2x", "le2=2x", "le8=2x"}), ""},
+        {"1000_eur", true, "1000", "30 126,00", Names({"k5000", "k100", "k20", "k5", "k1"}),
+         Names({"u500"}), Names({"l1=6x", "le1=2x"}), ""},
+        // Negative amounts: counts of -1 show in colour, lower counts carry no label.
+        {"minus_300_sk",
+         false,
+         "-300",
+         "-9,96",
+         Names({"k200", "k100"}),
+         Names({"u5", "u2", "u05", "u02", "u005"}),
+         {},
+         ""},
+        {"minus_0.30_sk", false, "-0,30", "-0,01", {}, Names({"u001"}), {}, "+-0,30 Sk"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TAmountEdit* source = row.intoEur ? window->EEur : window->ESk;
+        TAmountEdit* other = row.intoEur ? window->ESk : window->EEur;
+        ClickInto(source);
+        Retype(QString::fromUtf8(row.typed));
+        EXPECT_EQ(other->DisplayText().replace(QChar(0xA0), QLatin1Char(' ')),
+                  QString::fromUtf8(row.otherDisplay));
+        EXPECT_EQ(VisibleOverlays(true), AllExcept(window->SkOverlays, row.skColour));
+        EXPECT_EQ(VisibleOverlays(false), AllExcept(window->EurOverlays, row.eurColour));
+        EXPECT_EQ(VisibleLabels(), row.labels);
+        EXPECT_EQ(window->l0->text().replace(QChar(0xA0), QLatin1Char(' ')),
+                  QString::fromUtf8(row.remainder));
+        EXPECT_TRUE(reports.isEmpty());
+    }
+}
+
+TEST_F(RecalcTest, EurEnteredFillsSkField) {
+    ClickInto(window->EEur);
+    Type(QStringLiteral("1000"));
+    EXPECT_EQ(window->ESk->Value(), 30126.0L);
+    EXPECT_EQ(window->ESk->DisplayText().replace(QChar(0xA0), QLatin1Char(' ')),
+              QStringLiteral("30 126,00"));
+}
+
+TEST_F(RecalcTest, ZeroReturnsToAllColour) {
+    Type(QStringLiteral("12345"));
+    ASSERT_FALSE(VisibleOverlays(true).isEmpty());
+    Retype(QStringLiteral("0"));
+    EXPECT_TRUE(VisibleOverlays(true).isEmpty());
+    EXPECT_TRUE(VisibleOverlays(false).isEmpty());
+    EXPECT_TRUE(VisibleLabels().isEmpty());
+    EXPECT_EQ(window->l0->text(), QString());
+}
+
+TEST_F(RecalcTest, OtherFieldChangeRunsTheHandlerNested) {
+    int runs = 0;
+    auto counted = [this, &runs](TAmountEdit* sender) {
+        ++runs;
+        window->Prepocet(sender);
+    };
+    window->ESk->OnChange = counted;
+    window->EEur->OnChange = counted;
+    Type(QStringLiteral("5"));
+    // Sk changed, then EUR changed by the write; the nested run writes the same text again.
+    EXPECT_EQ(runs, 2);
+    runs = 0;
+    Type(QStringLiteral("0"));
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("9999999999999999"));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+    reports.clear();
+    Retype(QStringLiteral("100"));
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(window->EEur->DisplayText(), QStringLiteral("3,32"));
+    EXPECT_EQ(VisibleOverlays(true), AllExcept(window->SkOverlays, Names({"k100"})));
+}
+
+TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
+    Type(QStringLiteral("12345"));
+    EXPECT_EQ(window->SkPictures[0]->toolTip().replace(QChar(0xA0), QLatin1Char(' ')),
+              QStringLiteral("5 000 Sk: 2x"));
+    EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: nepotrebné"));
+    EXPECT_EQ(window->EurPictures[7]->toolTip(), QStringLiteral("2 EUR: 2x"));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "ui/amount_edit.h"
+#include "ui/beep.h"
+#include "ui/error_sink.h"
+#include "ui/picture.h"
+#include "ui/pl.h"
+
+// The real window, shown and active, under the Slovak locale, with errors and beeps recorded.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        m_previousSink = SetErrorSink([this](const QString& m) { reports << m; });
+        m_previousBeep = SetBeepSink([this] { ++beeps; });
+        window = std::make_unique<TPl>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override {
+        window.reset();
+        SetErrorSink(m_previousSink);
+        SetBeepSink(m_previousBeep);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Types into whatever has the keyboard focus, as a user does.
+    static void Type(const QString& text) {
+        for (QChar c : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::sendKeyEvent(QTest::KeyAction::Click, focus, Qt::Key_unknown, c, Qt::NoModifier);
+        }
+    }
+
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // Replaces the whole text of the focused field.
+    static void Retype(const QString& text) {
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+    }
+
+    void ClickInto(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    QStringList VisibleOverlays(bool sk) const {
+        QStringList names;
+        for (TImage* overlay :
+             sk ? std::vector<TImage*>(window->SkOverlays.begin(), window->SkOverlays.end())
+                : std::vector<TImage*>(window->EurOverlays.begin(), window->EurOverlays.end())) {
+            if (overlay->isVisible()) {
+                names << overlay->objectName();
+            }
+        }
+        return names;
+    }
+
+    QStringList VisibleLabels() const {
+        QStringList texts;
+        for (QLabel* label : window->SkLabels) {
+            if (label->isVisible()) {
+                texts << label->objectName() + QLatin1Char('=') + label->text();
+            }
+        }
+        for (QLabel* label : window->EurLabels) {
+            if (label->isVisible()) {
+                texts << label->objectName() + QLatin1Char('=') + label->text();
+            }
+        }
+        return texts;
+    }
+
+    std::unique_ptr<TPl> window;
+    QStringList reports;
+    int beeps = 0;
+
+private:
+    TErrorSink m_previousSink;
+    TBeepSink m_previousBeep;
+};
