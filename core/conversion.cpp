@@ -38,14 +38,11 @@ long double EurFromSk(long double sk, Currency rate) {
 
 Currency AmountToCurrency(long double amount) {
     const long double product = amount * 10000.0L;
-    if (!std::isfinite(product)) {
+    // In range exactly when the product rounds to a signed 64-bit integer: below 2^63 the
+    // largest extended value is 2^63 - 0.5, which rounds to the even 2^63. NaN fails too.
+    if (!(product >= -0x1p63L && product < 0x1p63L - 0.5L)) {
         throw TMathError::InvalidOperation();
     }
-    // Round first, then range-check: a value just below 2^63 can round up out of range.
-    // rint is a single frndint in the FPU's mode, which start-up keeps at nearest-even.
-    const long double rounded = std::rint(product);
-    if (rounded < -0x1p63L || rounded >= 0x1p63L) {
-        throw TMathError::InvalidOperation();
-    }
-    return Currency::fromRaw(static_cast<std::int64_t>(rounded));
+    // One fistp in the FPU's rounding mode, which start-up keeps at nearest-even.
+    return Currency::fromRaw(std::llrint(product));
 }
