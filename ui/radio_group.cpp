@@ -109,7 +109,7 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     // The frame's top line runs through the middle of the caption and is broken where it stands.
     const int frameTop = metrics.height() / 2;
     const QRect frame(0, frameTop, width() - 1, height() - 1 - frameTop);
-    const int captionWidth = std::min(metrics.horizontalAdvance(m_caption), width() - 2 * kInset);
+    const int captionWidth = std::min(metrics.horizontalAdvance(m_caption), width() - 6);
     const int captionLeft = (width() - captionWidth) / 2;
     painter.setPen(frameColor);
     if (m_caption.isEmpty()) {
