@@ -1,0 +1,154 @@
+#include "ui/radio_group.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/error_sink.h"
+
+namespace {
+
+// The decimal places choice between two fields, as in the calculator.
+struct TWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit* first = new QLineEdit(window.get());
+    TRadioGroup* group = new TRadioGroup(window.get());
+    QLineEdit* second = new QLineEdit(window.get());
+    int changes = 0;
+
+    TWindow() {
+        window->resize(200, 150);
+        first->setGeometry(10, 10, 100, 20);
+        group->setGeometry(10, 40, 148, 47);
+        second->setGeometry(10, 100, 100, 20);
+        group->SetCaption(QStringLiteral(" Počet desatinných miest "));
+        group->SetItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+        group->SetColumns(3);
+        group->OnPropertiesChange = [this](TRadioGroup*) { ++changes; };
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        first->setFocus();
+    }
+
+    void ClickItem(int index) {
+        const QPoint at = group->mapTo(window.get(), group->ItemRect(index).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    }
+};
+
+TEST(TRadioGroup, StartsWithFirstItem) {
+    TWindow w;
+    EXPECT_EQ(w.group->ItemIndex(), 0);
+}
+
+TEST(TRadioGroup, ClickRaisesChangeOnlyForUnselectedItem) {
+    struct {
+        const char* name;
+        std::vector<int> clicks;
+        int index;
+        int changes;
+    } const cases[] = {
+        {"unselected_item", {2}, 2, 1},
+        {"selected_item", {0}, 0, 0},
+        {"same_item_twice", {1, 1}, 1, 1},
+        {"there_and_back", {1, 0}, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindow w;
+        for (const int item : c.clicks) {
+            w.ClickItem(item);
+        }
+        EXPECT_EQ(w.group->ItemIndex(), c.index);
+        EXPECT_EQ(w.changes, c.changes);
+    }
+}
+
+TEST(TRadioGroup, ClickOutsideItemsChangesNothing) {
+    TWindow w;
+    QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
+                      w.group->mapTo(w.window.get(), QPoint(74, 2)));
+    EXPECT_EQ(w.group->ItemIndex(), 0);
+    EXPECT_EQ(w.changes, 0);
+}
+
+TEST(TRadioGroup, ArrowKeysAfterClickMoveAndWrap) {
+    struct {
+        const char* name;
+        int clicked;
+        Qt::Key key;
+        int index;
+    } const cases[] = {
+        {"right_to_next", 1, Qt::Key_Right, 2},
+        {"down_to_next", 1, Qt::Key_Down, 2},
+        {"left_to_previous", 1, Qt::Key_Left, 0},
+        {"up_to_previous", 1, Qt::Key_Up, 0},
+        {"right_from_last_wraps_to_first", 2, Qt::Key_Right, 0},
+        {"left_from_first_wraps_to_last", 0, Qt::Key_Left, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindow w;
+        w.ClickItem(c.clicked);
+        ASSERT_EQ(QApplication::focusWidget(), w.group);
+        w.changes = 0;
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(w.group->ItemIndex(), c.index);
+        EXPECT_EQ(w.changes, 1);
+    }
+}
+
+TEST(TRadioGroup, ArrowKeysWithoutClickStayInField) {
+    TWindow w;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(w.group->ItemIndex(), 0);
+    EXPECT_EQ(w.changes, 0);
+}
+
+TEST(TRadioGroup, TabNeverEnters) {
+    TWindow w;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w.first);
+}
+
+TEST(TRadioGroup, SetItemIndexIsSilent) {
+    struct {
+        const char* name;
+        int set;
+        int index;
+    } const cases[] = {
+        {"valid", 2, 2},
+        {"none", -1, -1},
+        {"past_the_items", 7, -1},
+        {"negative", -5, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindow w;
+        w.group->SetItemIndex(c.set);
+        EXPECT_EQ(w.group->ItemIndex(), c.index);
+        EXPECT_EQ(w.changes, 0);
+    }
+}
+
+TEST(TRadioGroup, ExceptionFromHandlerIsReported) {
+    QString reported;
+    const TErrorSink previous = SetErrorSink([&](const QString& message) { reported = message; });
+    {
+        TWindow w;
+        w.group->OnPropertiesChange = [](TRadioGroup*) { throw std::runtime_error("no format"); };
+        w.ClickItem(1);
+        EXPECT_EQ(w.group->ItemIndex(), 1);
+    }
+    SetErrorSink(previous);
+    EXPECT_EQ(reported, QStringLiteral("no format."));
+}
+
+}  // namespace

@@ -1,0 +1,437 @@
+#include "ui/tepanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/error_sink.h"
+#include "ui/picture.h"
+
+namespace {
+
+// The window's background strip, 440 x 10: odd rows white; even rows white up to column 138, a
+// ramp from 254 down to 210 over columns 139 to 426 (one level about every 6.4 columns), then a
+// narrow dark line.
+QPixmap BackgroundStrip() {
+    const int line[13] = {164, 154, 144, 133, 123, 133, 153, 174, 192, 208, 223, 239, 255};
+    QImage strip(440, 10, QImage::Format_Grayscale8);
+    strip.fill(255);
+    for (int y = 0; y < 10; y += 2) {
+        uchar* row = strip.scanLine(y);
+        for (int x = 139; x <= 426; ++x) {
+            row[x] = static_cast<uchar>(std::max(210.0, std::round(254.0 - (x - 139) / 6.4)));
+        }
+        for (int x = 427; x <= 439; ++x) {
+            row[x] = static_cast<uchar>(line[x - 427]);
+        }
+    }
+    return QPixmap::fromImage(strip);
+}
+
+QPixmap Solid(QSize size, QColor colour) {
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+// The calculator's arrangement: an 840 x 628 window, the tiled panel over its top 840 x 558 and
+// the hidden tile picture as a child of the panel.
+struct TWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    TEPanel* panel = new TEPanel(window.get());
+    TImage* tile = new TImage(panel);
+
+    TWindow() {
+        window->resize(840, 628);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window->setPalette(palette);
+        panel->setGeometry(0, 0, 840, 558);
+        tile->setGeometry(130, 190, 440, 10);
+        tile->SetPicture(BackgroundStrip());
+        tile->hide();
+        panel->SetBackImage(tile);
+    }
+};
+
+int Grey(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y));
+}
+
+TEST(TEPanelPaint, WindowBackgroundLines) {
+    TWindow w;
+    const QImage image = w.window->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(840, 628));
+    for (int y = 0; y < 558; ++y) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        EXPECT_EQ(Grey(image, 431, y), y % 2 == 0 ? 123 : 255);
+    }
+    EXPECT_EQ(Grey(image, 839, 0), 213);
+    EXPECT_EQ(Grey(image, 839, 556), 213);
+    EXPECT_EQ(Grey(image, 839, 557), 255);
+    // Left of the ramp, and the second column of tiles repeats the first.
+    EXPECT_EQ(Grey(image, 100, 0), 255);
+    EXPECT_EQ(Grey(image, 440 + 300, 2), Grey(image, 300, 2));
+}
+
+TEST(TEPanelPaint, GridFollowsOwnerForm) {
+    struct {
+        const char* name;
+        TTileAlignMent alignment;
+        QPoint panelAt;
+        bool owned;
+        bool absolute;
+        QPoint first;
+    } const cases[] = {
+        {"at_form_origin", TTileAlignMent::taTopLeft, {0, 0}, true, false, {0, 0}},
+        {"top_right", TTileAlignMent::taTopRight, {0, 0}, true, false, {-40, 0}},
+        {"bottom_left_follows_form_bottom",
+         TTileAlignMent::taBottomLeft,
+         {0, 0},
+         true,
+         false,
+         {0, -2}},
+        {"at_100_25", TTileAlignMent::taTopLeft, {100, 25}, true, false, {-100, -5}},
+        {"at_100_25_absolute_show", TTileAlignMent::taTopLeft, {100, 25}, true, true, {0, 0}},
+        {"not_owned_top_right", TTileAlignMent::taTopRight, {0, 0}, false, false, {-40, 0}},
+        {"not_owned_bottom_left_follows_own_bottom",
+         TTileAlignMent::taBottomLeft,
+         {0, 0},
+         false,
+         false,
+         {0, -2}},
+        {"not_owned_at_100_25", TTileAlignMent::taTopLeft, {100, 25}, false, false, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindow w;
+        w.panel->move(c.panelAt);
+        w.panel->SetTileAlignment(c.alignment);
+        w.panel->SetAbsoluteShow(c.absolute);
+        if (!c.owned) {
+            w.panel->SetOwnerForm(nullptr);
+        }
+        EXPECT_EQ(w.panel->TileGrid().first, c.first);
+    }
+}
+
+TEST(TEPanelPaint, TopLevelPanelHasNoOwnerForm) {
+    TEPanel panel;
+    EXPECT_EQ(panel.OwnerForm(), nullptr);
+    QWidget form;
+    TEPanel child(&form);
+    EXPECT_EQ(child.OwnerForm(), &form);
+}
+
+// The panel's own colour is magenta, so any background painted behind the tiles or the caption
+// shows as magenta.
+TEST(TEPanelPaint, CaptionCentredOverTilesWithoutBackground) {
+    QWidget window;
+    window.resize(200, 60);
+    TEPanel panel(&window);
+    panel.setGeometry(0, 0, 200, 60);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, Qt::magenta);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel.setPalette(palette);
+    TImage tile(&panel);
+    tile.SetPicture(Solid({10, 10}, Qt::green));
+    tile.hide();
+    panel.SetBackImage(&tile);
+    panel.SetCaption(QStringLiteral("Varnel"));
+
+    const QImage image = panel.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ASSERT_NE(pixel, QColor(Qt::magenta)) << x << "," << y;
+            if (pixel != QColor(Qt::green)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), 100, 3);
+    EXPECT_NEAR(ink.center().y(), 30, 4);
+}
+
+TEST(TEPanelPaint, PlainPanelWithoutUsablePicture) {
+    struct {
+        const char* name;
+        bool withImage;
+        bool emptyPicture;
+        bool imageDestroyed;
+    } const cases[] = {
+        {"no_back_image", false, false, false},
+        {"empty_picture", true, true, false},
+        {"back_image_destroyed", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEPanel panel;
+        panel.resize(120, 40);
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::Window, Qt::magenta);
+        panel.setPalette(palette);
+        panel.SetCaption(QStringLiteral("Left"));
+        panel.SetCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto image = std::make_unique<TImage>(&panel);
+        image->hide();
+        if (!c.emptyPicture) {
+            image->SetPicture(Solid({10, 10}, Qt::green));
+        }
+        if (c.withImage) {
+            panel.SetBackImage(image.get());
+        }
+        if (c.imageDestroyed) {
+            image.reset();
+            EXPECT_EQ(panel.BackImage(), nullptr);
+        }
+        EXPECT_EQ(panel.TileGrid().rows, 0);
+        const QImage shot = panel.grab().toImage();
+        EXPECT_EQ(shot.pixelColor(119, 39), QColor(Qt::magenta));
+        EXPECT_EQ(shot.pixelColor(60, 2), QColor(Qt::magenta));
+        // The caption starts at the left edge.
+        bool inkAtLeft = false;
+        for (int x = 0; x < 12; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                inkAtLeft = inkAtLeft || shot.pixelColor(x, y) != QColor(Qt::magenta);
+            }
+        }
+        EXPECT_TRUE(inkAtLeft);
+    }
+}
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+// A window that shows the panel, and a marker beside it: after the marker's repaint has
+// arrived, every repaint scheduled before it has been done, so "no repaint" can be told
+// without waiting on a clock.
+struct TShownWindow : TWindow {
+    QWidget* marker = new QWidget(window.get());
+    TPaintCounter panelPaints{panel};
+    TPaintCounter markerPaints{marker};
+
+    TShownWindow() {
+        marker->setGeometry(0, 600, 10, 10);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Panel repaints caused by whatever ran since the last call.
+    int PanelRepaints() {
+        panelPaints.count = 0;
+        markerPaints.count = 0;
+        marker->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return markerPaints.count > 0; }));
+        return panelPaints.count;
+    }
+};
+
+TEST(TEPanelSetters, RepaintRules) {
+    TShownWindow w;
+    w.PanelRepaints();
+    struct {
+        const char* name;
+        std::function<void(TEPanel*)> change;
+        bool repaints;
+    } const cases[] = {
+        {"same_alignment", [](TEPanel* p) { p->SetTileAlignment(TTileAlignMent::taTopLeft); },
+         false},
+        {"new_alignment", [](TEPanel* p) { p->SetTileAlignment(TTileAlignMent::taBottomRight); },
+         true},
+        {"same_back_image", [](TEPanel* p) { p->SetBackImage(p->BackImage()); }, true},
+        {"absolute_show", [](TEPanel* p) { p->SetAbsoluteShow(true); }, false},
+        {"absolute_show_back", [](TEPanel* p) { p->SetAbsoluteShow(false); }, false},
+        {"no_back_image", [](TEPanel* p) { p->SetBackImage(nullptr); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(w.panel);
+        EXPECT_EQ(w.PanelRepaints() > 0, c.repaints);
+    }
+}
+
+// A window with a panel over its top 150 px and room for the pointer below it. Pictures on the
+// panel: A and B side by side, C touching the panel's bottom edge.
+struct TPointerWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    TEPanel* panel = new TEPanel(window.get());
+    TImage* a = new TImage(panel);
+    TImage* b = new TImage(panel);
+    TImage* c = new TImage(panel);
+    std::string log;
+
+    TPointerWindow() {
+        window->resize(300, 200);
+        panel->setGeometry(0, 0, 300, 150);
+        a->move(50, 50);
+        a->SetPicture(Solid({40, 40}, Qt::red));
+        b->move(90, 50);
+        b->SetPicture(Solid({40, 40}, Qt::blue));
+        c->move(0, 100);
+        c->SetPicture(Solid({40, 50}, Qt::green));
+        panel->onMouseenter = [this](TEPanel*) { log += "enter "; };
+        panel->onMouseleave = [this](TEPanel*) { log += "leave "; };
+        panel->onNCMouseMove = [this](TEPanel*) { log += "capture "; };
+        // Off every window, so that showing this one brings no enter event of its own.
+        QCursor::setPos(-1000, -1000);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Two places, as a move to where the last window left the pointer is dropped.
+        MoveTo(kOutside + QPoint(1, 0));
+        MoveTo(kOutside);
+        log.clear();
+    }
+
+    void MoveTo(QPoint at) { QTest::mouseMove(window->windowHandle(), at); }
+
+    static constexpr QPoint kOutside{10, 180};
+    static constexpr QPoint kBare{10, 10};
+    static constexpr QPoint kBareToo{200, 20};
+    static constexpr QPoint kOnA{60, 60};
+    static constexpr QPoint kOnB{100, 60};
+    static constexpr QPoint kOnC{20, 140};
+};
+
+TEST(TEPanelPointer, EnterAndLeave) {
+    using W = TPointerWindow;
+    struct {
+        const char* name;
+        std::vector<QPoint> path;
+        const char* expected;
+    } const cases[] = {
+        {"outside_to_bare", {W::kBare}, "enter "},
+        {"moves_on_bare_area", {W::kBare, W::kBareToo}, "enter "},
+        {"bare_to_picture", {W::kBare, W::kOnA}, "enter leave enter "},
+        {"picture_to_bare", {W::kOnA, W::kBare}, "enter leave enter "},
+        {"picture_to_picture", {W::kOnA, W::kOnB}, "enter leave enter "},
+        {"bare_to_outside", {W::kBare, W::kOutside}, "enter leave "},
+        {"outside_straight_onto_picture", {W::kOnC}, "enter "},
+        {"picture_straight_to_outside", {W::kOnC, W::kOutside}, "enter leave "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        W w;
+        for (const QPoint at : c.path) {
+            w.MoveTo(at);
+        }
+        EXPECT_EQ(w.log, c.expected);
+    }
+}
+
+TEST(TEPanelPointer, ReleaseAfterPressRaisesCaptureLostOnce) {
+    using W = TPointerWindow;
+    struct {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint at;
+        const char* afterPress;
+        const char* afterRelease;
+    } const cases[] = {
+        {"left_on_bare_area", Qt::LeftButton, W::kBare, "", "capture "},
+        {"left_on_picture", Qt::LeftButton, W::kOnA, "", "capture "},
+        {"right_on_bare_area", Qt::RightButton, W::kBare, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        W w;
+        w.MoveTo(c.at);
+        w.log.clear();
+        QTest::mousePress(w.window->windowHandle(), c.button, {}, c.at);
+        EXPECT_EQ(w.log, c.afterPress);
+        QTest::mouseRelease(w.window->windowHandle(), c.button, {}, c.at);
+        EXPECT_EQ(w.log, c.afterRelease);
+    }
+}
+
+TEST(TEPanelPointer, PressOnChildThatTakesMouseRaisesNothing) {
+    TPointerWindow w;
+    auto* edit = new QLineEdit(w.panel);
+    edit->setGeometry(150, 100, 80, 20);
+    edit->show();
+    const QPoint at(160, 110);
+    w.MoveTo(at);
+    w.log.clear();
+    QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w.log, "");
+}
+
+TEST(TEPanelPointer, ExceptionFromHandlerIsReported) {
+    QString reported;
+    const TErrorSink previous = SetErrorSink([&](const QString& message) { reported = message; });
+    {
+        TPointerWindow w;
+        w.panel->onMouseenter = [](TEPanel*) { throw std::runtime_error("broken"); };
+        w.MoveTo(TPointerWindow::kBare);
+    }
+    SetErrorSink(previous);
+    EXPECT_EQ(reported, QStringLiteral("broken."));
+}
+
+// Two fields on the panel: the panel takes the focus when given it, never by a click or Tab.
+struct TFocusWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    TEPanel* panel = new TEPanel(window.get());
+    QLineEdit* first = new QLineEdit(panel);
+    QLineEdit* second = new QLineEdit(panel);
+
+    TFocusWindow() {
+        window->resize(300, 200);
+        panel->setGeometry(0, 0, 300, 200);
+        first->setGeometry(10, 10, 100, 20);
+        second->setGeometry(10, 40, 100, 20);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        first->setFocus();
+    }
+};
+
+TEST(TEPanelFocus, TakesFocusWhenGiven) {
+    TFocusWindow w;
+    w.panel->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w.panel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), w.panel);
+}
+
+TEST(TEPanelFocus, ClickOnBareAreaLeavesFocusInField) {
+    TFocusWindow w;
+    QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(QApplication::focusWidget(), w.first);
+}
+
+TEST(TEPanelFocus, TabMovesBetweenFieldsOnly) {
+    TFocusWindow w;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.first);
+}
+
+}  // namespace

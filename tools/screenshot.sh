@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the real window under a private Xvfb, optionally after typing.
+# Usage: tools/screenshot.sh <varnel-binary> <out.png> [xdotool command...]
+# Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345
+set -euo pipefail
+binary=$1
+out=$2
+shift 2
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+    kill "${app:-}" "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8 "$binary" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name 'Varnel' | head -n 1)
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool click --window "$window" 1
+sleep 0.5
+if [ $# -gt 0 ]; then
+    xdotool "$@"
+    sleep 0.5
+fi
+import -window "$window" "$out"
+echo "wrote $out"

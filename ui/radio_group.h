@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+// A group of mutually exclusive choices: a caption centred in the top edge of a flat one-pixel
+// frame, the items in columns below it, small round marks, no background of its own (the parent
+// shows through).
+//
+// OnPropertiesChange is raised only when the user changes the selection: a click on an item that
+// is not selected, or Left/Up (previous) and Right/Down (next, both wrapping) once a click has
+// given the group the focus. SetItemIndex raises nothing. Tab never enters the group.
+class TRadioGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+
+    QStringList Items() const { return m_items; }
+    // Replaces the items and selects the first one (none when items is empty).
+    void SetItems(const QStringList& items);
+
+    int Columns() const { return m_columns; }
+    // At least one column.
+    void SetColumns(int columns);
+
+    // The selected item, -1 for none.
+    int ItemIndex() const { return m_itemIndex; }
+    // Selects index without raising OnPropertiesChange; an index outside the items selects none.
+    void SetItemIndex(int index);
+
+    // The rectangle of item index (its mark and text), in the group's coordinates; empty for an
+    // index outside the items.
+    QRect ItemRect(int index) const;
+
+    QSize sizeHint() const override;
+
+    std::function<void(TRadioGroup*)> OnPropertiesChange;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int CaptionHeight() const;
+    int ItemAt(QPoint pos) const;
+    // Selects index as the user's choice: raises OnPropertiesChange when the selection changed.
+    void Choose(int index);
+
+    QString m_caption;
+    QStringList m_items;
+    int m_columns = 1;
+    int m_itemIndex = -1;
+    int m_pressedIndex = -1;
+};
