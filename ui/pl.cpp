@@ -142,7 +142,7 @@ void TPl::CreateComponents() {
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, 57, 26, 26);
         button->SetGlyph(CopyGlyph());
-        button->setToolTip(hint);
+        button->SetHint(hint);
         add(button);
     }
     BSk->OnClick = [this](TSpeedButton* sender) { BSkClick(sender); };
@@ -192,7 +192,7 @@ void TPl::CreateComponents() {
         byName.value(QLatin1String(name))->raise();
     }
 
-    EPanel1->SetTileAlignment(taTopLeft);
+    EPanel1->SetTileAlignment(TTileAlignMent::taTopLeft);
     EPanel1->SetBackImage(Image3);
 
     // Tab moves between the two amount fields only.
