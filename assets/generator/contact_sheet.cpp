@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/generator/files.h"
 #include "assets/generator/paint_kit.h"
@@ -22,11 +23,14 @@ public:
     explicit TSheetLayout(int width) : m_width(width) {}
 
     void Add(const QImage& image, const QString& label) {
-        if (m_x > kMargin && m_x + image.width() > m_width - kMargin) {
+        const int labelWidth =
+            static_cast<int>(std::ceil(TextOutline(label, TFace::Sans, 10).boundingRect().right()));
+        const int cellWidth = std::max(image.width(), labelWidth);
+        if (m_x > kMargin && m_x + cellWidth > m_width - kMargin) {
             NewRow();
         }
         m_items.push_back({image, label, QPoint(m_x, m_y)});
-        m_x += image.width() + kGap;
+        m_x += cellWidth + kGap;
         m_rowHeight = std::max(m_rowHeight, image.height() + kLabelHeight);
     }
 
@@ -47,10 +51,9 @@ public:
             painter.drawImage(item.place, item.image);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(40, 40, 40));
-            painter.drawPath(
-                TextLine(item.label, TFace::Sans, 10,
-                         QPointF(item.place.x(), item.place.y() + item.image.height() + 10),
-                         std::max(item.image.width(), 30)));
+            painter.drawPath(TextLine(
+                item.label, TFace::Sans, 10,
+                QPointF(item.place.x(), item.place.y() + item.image.height() + 10), m_width));
         }
         return sheet;
     }

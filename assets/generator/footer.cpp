@@ -99,7 +99,7 @@ QImage DrawKeyboard() {
                     bar.lineTo(left1 + 9 * step1 - 0.5, y1);
                     bar.lineTo(left1 + 3 * step1 + 0.5, y1);
                     bar.closeSubpath();
-                    painter.setBrush(QColor(150, 180, 250));
+                    painter.setBrush(QColor(96, 128, 226));
                     painter.drawPath(bar);
                 }
                 continue;
@@ -110,7 +110,7 @@ QImage DrawKeyboard() {
             cap.lineTo(left1 + (key + 1) * step1 - 0.5, y1);
             cap.lineTo(left1 + key * step1 + 0.5, y1);
             cap.closeSubpath();
-            painter.setBrush(QColor(130 + 8 * row, 165 + 6 * row, 250));
+            painter.setBrush(QColor(64 + 8 * row, 96 + 8 * row, 200 + 6 * row));
             painter.drawPath(cap);
         }
     }
@@ -119,10 +119,10 @@ QImage DrawKeyboard() {
     const auto drawHand = [&painter](double wristX, bool mirrored) {
         const double side = mirrored ? -1 : 1;
         QLinearGradient skin(0, 24, 0, 55);
-        skin.setColorAt(0, QColor(190, 214, 255));
-        skin.setColorAt(1, QColor(96, 140, 230));
+        skin.setColorAt(0, QColor(222, 234, 255));
+        skin.setColorAt(1, QColor(132, 168, 240));
         painter.setBrush(skin);
-        painter.setPen(QPen(QColor(20, 40, 140), 0.6));
+        painter.setPen(QPen(QColor(10, 24, 110), 0.7));
         // Fingers, from the little finger to the index finger.
         const double fingerX[4] = {-8.5, -4.5, -0.5, 3.5};
         const double fingerTop[4] = {33, 28.5, 27, 29};

@@ -123,6 +123,13 @@ void DrawPortrait(QPainter& painter, const QRectF& oval, const QColor& main, con
     painter.drawRect(QRectF(cx - w * 0.08, oval.top() + h * 0.48, w * 0.17, h * 0.16));
     const QRectF head(cx - w * 0.19, oval.top() + h * 0.17, w * 0.36, h * 0.40);
     painter.drawEllipse(head);
+    // The nose, on the side the face is turned to.
+    QPainterPath nose;
+    nose.moveTo(head.left() + w * 0.01, head.top() + h * 0.15);
+    nose.lineTo(head.left() - w * 0.035, head.top() + h * 0.25);
+    nose.lineTo(head.left() + w * 0.02, head.top() + h * 0.27);
+    nose.closeSubpath();
+    painter.drawPath(nose);
 
     // Hair over the top and the back of the head.
     QPainterPath hair;
@@ -143,15 +150,6 @@ void DrawPortrait(QPainter& painter, const QRectF& oval, const QColor& main, con
     painter.setBrush(ink);
     painter.drawPath(hair);
 
-    // Brow and nose as two engraved strokes on the left of the face.
-    QColor stroke = ink;
-    stroke.setAlpha(170);
-    painter.setPen(QPen(stroke, w * 0.022, Qt::SolidLine, Qt::RoundCap));
-    const double faceX = head.left() + head.width() * 0.28;
-    painter.drawLine(QPointF(faceX - w * 0.03, head.top() + h * 0.155),
-                     QPointF(faceX + w * 0.03, head.top() + h * 0.15));
-    painter.drawLine(QPointF(faceX - w * 0.02, head.top() + h * 0.18),
-                     QPointF(faceX - w * 0.06, head.top() + h * 0.25));
     // Shadow on the far cheek.
     painter.setPen(Qt::NoPen);
     QColor shadow = ink;
@@ -253,8 +251,8 @@ QImage DrawSkNote(const TPictureEntry& entry) {
     painter.setBrush(watermark);
     painter.drawEllipse(QRectF(w * 0.055, h * 0.18, w * 0.085, h * 0.26));
     painter.drawEllipse(QRectF(w * 0.025, h * 0.44, w * 0.145, h * 0.36));
-    painter.setBrush(paper);
-    painter.drawRect(QRectF(0, h * 0.62, fieldWidth * 0.95, h * 0.4));
+    painter.setBrush(field);
+    painter.drawRect(QRectF(0, h * 0.62, fieldWidth, h * 0.4));
 
     QColor rosette = Shade(main, -0.4);
     rosette.setAlpha(150);
