@@ -1,23 +1,89 @@
 #include "assets/assets.h"
 
-#include <QColor>
+#include <QHash>
 #include <QImage>
 
-// Placeholders until the real pictures exist: flat colour of the right size.
+#include <string>
+
+#include "assets/catalogue.h"
+
+// Registers the built-in pictures. Qt's object-library handling already does this for the static
+// library; calling it from here as well keeps the accessors working however the library is linked.
+static void InitPictureResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+bool IsPictureName(const QString& name) {
+    const std::string latin = name.toStdString();
+    if (FindPicture(latin) != nullptr) {
+        return true;
+    }
+    for (const TPlainPicture& picture : kPlainPictures) {
+        if (picture.name == latin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ResourcePath(const QString& file) {
+    return QStringLiteral(":/%1/%2").arg(
+        QLatin1String(kPictureFolder.data(), static_cast<qsizetype>(kPictureFolder.size())), file);
+}
+
+}  // namespace
+
 QPixmap AssetPixmap(const QString& name) {
-    QPixmap pixmap(10, 10);
-    pixmap.fill(name.startsWith(QLatin1Char('k')) || name.startsWith(QLatin1Char('u'))
-                    ? QColor(220, 220, 220)
-                    : QColor(200, 160, 80));
+    // Decoded on first use only: start-up shows all pictures, but nothing else asks twice.
+    static QHash<QString, QPixmap> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd()) {
+        return *found;
+    }
+    if (!IsPictureName(name)) {
+        return QPixmap();
+    }
+    InitPictureResources();
+    const QPixmap pixmap(ResourcePath(name + QStringLiteral(".png")), "PNG");
+    cache.insert(name, pixmap);
     return pixmap;
 }
 
 QPixmap CopyGlyph() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::white);
-    return pixmap;
+    static QPixmap glyph;
+    if (glyph.isNull()) {
+        InitPictureResources();
+        QImage image(ResourcePath(QLatin1String(kGlyphFile.data(),
+                                                static_cast<qsizetype>(kGlyphFile.size()))),
+                     "BMP");
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        // Silver is the glyph's transparent colour: the button face shows through.
+        const QRgb silver = qRgb(192, 192, 192);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] == silver) {
+                    line[x] = qRgba(0, 0, 0, 0);
+                }
+            }
+        }
+        glyph = QPixmap::fromImage(image);
+    }
+    return glyph;
 }
 
 QIcon AppIcon() {
-    return QIcon(CopyGlyph());
+    InitPictureResources();
+    QIcon icon;
+    // Given with their sizes, the files are read only when the icon is first drawn.
+    for (int size : kIconSizes) {
+        icon.addFile(ResourcePath(QStringLiteral("icon%1.png").arg(size)), QSize(size, size));
+    }
+    return icon;
 }
