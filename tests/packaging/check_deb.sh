@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, unpacks it into a scratch root, checks what
+# it installs and what it depends on, and starts the unpacked program headless.
+# Usage: check_deb.sh <cpack> <build folder> <project version> <icon folder> <scratch folder>
+set -euo pipefail
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
+cpack=$1
+build=$2
+version=$3
+icon_dir=$4
+work=$5
+icon_sizes=(16 32 48 64 128 256)
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    fail "cpack could not build the package"
+fi
+debs=("$work"/varnel_"$version"_*.deb)
+[ -f "${debs[0]}" ] || fail "no varnel_${version}_<arch>.deb in $work"
+deb=${debs[0]}
+echo "Built $(basename "$deb")"
+
+# Depends names no development package, and the platform plugins Qt loads at run time.
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+# Package names only, alternatives included, without versions.
+depends_names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (:].*//')
+depends_on() {
+    grep -Fqx "$1" <<<"$depends_names"
+}
+if grep -q -- '-dev$' <<<"$depends_names"; then
+    fail "Depends names a development package"
+fi
+depends_on qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins"
+
+# Any drawn icon means the whole set is expected; none at all means they are not drawn yet.
+expected_icons=()
+for size in "${icon_sizes[@]}"; do
+    if [ -f "$icon_dir/${size}x${size}/apps/varnel.png" ]; then
+        expected_icons+=("$size")
+    fi
+done
+if [ "${#expected_icons[@]}" -eq 0 ]; then
+    echo "NOTE: no icons in $icon_dir yet; the package is checked without them"
+elif [ "${#expected_icons[@]}" -ne "${#icon_sizes[@]}" ]; then
+    fail "$icon_dir holds icons for sizes ${expected_icons[*]} only, not ${icon_sizes[*]}"
+fi
+
+# Every regular file with its mode and owner: nothing missing, nothing stray.
+{
+    echo "-rwxr-xr-x root/root ./usr/bin/varnel"
+    echo "-rw-r--r-- root/root ./usr/share/applications/sk.varnel.Varnel.desktop"
+    echo "-rw-r--r-- root/root ./usr/share/doc/varnel/copyright"
+    echo "-rw-r--r-- root/root ./usr/share/metainfo/sk.varnel.Varnel.metainfo.xml"
+    for size in "${expected_icons[@]}"; do
+        echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/varnel.png"
+    done
+} | sort >"$work/expected-files"
+dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $1, $2, $6 }' | sort >"$work/packaged-files"
+if ! diff -u "$work/expected-files" "$work/packaged-files"; then
+    fail "the package's files differ from the expected list"
+fi
+
+root=$work/root
+dpkg-deb --extract "$deb" "$root"
+for size in "${expected_icons[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/varnel.png
+    file --brief "$icon" | grep -q "^PNG image data, $size x $size," ||
+        fail "$icon is not a ${size}x${size} PNG: $(file --brief "$icon")"
+done
+
+# The menu entry and the metainfo point at what the package installs.
+desktop=$root/usr/share/applications/sk.varnel.Varnel.desktop
+grep -qx 'Exec=varnel' "$desktop" || fail "the menu entry does not start varnel"
+grep -qx 'Icon=varnel' "$desktop" || fail "the menu entry does not show the varnel icon"
+grep -q '<launchable type="desktop-id">sk.varnel.Varnel.desktop</launchable>' \
+    "$root/usr/share/metainfo/sk.varnel.Varnel.metainfo.xml" ||
+    fail "the metainfo does not launch the installed menu entry"
+
+# The program must run on the system's libraries alone, each from a package it depends on.
+program=$root/usr/bin/varnel
+if readelf --dynamic "$program" | grep -Eq '\((RPATH|RUNPATH)\)'; then
+    fail "the installed program carries a run path: $(readelf --dynamic "$program" | grep -E 'R(UN)?PATH')"
+fi
+libraries=$(env -u LD_LIBRARY_PATH ldd "$program")
+if grep -q 'not found' <<<"$libraries"; then
+    echo "$libraries"
+    fail "the installed program misses libraries"
+fi
+# dpkg may know a file by its /lib or its /usr/lib name: compare real paths.
+package_of() {
+    local real candidates line
+    real=$(readlink -f "$1")
+    candidates=$(dpkg --search "$(basename "$1")" 2>/dev/null || true)
+    while IFS= read -r line; do
+        if [ -n "$line" ] && [ "$(readlink -f "${line#*: }")" = "$real" ]; then
+            echo "${line%%[:,]*}"
+            return
+        fi
+    done <<<"$candidates"
+}
+needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+grep -q '^libQt6Widgets\.so' <<<"$needed" || fail "the program does not link Qt Widgets: $needed"
+for library in $needed; do
+    path=$(awk -v name="$library" '$1 == name && $2 == "=>" { print $3 }' <<<"$libraries")
+    owner=$(package_of "$path")
+    [ -n "$owner" ] || fail "$library ($path) belongs to no Debian package"
+    echo "$library from $owner"
+    depends_on "$owner" || fail "$library comes from $owner, which Depends lacks"
+done
+
+# It runs its event loop until stopped, so still running when timeout stops it is success.
+status=0
+env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=offscreen \
+    timeout --kill-after=2 3 "$program" >"$work/run.log" 2>&1 || status=$?
+if [ "$status" -ne 124 ]; then
+    cat "$work/run.log"
+    fail "the installed program ended by itself with status $status instead of running on"
+fi
+echo "The installed program ran until stopped"
