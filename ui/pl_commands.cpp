@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "ui/amount_edit.h"
+#include "ui/picture.h"
 #include "ui/pl.h"
 #include "ui/radio_group.h"
 #include "ui/tepanel.h"

@@ -93,6 +93,7 @@ TEST_F(RecalcTest, ZeroReturnsToAllColour) {
     Type(QStringLiteral("12345"));
     ASSERT_FALSE(VisibleOverlays(true).isEmpty());
     Retype(QStringLiteral("0"));
+    EXPECT_EQ(window->ESk->text(), QStringLiteral("0"));
     EXPECT_TRUE(VisibleOverlays(true).isEmpty());
     EXPECT_TRUE(VisibleOverlays(false).isEmpty());
     EXPECT_TRUE(VisibleLabels().isEmpty());

@@ -8,12 +8,18 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <ostream>
 
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
 #include "ui/picture.h"
 #include "ui/pl.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // The real window, shown and active, under the Slovak locale, with errors and beeps recorded.
 class WindowTest : public ::testing::Test {
