@@ -12,10 +12,8 @@ void EnsureTahoma() {
         return;
     }
     // fontconfig does not search Wine's font folder; Debian's fonts-wine ships a Tahoma there.
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
+    // Its bold face is a poor stand-in with uneven spacing, so bold is synthesised instead.
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }
 
 QPalette LightPalette() {

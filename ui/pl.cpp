@@ -225,7 +225,7 @@ void TPl::CreateFooter() {
 
     const QColor white(255, 255, 255);
     MakeAutoLabel(Panel1, "Label3",
-                  QStringLiteral("© Varnel software – kalkulačka na prechod na euro"), Tahoma(16),
+                  QStringLiteral("© 2008 Varnel software"), Tahoma(16),
                   white, {82, 11});
     LL = MakeAutoLabel(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS), Tahoma(16, true),
                        QColor(255, 255, 0), {82, 38});
@@ -239,9 +239,9 @@ void TPl::CreateFooter() {
         const char* description;
         int y;
     } products[] = {
-        {"Label4", "Varnel Mzdy", "Label7", "- mzdy a odvody pre malé firmy", 10},
-        {"Label5", "Varnel Kniha", "Label8", "- jednoduché účtovníctvo a pokladnica", 28},
-        {"Label6", "Varnel Sklad", "Label9", "- sklad, faktúry a objednávky", 46},
+        {"Label4", "Mzdár", "Label7", "- mzdy a odvody pre malé firmy", 10},
+        {"Label5", "Pokladňa", "Label8", "- pokladničná kniha v korunách aj v eurách", 28},
+        {"Label6", "Skladník", "Label9", "- sklad, faktúry a objednávky", 46},
     };
     for (const auto& product : products) {
         MakeAutoLabel(Panel1, product.nameLabel, QString::fromUtf8(product.name), Tahoma(13, true),
