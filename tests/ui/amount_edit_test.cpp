@@ -897,3 +897,24 @@ TEST_F(AmountEditTest, PaintsTheDisplayTextRightAlignedOutsideEditing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values from 10^18 on are written in exponent form; dropping the "E" as a letter read
+// 1,5E20 back as 1 520.
+TEST_F(AmountEditTest, ExponentFormSurvivesEnteringAndLeaving) {
+    TTestWindow& window = NewWindow();
+    window.Eur->SetValue(1.5e20L);
+    EXPECT_EQ(window.Eur->text(), u"1,5E20");
+    EXPECT_EQ(window.Eur->DisplayText(), u"1,5E20");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    ASSERT_TRUE(window.Eur->IsEditing());
+    EXPECT_EQ(window.Eur->text(), u"1,5E20");
+    EXPECT_EQ(window.Eur->Value(), 1.5e20L);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(window.Eur->text(), u"1,5E20");
+    EXPECT_EQ(window.Eur->Value(), 1.5e20L);
+    EXPECT_TRUE(m_errors.empty());
+}
+
+}  // namespace
