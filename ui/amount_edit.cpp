@@ -1,0 +1,576 @@
+#include "ui/amount_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "ui/beep.h"
+#include "ui/error_sink.h"
+
+namespace {
+
+constexpr std::size_t kUndoDepth = 100;
+
+// Horizontal margin QLineEdit keeps inside its contents rectangle, and the caret room it
+// leaves after right-aligned text; the display text sits where the edit text would.
+constexpr int kTextMargin = 2;
+constexpr int kCaretRoom = 2;
+
+// Leaving a field whose text is not a number.
+class TNotANumberError : public std::runtime_error {
+public:
+    explicit TNotANumberError(const QString& text)
+        : std::runtime_error(
+              QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString()) {}
+};
+
+bool HasPrintableText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar c = text[0];
+    return c.isPrint() || c.isSurrogate() || c.category() == QChar::Other_Format ||
+           c.category() == QChar::Other_PrivateUse;
+}
+
+// Ctrl, Alt and Meta as held with a key; AltGr arrives as Ctrl+Alt on some systems.
+Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace
+
+template <class F>
+bool TAmountEdit::UserEdit(F&& edit) {
+    TSnapshot before = Snapshot();
+    edit();
+    if (text() == before.Text) {
+        return false;
+    }
+    m_redo.clear();
+    m_undo.push_back(std::move(before));
+    if (m_undo.size() > kUndoDepth) {
+        m_undo.erase(m_undo.begin());
+    }
+    TextChanged();
+    return true;
+}
+
+TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Text gets in only by typing and pasting, where it is checked.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    RenderGuarded();
+}
+
+long double TAmountEdit::Value() {
+    return ReadValue().value_or(0.0L);
+}
+
+void TAmountEdit::SetValue(long double value) {
+    m_value = value;
+    update();
+    Render();
+}
+
+QString TAmountEdit::DisplayFormat() const {
+    return m_displayFormat;
+}
+
+void TAmountEdit::SetDisplayFormat(const QString& format) {
+    if (format == m_displayFormat) {
+        return;
+    }
+    m_displayFormat = format;
+    update();
+    Render();
+}
+
+QString TAmountEdit::DisplayText() const {
+    return FormatNumber(m_value, m_displayFormat, Separators());
+}
+
+void TAmountEdit::SelectWholeText() {
+    selectAll();
+}
+
+void TAmountEdit::SetZeroEmpty(bool on) {
+    if (m_zeroEmpty == on) {
+        return;
+    }
+    m_zeroEmpty = on;
+    if (!m_editing) {
+        RenderGuarded();
+    }
+}
+
+bool TAmountEdit::IsEditing() const {
+    return m_editing;
+}
+
+void TAmountEdit::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { HandleKey(event); });
+}
+
+void TAmountEdit::inputMethodEvent(QInputMethodEvent* event) {
+    Guarded([&] {
+        if (isReadOnly()) {
+            event->ignore();
+            return;
+        }
+        // Composed text counts as typed; nothing is shown while it is being composed.
+        event->accept();
+        TypeText(event->commitString());
+    });
+}
+
+void TAmountEdit::focusInEvent(QFocusEvent* event) {
+    Guarded([&] {
+        QLineEdit::focusInEvent(event);
+        // Back from a context menu, a message box or another application: still editing.
+        if (!m_editing) {
+            Enter(event->reason());
+        }
+    });
+}
+
+void TAmountEdit::focusOutEvent(QFocusEvent* event) {
+    Guarded([&] {
+        QLineEdit::focusOutEvent(event);
+        // A pop-up menu or another active window leaves this the window's focus: not leaving.
+        const Qt::FocusReason reason = event->reason();
+        if (m_editing && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            Leave();
+        }
+    });
+}
+
+void TAmountEdit::mousePressEvent(QMouseEvent* event) {
+    Guarded([&] {
+        QLineEdit::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton) {
+            m_clickPending = true;
+        }
+    });
+}
+
+void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            // The X11 selection paste, checked like every other paste.
+            if (!isReadOnly()) {
+                deselect();
+                Paste(QClipboard::Selection);
+            }
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton) {
+            return;
+        }
+        const bool click =
+            std::exchange(m_clickPending, false) && rect().contains(event->position().toPoint());
+        if (click && OnClick) {
+            OnClick(this);
+        }
+    });
+}
+
+void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
+    Guarded([&] {
+        QMenu* menu = CreateContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    });
+}
+
+void TAmountEdit::paintEvent(QPaintEvent* event) {
+    Guarded([&] {
+        if (m_editing) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        // The frame and background as the line edit draws them, then the display text
+        // where the line edit would put right-aligned text.
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        contents = contents.marginsRemoved(textMargins());
+        painter.setClipRect(contents);
+        const QFontMetrics metrics = fontMetrics();
+        const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+        const QRect line(contents.x() + kTextMargin, top,
+                         contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
+        painter.setPen(palette().text().color());
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
+    });
+}
+
+void TAmountEdit::changeEvent(QEvent* event) {
+    Guarded([&] {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::LocaleChange) {
+            // The text is written again with the new separators, from the value it held, so
+            // that reading it does not mistake old separators for new ones.
+            const QString before = text();
+            RenderGuarded();
+            if (m_editing && text() != before) {
+                Regroup();
+                selectAll();
+            }
+            update();
+        }
+    });
+}
+
+void TAmountEdit::CalculatorKey() {
+    if (OnCalculatorKey) {
+        OnCalculatorKey(this);
+    }
+}
+
+void TAmountEdit::HandleKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Down && modifiers == Qt::AltModifier) {
+        event->accept();
+        CalculatorKey();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Plain Enter is left to the window (a default button); Ctrl+Enter is dropped.
+        event->setAccepted((modifiers & Qt::ControlModifier) != 0);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        // Left to the window too (a cancel button), after tidying the text.
+        event->ignore();
+        Escape();
+        return;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) ||
+        (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        const bool selection = key == Qt::Key_Insert &&
+                               modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        event->accept();
+        Undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        event->accept();
+        Redo();
+        return;
+    }
+    if (HasPrintableText(event)) {
+        const Qt::KeyboardModifiers held = HeldModifiers(event);
+        if (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier)) {
+            event->accept();
+            TypeText(event->text());
+            return;
+        }
+        if (!(held & Qt::ControlModifier)) {
+            // Alt or Meta with a character: a shortcut of the window, never text.
+            event->ignore();
+            return;
+        }
+    }
+    // Deleting, cutting, moving the caret: the line edit's own, unchecked.
+    UserEdit([&] { QLineEdit::keyPressEvent(event); });
+}
+
+void TAmountEdit::TypeText(const QString& typed) {
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const bool pair =
+            typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+        TypeCharacter(typed.mid(i, pair ? 2 : 1));
+        if (pair) {
+            ++i;
+        }
+    }
+}
+
+void TAmountEdit::TypeCharacter(const QString& character) {
+    if (isReadOnly()) {
+        return;
+    }
+    const TSeparators separators = Separators();
+    const QString typed =
+        character.size() == 1 ? QString(TypedCharacter(character[0], separators)) : character;
+    const int start = SelectionStartOrCaret();
+    const QString candidate = CandidateText(text(), start, selectionLength(), typed);
+    if (!CandidateAccepted(candidate, kDecimalPlaces, separators)) {
+        Beep();
+        return;
+    }
+    if (candidate.size() > kMaxLength) {
+        return;
+    }
+    UserEdit([&] {
+        ReplaceText(candidate);
+        setCursorPosition(start + static_cast<int>(typed.size()));
+    });
+}
+
+void TAmountEdit::Escape() {
+    const QString rendered = RenderedText();
+    UserEdit([&] {
+        if (rendered != text()) {
+            ReplaceText(rendered);
+        }
+    });
+    selectAll();
+}
+
+void TAmountEdit::Paste(QClipboard::Mode mode) {
+    if (isReadOnly()) {
+        return;
+    }
+    // Whatever the clipboard holds, only the first characters can ever fit.
+    const QString clip = QGuiApplication::clipboard()->text(mode).left(kMaxLength);
+    const TSnapshot before = Snapshot();
+    const qsizetype room = kMaxLength - (before.Text.size() - before.Length);
+    const QString piece = clip.left(std::max<qsizetype>(room, 0));
+    if (piece.isEmpty()) {
+        return;
+    }
+    const bool changed = UserEdit([&] {
+        ReplaceText(CandidateText(before.Text, before.Start, before.Length, piece));
+        setCursorPosition(before.Start + static_cast<int>(piece.size()));
+    });
+    if (ReadValue()) {
+        return;
+    }
+    // Not a number: the text from before comes back, as a change of its own.
+    if (changed) {
+        m_undo.pop_back();
+    }
+    if (text() != before.Text) {
+        ReplaceText(before.Text);
+        TextChanged();
+    }
+    selectAll();
+    setFocus();
+    Beep();
+}
+
+void TAmountEdit::Undo() {
+    if (isReadOnly() || m_undo.empty()) {
+        return;
+    }
+    const TSnapshot target = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_redo.push_back(Snapshot());
+    Restore(target);
+}
+
+void TAmountEdit::Redo() {
+    if (isReadOnly() || m_redo.empty()) {
+        return;
+    }
+    const TSnapshot target = std::move(m_redo.back());
+    m_redo.pop_back();
+    m_undo.push_back(Snapshot());
+    Restore(target);
+}
+
+void TAmountEdit::Enter(Qt::FocusReason reason) {
+    m_editing = true;
+    RenderGuarded();
+    Regroup();
+    ClearUndo();
+    if (reason != Qt::MouseFocusReason) {
+        selectAll();
+    }
+    update();
+}
+
+void TAmountEdit::Leave() {
+    const TSeparators separators = Separators();
+    const std::optional<long double> value = ReadNumber(text(), separators);
+    if (!value) {
+        // The focus cannot be refused while it moves; it is taken back once the move is
+        // over, and the field stays in the editing state meanwhile.
+        const QString normalised = NormaliseForRead(text(), separators);
+        QMetaObject::invokeMethod(
+            this, [this, normalised] { Guarded([&] { RefuseLeaving(normalised); }); },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_value = *value;
+    m_editing = false;
+    RenderGuarded();
+    ClearUndo();
+    setCursorPosition(0);
+    update();
+}
+
+void TAmountEdit::RefuseLeaving(const QString& normalised) {
+    // Left for good meanwhile, or gone with its window.
+    if (!m_editing || !isVisible()) {
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    throw TNotANumberError(normalised);
+}
+
+QMenu* TAmountEdit::CreateContextMenu() {
+    auto* menu = new QMenu(this);
+    const bool writable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [this, menu](const char* label, QKeySequence::StandardKey key,
+                                  const char* name, bool enabled, auto action) {
+        QString text = QLineEdit::tr(label);
+        const QKeySequence shortcut(key);
+        if (!shortcut.isEmpty()) {
+            text += u'\t' + shortcut.toString(QKeySequence::NativeText);
+        }
+        QAction* item = menu->addAction(text);
+        item->setObjectName(QLatin1String(name));
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, this, [action] { Guarded(action); });
+    };
+    add("&Undo", QKeySequence::Undo, "edit-undo", writable && !m_undo.empty(), [this] { Undo(); });
+    add("&Redo", QKeySequence::Redo, "edit-redo", writable && !m_redo.empty(), [this] { Redo(); });
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, "edit-cut", writable && selected,
+        [this] { UserEdit([this] { cut(); }); });
+    add("&Copy", QKeySequence::Copy, "edit-copy", selected, [this] { copy(); });
+    add("&Paste", QKeySequence::Paste, "edit-paste",
+        writable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { Paste(QClipboard::Clipboard); });
+    add("Delete", QKeySequence::UnknownKey, "edit-delete", writable && selected,
+        [this] { UserEdit([this] { del(); }); });
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, "select-all",
+        !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+    return menu;
+}
+
+void TAmountEdit::TextChanged() {
+    if (m_editing) {
+        Regroup();
+    }
+    RaiseChange();
+}
+
+void TAmountEdit::RaiseChange() {
+    if (!m_formatting && OnChange) {
+        OnChange(this);
+    }
+}
+
+void TAmountEdit::Regroup() {
+    const QScopedValueRollback guard(m_formatting, true);
+    const TRegrouped regrouped =
+        RegroupText(text(), SelectionStartOrCaret(), Grouping(), Separators());
+    if (regrouped.Text != text()) {
+        ReplaceText(regrouped.Text);
+    }
+    if (hasFocus()) {
+        setCursorPosition(regrouped.Caret);
+    }
+}
+
+QString TAmountEdit::RenderedText() const {
+    if (m_zeroEmpty && m_value == 0) {
+        return QString();
+    }
+    return FormatNumber(m_value, EditPattern(kDecimalPlaces), Separators());
+}
+
+void TAmountEdit::Render() {
+    const QString rendered = RenderedText();
+    if (rendered == text()) {
+        return;
+    }
+    ReplaceText(rendered);
+    ClearUndo();
+    TextChanged();
+}
+
+void TAmountEdit::RenderGuarded() {
+    const QScopedValueRollback guard(m_formatting, true);
+    const QString rendered = RenderedText();
+    if (rendered != text()) {
+        ReplaceText(rendered);
+        ClearUndo();
+    }
+}
+
+void TAmountEdit::ReplaceText(const QString& text) {
+    setText(text);
+}
+
+std::optional<long double> TAmountEdit::ReadValue() {
+    const std::optional<long double> value = ReadNumber(text(), Separators());
+    const long double stored = value.value_or(0.0L);
+    if (stored != m_value) {
+        update();
+    }
+    m_value = stored;
+    return value;
+}
+
+TAmountEdit::TSnapshot TAmountEdit::Snapshot() const {
+    return {text(), SelectionStartOrCaret(), selectionLength()};
+}
+
+void TAmountEdit::Restore(const TSnapshot& snapshot) {
+    const QString before = text();
+    ReplaceText(snapshot.Text);
+    if (snapshot.Length > 0) {
+        setSelection(snapshot.Start, snapshot.Length);
+    } else {
+        setCursorPosition(snapshot.Start);
+    }
+    if (text() != before) {
+        TextChanged();
+    }
+}
+
+void TAmountEdit::ClearUndo() {
+    m_undo.clear();
+    m_redo.clear();
+}
+
+int TAmountEdit::SelectionStartOrCaret() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+TSeparators TAmountEdit::Separators() const {
+    return LocaleSeparators(QLocale());
+}
+
+bool TAmountEdit::Grouping() const {
+    return m_displayFormat.contains(u',');
+}

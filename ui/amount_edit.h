@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/number_text.h"
+
+class QMenu;
+
+// An amount field. It holds Value, an extended number, and an edit text. While it has the
+// focus (the editing state) it shows the edit text: every typed character is checked (a
+// refused one beeps), the integer digits are regrouped after each change, a paste that is not
+// a number is rolled back. Otherwise it paints Value in DisplayFormat, right-aligned.
+//
+// OnChange runs once for every change of the edit text: typing, deleting, cutting, pasting,
+// undoing, Escape, SetValue, SetDisplayFormat. Never for the field's own rewriting when the
+// focus arrives or leaves, nor for regrouping. It runs synchronously; an exception it throws
+// ends the user's event and is reported once (ReportError), and leaves SetValue and
+// SetDisplayFormat to their caller.
+class TAmountEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    static constexpr int kDecimalPlaces = 8;
+    // Limit of what the user can type or paste; regrouping may lengthen the text beyond it.
+    static constexpr int kMaxLength = 16;
+
+    explicit TAmountEdit(QWidget* parent = nullptr);
+
+    // Re-reads the edit text and stores the result; a text that is not a number gives 0,
+    // silently. The edit text is not changed.
+    long double Value();
+    // Stores value unchanged and renders the edit text from it (OnChange before returning if
+    // the text changed); repaints.
+    void SetValue(long double value);
+
+    QString DisplayFormat() const;
+    // A new format is stored and rendered like SetValue (an OnChange only while editing).
+    void SetDisplayFormat(const QString& format);
+    // The stored Value in DisplayFormat, as painted outside the editing state.
+    QString DisplayText() const;
+
+    void SelectWholeText();
+    // With ZeroEmpty, the edit text of the value 0 is empty instead of "0".
+    void SetZeroEmpty(bool on);
+    bool IsEditing() const;
+
+    std::function<void(TAmountEdit*)> OnChange;
+    // A left button press and release inside the field, after the caret is placed.
+    std::function<void(TAmountEdit*)> OnClick;
+    // Alt+Down, the pop-up calculator's key. Unassigned: the key does nothing.
+    std::function<void(TAmountEdit*)> OnCalculatorKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Alt+Down. The default calls OnCalculatorKey.
+    virtual void CalculatorKey();
+
+private:
+    struct TSnapshot {
+        QString Text;
+        int Start = 0;
+        int Length = 0;
+    };
+
+    void HandleKey(QKeyEvent* event);
+    void TypeText(const QString& typed);
+    void TypeCharacter(const QString& character);
+    void Escape();
+    void Paste(QClipboard::Mode mode);
+    void Undo();
+    void Redo();
+    void Enter(Qt::FocusReason reason);
+    void Leave();
+    void RefuseLeaving(const QString& normalised);
+    QMenu* CreateContextMenu();
+
+    // Runs a user's edit; if it changed the text, it becomes an undo step, is regrouped
+    // and announced.
+    template <class F>
+    bool UserEdit(F&& edit);
+    // After a change of the edit text outside the guard: regroup while editing, then OnChange.
+    void TextChanged();
+    void RaiseChange();
+    void Regroup();
+    // The edit text of the stored value.
+    QString RenderedText() const;
+    // Rendering as a change of the text (with OnChange) or under the guard (without).
+    void Render();
+    void RenderGuarded();
+    // Replaces the edit text, caret at the end; the caller decides what the change means.
+    void ReplaceText(const QString& text);
+    std::optional<long double> ReadValue();
+
+    TSnapshot Snapshot() const;
+    void Restore(const TSnapshot& snapshot);
+    void ClearUndo();
+    int SelectionStartOrCaret() const;
+    TSeparators Separators() const;
+    bool Grouping() const;
+
+    long double m_value = 0;
+    QString m_displayFormat = QStringLiteral(",0.00");
+    bool m_zeroEmpty = false;
+    bool m_editing = false;
+    bool m_formatting = false;  // the guard: changes made now raise no OnChange
+    bool m_clickPending = false;
+    std::vector<TSnapshot> m_undo;
+    std::vector<TSnapshot> m_redo;
+};

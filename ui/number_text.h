@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+class QLocale;
+
+// The text rules of the amount fields as plain functions: parsing, the two normalisations,
+// formatting with a pattern, regrouping and the keystroke check. Each takes the locale's
+// separators as a value, so tests and fuzzers call them without a widget or a locale.
+
+struct TSeparators {
+    QChar Decimal;
+    QChar Thousands;
+};
+
+// The separators of locale (one character each; a locale without one gets ".", and ","
+// or "." for the thousands separator, whichever differs from the decimal one).
+TSeparators LocaleSeparators(const QLocale& locale);
+
+// "0", then "." and decimalPlaces optional places "#" when decimalPlaces is not 0.
+QString EditPattern(int decimalPlaces);
+
+// A text as a number: spaces, an optional sign, digits with at most one decimal separator
+// (at least a digit or the separator), an optional exponent "E"/"e" with an optional sign and
+// digits (none means 0), spaces. Correctly rounded to extended, ties to even. nullopt when
+// the text is anything else or the number is beyond the extended range.
+std::optional<long double> ParseNumber(const QString& text, TSeparators separators);
+
+// Normalisation for the keystroke check: spaces at both ends removed, thousands separators
+// removed, "." and "," (when neither is a separator) turned into the decimal separator; an
+// empty result becomes "0" and "-" becomes "-0".
+QString NormaliseForCheck(const QString& text, TSeparators separators);
+
+// As NormaliseForCheck, but before the last step every character other than a digit, a sign
+// and the two separators is dropped (letters, the exponent "E" among them, line breaks...).
+QString NormaliseForRead(const QString& text, TSeparators separators);
+
+// The number an edit text holds (normalised for reading, then parsed); nullopt if none.
+// A text in the exponent form that FormatNumber writes from 10^18 on keeps its exponent,
+// so such values read back as written instead of as a run of their digits.
+std::optional<long double> ReadNumber(const QString& text, TSeparators separators);
+
+// value written with pattern ("0.########" or ",0.00"-like: "," asks for grouping, the "0"
+// places after "." are always written, the "#" places only up to the last non-zero one).
+// Rounded to 18 significant digits first, then at the last kept place with halves away from
+// zero; no "-" on a result that reads as zero. From 10^18 on the pattern is ignored and the
+// value is written with up to 15 significant digits in exponent form, e.g. "1,5E20".
+QString FormatNumber(long double value, const QString& pattern, TSeparators separators);
+
+struct TRegrouped {
+    QString Text;
+    int Caret = 0;
+};
+
+// The edit text after regrouping: normalised for reading (unless empty or "-"), and, with
+// grouping, the thousands separator put between groups of three integer digits. Caret is
+// where the caret goes so that it keeps its place: selectionStart moved by the change in
+// length, kept within the text.
+TRegrouped RegroupText(const QString& text, int selectionStart, bool grouping,
+                       TSeparators separators);
+
+// A typed "." or "," stands for the decimal separator, unless it is the thousands separator.
+QChar TypedCharacter(QChar typed, TSeparators separators);
+
+// text with its selection (or the caret, when selectionLength is 0) replaced by typed.
+QString CandidateText(const QString& text, int selectionStart, int selectionLength,
+                      const QString& typed);
+
+// Whether a keystroke that would make the text candidate is accepted: normalised for the
+// check, at most decimalPlaces characters after the decimal separator (up to and including an
+// exponent "E"), only digits, signs, "E", "e" and the decimal separator, and a number.
+bool CandidateAccepted(const QString& candidate, int decimalPlaces, TSeparators separators);
