@@ -224,9 +224,8 @@ void TPl::CreateFooter() {
     Q_UNUSED(image2);
 
     const QColor white(255, 255, 255);
-    MakeAutoLabel(Panel1, "Label3",
-                  QStringLiteral("© 2008 Varnel software"), Tahoma(16),
-                  white, {82, 11});
+    MakeAutoLabel(Panel1, "Label3", QStringLiteral("© 2008 Varnel software"), Tahoma(16), white,
+                  {82, 11});
     LL = MakeAutoLabel(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS), Tahoma(16, true),
                        QColor(255, 255, 0), {82, 38});
     LL->setCursor(Qt::PointingHandCursor);
