@@ -7,6 +7,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")));
+    // Ties the window to its menu entry and icon on desktops that match by file name.
+    setDesktopFileName(QStringLiteral("sk.varnel.Varnel"));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the real window under a private Xvfb, optionally after typing.
-# Usage: tools/screenshot.sh <varnel-binary> <out.png> [xdotool command...]
-# Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345
+# Usage: tools/screenshot.sh <varnel-binary> <out.png> [xdotool command [; xdotool command]...]
+# %W in a command stands for the window's id.
+# Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345 \; \
+#              mousemove --window %W 152 146 click 1
 set -euo pipefail
 binary=$1
 out=$2
@@ -22,9 +24,22 @@ app=$!
 window=$(xdotool search --sync --onlyvisible --name 'Varnel' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool click --window "$window" 1
 sleep 0.5
-if [ $# -gt 0 ]; then
-    xdotool "$@"
-    sleep 0.5
-fi
+command=()
+run_command() {
+    if [ ${#command[@]} -gt 0 ]; then
+        xdotool "${command[@]//%W/$window}"
+        sleep 0.3
+    fi
+    command=()
+}
+for arg in "$@"; do
+    if [ "$arg" = ";" ]; then
+        run_command
+    else
+        command+=("$arg")
+    fi
+done
+run_command
+sleep 0.2
 import -window "$window" "$out"
 echo "wrote $out"

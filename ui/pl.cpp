@@ -263,6 +263,18 @@ void TPl::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+bool TPl::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The remainder line carries the locale's separators too. The fields re-read theirs
+    // first, so that their texts are read with the new separators.
+    if (event->type() == QEvent::LocaleChange) {
+        QCoreApplication::sendEvent(ESk, event);
+        QCoreApplication::sendEvent(EEur, event);
+        Guarded([this] { UpdateBreakdown(); });
+    }
+    return handled;
+}
+
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LL && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);

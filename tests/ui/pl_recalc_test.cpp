@@ -137,3 +137,17 @@ TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecalcTest, RemainderFollowsALocaleChange) {
+    Type(QStringLiteral("30,126"));
+    ASSERT_EQ(window->l0->text(), QStringLiteral("+0,13 Sk"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(window.get(), &change);
+    EXPECT_EQ(window->ESk->text(), QStringLiteral("30.126"));
+    EXPECT_EQ(window->l0->text(), QStringLiteral("+0.13 Sk"));
+}
+
+}  // namespace
