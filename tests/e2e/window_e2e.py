@@ -85,6 +85,9 @@ LABEL_TEXT_WIDTH = 40
 NOTES_PER_SIDE = 7  # each side lists its notes first; their counts stand right-aligned
 
 SENTINEL = "varnel-e2e: nothing copied yet"
+# Qt takes a second press within 400 ms and a few pixels of the first for a double click, which
+# selects a single group of digits instead of the whole amount. Single clicks keep this apart.
+DOUBLE_CLICK_GUARD = (0.6, 10)
 
 
 class Skip(Exception):
@@ -135,6 +138,9 @@ def stop(process):
         process.wait()
 
 
+PPM_FIELD = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)")  # a header field after any comments
+
+
 class Image:
     """A binary PPM as ImageMagick writes it (P6, 8 bits per sample)."""
 
@@ -143,7 +149,7 @@ class Image:
         fields = []
         pos = 0
         while len(fields) < 4:
-            match = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)").match(data, pos)
+            match = PPM_FIELD.match(data, pos)
             if not match:
                 raise Failure(f"{path}: not a PPM picture")
             fields.append(match.group(2))
@@ -185,7 +191,10 @@ class Desktop:
     def __init__(self, children, display, scratch):
         self.children = children
         self.scratch = scratch
-        self.env = {k: v for k, v in os.environ.items() if k not in ("XAUTHORITY", "WAYLAND_DISPLAY")}
+        # Nothing of the caller's own display session.
+        self.env = {
+            k: v for k, v in os.environ.items() if k not in ("XAUTHORITY", "WAYLAND_DISPLAY")
+        }
         self.env["DISPLAY"] = display
 
     def run(self, *args, check=True, timeout=10):
@@ -196,9 +205,8 @@ class Desktop:
         except subprocess.TimeoutExpired:
             raise Failure(f"{' '.join(args)} did not finish within {timeout} s") from None
         if check and result.returncode != 0:
-            raise Failure(
-                f"{' '.join(args)} failed ({result.returncode}): {result.stderr.decode(errors='replace')}"
-            )
+            error = result.stderr.decode(errors="replace")
+            raise Failure(f"{' '.join(args)} failed ({result.returncode}): {error}")
         return result
 
     def xdo(self, *args):
@@ -267,6 +275,7 @@ class Varnel:
             raise Failure(f"the window is {width} x {height}, expected 840 x 628")
         # Somewhere off the window, so that no hint pops up over what is looked at.
         self.away = (left + width + 5, top) if left + width + 5 < SCREEN[0] else (0, 0)
+        self.last_click = (-1e9, 0, 0)
 
     def _main_window(self):
         self.check_alive()
@@ -283,14 +292,38 @@ class Varnel:
         text = self.log.read_text(errors="replace") if self.log.exists() else ""
         return text[-2000:] or "(none)"
 
+    def error_boxes(self):
+        """The program's visible top-level windows besides the main one."""
+        self.check_alive()
+        result = self.desktop.run(
+            "xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False
+        )
+        return [w for w in map(int, result.stdout.split()) if w != self.window]
+
+    def dismiss_error_boxes(self, name):
+        """Closes error boxes a case left open, keeping a picture of each; returns how many."""
+        boxes = self.error_boxes()
+        for number, box in enumerate(boxes):
+            self.desktop.grab(box, f"{name}_error_box_{number}")
+            self.desktop.xdo("windowfocus", "--sync", str(box))
+            self.desktop.xdo("key", "Escape")
+        wait_for("the error boxes to close", lambda: True if not self.error_boxes() else None, 5)
+        return len(boxes)
+
     def focus(self):
         self.desktop.xdo("windowfocus", "--sync", str(self.window))
 
     def click(self, x, y):
+        """A single click at window coordinates."""
+        seconds, distance = DOUBLE_CLICK_GUARD
+        when, last_x, last_y = self.last_click
+        if abs(x - last_x) <= distance and abs(y - last_y) <= distance:
+            time.sleep(max(0.0, when + seconds - time.monotonic()))
         ox, oy = self.origin
         # No --sync: it waits for a movement that never comes when the pointer is already there.
         # The server delivers the motion before the click either way.
         self.desktop.xdo("mousemove", str(ox + x), str(oy + y), "click", "1")
+        self.last_click = (time.monotonic(), x, y)
 
     def click_centre(self, rect):
         left, top, width, height = rect
@@ -409,7 +442,12 @@ CLIPBOARD_CASES = [
     ),
     (
         "eur_1000_copied_from_sk_grouped_with_no_break_space",
-        [("decimals", "2"), ("click", "EEur"), ("type", "1000"), ("copy", "BSk", f"30{NBSP}126,00")],
+        [
+            ("decimals", "2"),
+            ("click", "EEur"),
+            ("type", "1000"),
+            ("copy", "BSk", f"30{NBSP}126,00"),
+        ],
     ),
     (
         "pasted_text_not_a_number_restores_previous_text",
@@ -513,30 +551,22 @@ def case_too_large_amount_reports_and_runs_on(app):
     app.click_centre(FIELDS["ESk"])
     app.paste("9999999999999999")
 
-    def error_box():
-        app.check_alive()
-        boxes = [w for w in desktop.visible_windows(f"^{ERROR_BOX_TITLE}$") if w != app.window]
-        return boxes[0] if boxes else None
-
-    box = wait_for("an error box", error_box, timeout=10)
+    box = wait_for("an error box", lambda: (app.error_boxes() or [None])[0], timeout=10)
+    desktop.grab(box, "error_box")
     title = desktop.window_name(box)
     if title != ERROR_BOX_TITLE:
         raise Failure(f"error box titled {title!r}, expected {ERROR_BOX_TITLE!r}")
-    desktop.grab(box, "error_box")
     if app.window not in desktop.visible_windows(r"^Varnel 1\.3"):
         raise Failure("the main window went away with the error box")
-    app.check_alive()
 
     desktop.xdo("windowfocus", "--sync", str(box))
     desktop.xdo("key", "Return")
     wait_for(
         "the error box to close",
-        lambda: True if box not in desktop.visible_windows(f"^{ERROR_BOX_TITLE}$") else None,
+        lambda: True if box not in app.error_boxes() else None,
         timeout=5,
     )
     run_steps(app, [("click", "ESk"), ("type", "100"), ("copy", "BEur", "3,32")])
-    if [w for w in desktop.visible_windows(f"^{ERROR_BOX_TITLE}$") if w != app.window]:
-        raise Failure("another error box opened after the first one was closed")
 
 
 def case_close_ends_program(app):
@@ -639,7 +669,6 @@ def main(argv):
     children = Children()
     started = time.monotonic()
     passed = 0
-    failures = []
     try:
         check_tools()
         display = start_xvfb(children, scratch)
@@ -657,16 +686,24 @@ def main(argv):
         print(f"varnel runs on {display}, window {app.window:#x} at {app.origin}")
         for name, case in CASES:
             case_started = time.monotonic()
+            problems = []
             try:
                 case(app)
+            except Failure as failure:
+                problems.append(str(failure))
+            if process.poll() is None:
+                # An error box left open would block every case after this one.
+                stray = app.dismiss_error_boxes(name)
+                if stray:
+                    problems.append(f"{stray} error box(es) left open, pictures in {scratch}")
+            if problems:
+                print(f"FAIL  {name}: {'; '.join(problems)}")
+            else:
                 passed += 1
                 print(f"ok    {name} ({time.monotonic() - case_started:.1f} s)")
-            except Failure as failure:
-                failures.append(name)
-                print(f"FAIL  {name}: {failure}")
-                if process.poll() is not None:
-                    print("varnel is gone; the remaining cases cannot run")
-                    break
+            if process.poll() is not None and case is not CASES[-1][1]:
+                print("varnel is gone; the remaining cases cannot run")
+                break
     except Skip as skip:
         print(f"SKIP: {skip}")
         return SKIP
