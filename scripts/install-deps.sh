@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
     fonts-wine fonts-dejavu-core
-    xvfb xauth xdotool xclip x11-utils imagemagick locales
+    xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -1,0 +1,722 @@
+#!/usr/bin/env python3
+"""Drives the built program in a private X server the way a user does.
+
+Keys and clicks go in through xdotool, the clipboard shared with other programs is read and
+written with xclip, and the real window's pixels come from ImageMagick's import. Everything the
+script starts is stopped again by process id, also when a check fails or the test is killed.
+
+Usage: window_e2e.py <varnel executable> <scratch folder>
+Exit status: 0 passed, 1 failed, 77 skipped (no X server could be started here).
+"""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SKIP = 77
+
+CAPTION = "Varnel 1.3 (freeware)" + " " * 29 + "Konverzný kurz = 30,1260 Sk/EUR "
+# The error box is titled with the application title, which comes from the executable's name.
+ERROR_BOX_TITLE = "varnel"
+NBSP = "\u00a0"
+SCREEN = (1280, 1024)
+CLIENT_SIZE = (840, 628)
+PANEL_HEIGHT = 558
+
+# Window coordinates, left, top, width, height. Without a window manager there is no frame:
+# the client area starts at the window's origin.
+FIELDS = {"ESk": (25, 18, 148, 31), "EEur": (460, 18, 148, 31)}
+BUTTONS = {"BSk": (149, 57, 26, 26), "BEur": (584, 57, 26, 26)}
+# RG at 25, 117, 148 x 47: items "2", "3", "4" in three columns; a click on an item's mark.
+DECIMAL_ITEMS = {"2": (35, 144), "3": (81, 144), "4": (127, 144)}
+
+# Colour picture, its rectangle, and its count label's rectangle.
+SK_PICTURES = [
+    ("S5000", (242, 458, 164, 82), "l1", (176, 458, 60, 16)),
+    ("S1000", (248, 377, 158, 79), "l2", (182, 377, 60, 16)),
+    ("S500", (254, 299, 152, 76), "l3", (188, 299, 60, 16)),
+    ("S200", (260, 224, 146, 73), "l4", (194, 224, 60, 16)),
+    ("S100", (266, 152, 140, 70), "l5", (200, 152, 60, 16)),
+    ("S50", (272, 83, 134, 67), "l6", (206, 83, 60, 16)),
+    ("S20", (278, 18, 128, 64), "l7", (205, 18, 60, 16)),
+    ("s10", (26, 487, 53, 53), "l8", (82, 506, 69, 16)),
+    ("s5", (26, 425, 50, 50), "l9", (78, 440, 69, 16)),
+    ("s2", (26, 368, 46, 46), "l10", (74, 381, 69, 16)),
+    ("s1", (26, 308, 42, 42), "l11", (70, 319, 69, 16)),
+    ("s050", (25, 250, 38, 38), "l12", (69, 264, 69, 16)),
+]
+EUR_PICTURES = [
+    ("e500", (663, 459, 160, 82), "le1", (597, 459, 60, 16)),
+    ("e200", (670, 377, 153, 82), "le2", (604, 377, 60, 16)),
+    ("e100", (676, 295, 147, 82), "le3", (610, 295, 60, 16)),
+    ("e50", (683, 218, 140, 77), "le4", (617, 218, 60, 16)),
+    ("e20", (690, 147, 133, 72), "le5", (624, 147, 60, 16)),
+    ("e10", (696, 80, 127, 67), "le6", (630, 80, 60, 16)),
+    ("e5", (703, 18, 120, 62), "le7", (634, 18, 60, 16)),
+    ("e2", (459, 487, 52, 53), "le8", (517, 506, 69, 16)),
+    ("e1", (460, 428, 46, 47), "le9", (512, 443, 69, 16)),
+    ("e05", (460, 365, 48, 49), "le10", (514, 382, 69, 16)),
+    ("e02", (460, 305, 44, 45), "le11", (510, 318, 69, 16)),
+    ("e01", (460, 250, 40, 41), "le12", (506, 262, 69, 16)),
+    ("e005", (460, 196, 42, 42), "le13", (508, 206, 69, 16)),
+    ("e002", (460, 142, 38, 38), "le14", (504, 152, 69, 16)),
+    ("e001", (460, 95, 32, 32), "le15", (498, 102, 69, 16)),
+]
+SK_REMAINDER = (25, 224, 69, 16)
+TILE_COLUMN = 431  # the darkest column of the background tile's dotted line
+
+# A colour picture has many pixels that are not grey: even the mostly grey 5 EUR note has its
+# blue flag (about 15 %). A greyed overlay has none at all.
+MIN_COLOUR_SHARE = 0.10
+# A shown count label has some dozens of pixels in its side's strong text colour. Only the
+# 40 pixels of the label next to its picture are looked at: the left end of the 5 EUR note's
+# label lies under the caption "EUR".
+MIN_LABEL_PIXELS = 20
+LABEL_TEXT_WIDTH = 40
+NOTES_PER_SIDE = 7  # each side lists its notes first; their counts stand right-aligned
+
+SENTINEL = "varnel-e2e: nothing copied yet"
+# Qt takes a second press within 400 ms and a few pixels of the first for a double click, which
+# selects a single group of digits instead of the whole amount. Single clicks keep this apart.
+DOUBLE_CLICK_GUARD = (0.6, 10)
+
+
+class Skip(Exception):
+    pass
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.05):
+    """Polls probe() until it returns something other than None; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value is not None:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Children:
+    """The processes this script started, stopped by process id in reverse order."""
+
+    def __init__(self):
+        self.processes = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop_all(self):
+        for process in reversed(self.processes):
+            stop(process)
+        self.processes.clear()
+
+
+def stop(process):
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=3)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+PPM_FIELD = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)")  # a header field after any comments
+
+
+class Image:
+    """A binary PPM as ImageMagick writes it (P6, 8 bits per sample)."""
+
+    def __init__(self, path):
+        data = Path(path).read_bytes()
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            match = PPM_FIELD.match(data, pos)
+            if not match:
+                raise Failure(f"{path}: not a PPM picture")
+            fields.append(match.group(2))
+            pos = match.end()
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise Failure(f"{path}: expected an 8-bit P6 picture, got {fields[0]!r} {fields[3]!r}")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1 : pos + 1 + 3 * self.width * self.height]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i : i + 3])
+
+    def rect_pixels(self, rect):
+        left, top, width, height = rect
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                yield self.at(x, y)
+
+
+def colour_share(image, rect):
+    """The share of pixels in rect whose red, green and blue differ."""
+    pixels = list(image.rect_pixels(rect))
+    return sum(1 for r, g, b in pixels if not r == g == b) / len(pixels)
+
+
+def text_pixels(image, rect, colour):
+    """Pixels in rect that are strongly blue (Sk texts) or red (EUR texts)."""
+    strong = {
+        "blue": lambda r, g, b: b > r + 100 and b > g + 100,
+        "red": lambda r, g, b: r > g + 100 and r > b + 100,
+    }[colour]
+    return sum(1 for r, g, b in image.rect_pixels(rect) if strong(r, g, b))
+
+
+class Desktop:
+    """The private X server and the command-line tools that talk to it."""
+
+    def __init__(self, children, display, scratch):
+        self.children = children
+        self.scratch = scratch
+        # Nothing of the caller's own display session.
+        self.env = {
+            k: v for k, v in os.environ.items() if k not in ("XAUTHORITY", "WAYLAND_DISPLAY")
+        }
+        self.env["DISPLAY"] = display
+
+    def run(self, *args, check=True, timeout=10):
+        try:
+            result = subprocess.run(
+                args, env=self.env, capture_output=True, timeout=timeout, check=False
+            )
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not finish within {timeout} s") from None
+        if check and result.returncode != 0:
+            error = result.stderr.decode(errors="replace")
+            raise Failure(f"{' '.join(args)} failed ({result.returncode}): {error}")
+        return result
+
+    def xdo(self, *args):
+        return self.run("xdotool", *args).stdout.decode()
+
+    def visible_windows(self, pattern):
+        result = self.run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False)
+        return [int(w) for w in result.stdout.split()]
+
+    def window_name(self, window):
+        return self.run("xdotool", "getwindowname", str(window)).stdout.decode().rstrip("\n")
+
+    def geometry(self, window):
+        info = self.run("xwininfo", "-id", str(window)).stdout.decode()
+
+        def field(name):
+            return int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
+
+        return (
+            field("Absolute upper-left X"),
+            field("Absolute upper-left Y"),
+            field("Width"),
+            field("Height"),
+        )
+
+    def clipboard(self):
+        result = self.run(
+            "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False, timeout=5
+        )
+        return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        # xclip serves the text from the foreground until another program takes the clipboard.
+        server = self.children.start(
+            ["xclip", "-i", "-selection", "clipboard", "-quiet"],
+            env=self.env,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        server.stdin.write(text.encode("utf-8"))
+        server.stdin.close()
+        wait_for(
+            f"the clipboard to hold {text!r}", lambda: True if self.clipboard() == text else None
+        )
+
+    def grab(self, window, name):
+        path = self.scratch / f"{name}.ppm"
+        self.run("import", "-silent", "-window", str(window), "-depth", "8", str(path))
+        return Image(path)
+
+
+class Varnel:
+    """The running program and its main window."""
+
+    def __init__(self, desktop, process, log):
+        self.desktop = desktop
+        self.process = process
+        self.log = log
+        self.window = wait_for(
+            "the main window", lambda: self._main_window(), timeout=20, interval=0.1
+        )
+        left, top, width, height = desktop.geometry(self.window)
+        self.origin = (left, top)
+        if (width, height) != CLIENT_SIZE:
+            raise Failure(f"the window is {width} x {height}, expected 840 x 628")
+        # Somewhere off the window, so that no hint pops up over what is looked at.
+        self.away = (left + width + 5, top) if left + width + 5 < SCREEN[0] else (0, 0)
+        self.last_click = (-1e9, 0, 0)
+
+    def _main_window(self):
+        self.check_alive()
+        windows = self.desktop.visible_windows(r"^Varnel 1\.3")
+        return windows[0] if windows else None
+
+    def check_alive(self):
+        if self.process.poll() is not None:
+            raise Failure(
+                f"varnel ended with status {self.process.returncode}; its output: {self.log_tail()}"
+            )
+
+    def log_tail(self):
+        text = self.log.read_text(errors="replace") if self.log.exists() else ""
+        return text[-2000:] or "(none)"
+
+    def error_boxes(self):
+        """The program's visible top-level windows besides the main one."""
+        self.check_alive()
+        result = self.desktop.run(
+            "xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False
+        )
+        return [w for w in map(int, result.stdout.split()) if w != self.window]
+
+    def dismiss_error_boxes(self, name):
+        """Closes error boxes a case left open, keeping a picture of each; returns how many."""
+        boxes = self.error_boxes()
+        for number, box in enumerate(boxes):
+            self.desktop.grab(box, f"{name}_error_box_{number}")
+            self.desktop.xdo("windowfocus", "--sync", str(box))
+            self.desktop.xdo("key", "Escape")
+        wait_for("the error boxes to close", lambda: True if not self.error_boxes() else None, 5)
+        return len(boxes)
+
+    def focus(self):
+        self.desktop.xdo("windowfocus", "--sync", str(self.window))
+
+    def click(self, x, y):
+        """A single click at window coordinates."""
+        seconds, distance = DOUBLE_CLICK_GUARD
+        when, last_x, last_y = self.last_click
+        if abs(x - last_x) <= distance and abs(y - last_y) <= distance:
+            time.sleep(max(0.0, when + seconds - time.monotonic()))
+        ox, oy = self.origin
+        # No --sync: it waits for a movement that never comes when the pointer is already there.
+        # The server delivers the motion before the click either way.
+        self.desktop.xdo("mousemove", str(ox + x), str(oy + y), "click", "1")
+        self.last_click = (time.monotonic(), x, y)
+
+    def click_centre(self, rect):
+        left, top, width, height = rect
+        self.click(left + width // 2, top + height // 2)
+
+    def park_mouse(self):
+        self.desktop.xdo("mousemove", str(self.away[0]), str(self.away[1]))
+
+    def type(self, text):
+        self.desktop.xdo("type", "--delay", "20", text)
+
+    def key(self, keys):
+        self.desktop.xdo("key", keys)
+
+    def paste(self, text):
+        self.desktop.set_clipboard(text)
+        self.key("ctrl+v")
+
+    def copy(self, button):
+        """Clicks a copy button and returns what it put on the clipboard."""
+        self.desktop.set_clipboard(SENTINEL)
+        self.click_centre(BUTTONS[button])
+        self.park_mouse()
+        value = wait_for(
+            f"{button} to copy",
+            lambda: (lambda v: v if v not in (None, SENTINEL) else None)(self.desktop.clipboard()),
+            timeout=5,
+        )
+        self.check_alive()
+        return value
+
+    def settled_shot(self, name):
+        """A grab of the window once two grabs in a row agree, so painting has caught up."""
+        previous = self.desktop.grab(self.window, name)
+        for _ in range(50):
+            time.sleep(0.1)
+            current = self.desktop.grab(self.window, name)
+            if current.pixels == previous.pixels:
+                if (current.width, current.height) != CLIENT_SIZE:
+                    raise Failure(f"the grab is {current.width} x {current.height}")
+                return current
+            previous = current
+        raise Failure("the window kept changing for 5 s")
+
+    def close(self):
+        """Asks the window to close, as a window manager does for the user's close button."""
+        send_delete_window(self.desktop.env["DISPLAY"], self.window)
+
+
+def send_delete_window(display, window):
+    """Sends the WM_DELETE_WINDOW client message. xdotool's windowclose destroys the window
+    instead, which leaves the program running without it."""
+    library = ctypes.util.find_library("X11") or "libX11.so.6"
+    try:
+        x11 = ctypes.CDLL(library)
+    except OSError as error:
+        raise Failure(f"cannot load libX11 to close the window: {error}") from None
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [
+            ("type", ctypes.c_int),
+            ("serial", ctypes.c_ulong),
+            ("send_event", ctypes.c_int),
+            ("display", ctypes.c_void_p),
+            ("window", ctypes.c_ulong),
+            ("message_type", ctypes.c_ulong),
+            ("format", ctypes.c_int),
+            ("data", ctypes.c_long * 5),
+        ]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [
+        ctypes.c_void_p,
+        ctypes.c_ulong,
+        ctypes.c_int,
+        ctypes.c_long,
+        ctypes.POINTER(XEvent),
+    ]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise Failure(f"cannot open display {display} to close the window")
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event)):
+            raise Failure("XSendEvent refused the close message")
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
+# Each row is a script of user actions; ("copy", button, text) clicks the copy button and
+# expects text on the clipboard.
+CLIPBOARD_CASES = [
+    (
+        "sk_100_copied_from_eur_with_2_decimals",
+        [("decimals", "2"), ("click", "ESk"), ("type", "100"), ("copy", "BEur", "3,32")],
+    ),
+    (
+        "sk_100_copied_from_eur_with_4_decimals",
+        [("decimals", "4"), ("click", "ESk"), ("type", "100"), ("copy", "BEur", "3,3194")],
+    ),
+    (
+        "eur_1000_copied_from_sk_grouped_with_no_break_space",
+        [
+            ("decimals", "2"),
+            ("click", "EEur"),
+            ("type", "1000"),
+            ("copy", "BSk", f"30{NBSP}126,00"),
+        ],
+    ),
+    (
+        "pasted_text_not_a_number_restores_previous_text",
+        [
+            ("decimals", "2"),
+            ("click", "ESk"),
+            ("type", "100"),
+            ("click", "ESk"),  # selects the whole text, which the paste replaces
+            ("paste", "1.234,5"),
+            ("copy", "BSk", "100,00"),
+            ("copy", "BEur", "3,32"),
+        ],
+    ),
+]
+
+
+def run_steps(app, steps):
+    app.focus()
+    for step in steps:
+        kind = step[0]
+        if kind == "decimals":
+            app.click(*DECIMAL_ITEMS[step[1]])
+        elif kind == "click":
+            app.click_centre(FIELDS[step[1]])
+        elif kind == "type":
+            app.type(step[1])
+        elif kind == "paste":
+            app.paste(step[1])
+        elif kind == "copy":
+            got = app.copy(step[1])
+            if got != step[2]:
+                raise Failure(f"{step[1]} copied {got!r}, expected {step[2]!r}")
+        else:
+            raise AssertionError(f"unknown step {kind}")
+
+
+def check_breakdown(shot, colour_pictures, labelled):
+    """Overlays and labels as the user sees them: pictures named in colour_pictures in colour,
+    every other one grey; count labels named in labelled shown, every other one empty."""
+    problems = []
+    for side, pictures in (("blue", SK_PICTURES), ("red", EUR_PICTURES)):
+        for index, (picture, rect, label, label_rect) in enumerate(pictures):
+            left, top, width, height = label_rect
+            if index < NOTES_PER_SIDE:
+                left += width - LABEL_TEXT_WIDTH
+            text_rect = (left, top, LABEL_TEXT_WIDTH, height)
+            share = colour_share(shot, rect)
+            if picture in colour_pictures and share < MIN_COLOUR_SHARE:
+                problems.append(f"{picture} should be in colour ({share:.0%} coloured pixels)")
+            if picture not in colour_pictures and share != 0:
+                problems.append(f"{picture} should be grey ({share:.1%} coloured pixels)")
+            text = text_pixels(shot, text_rect, side)
+            if label in labelled and text < MIN_LABEL_PIXELS:
+                problems.append(f"{label} should show a count ({text} text pixels)")
+            if label not in labelled and text != 0:
+                problems.append(f"{label} should be empty ({text} text pixels)")
+    return problems
+
+
+def check_tile(shot):
+    """The background tile's dotted line where nothing covers it: grey 123 on even rows,
+    white on odd rows."""
+    for y in range(PANEL_HEIGHT):
+        expected = (123, 123, 123) if y % 2 == 0 else (255, 255, 255)
+        got = shot.at(TILE_COLUMN, y)
+        if got != expected:
+            return [f"tile at {TILE_COLUMN}, {y} is {got}, expected {expected}"]
+    return []
+
+
+def case_start_state(app):
+    shot = app.settled_shot("start")
+    everything = {p[0] for p in SK_PICTURES + EUR_PICTURES}
+    problems = check_breakdown(shot, everything, set()) + check_tile(shot)
+    if text_pixels(shot, SK_REMAINDER, "blue"):
+        problems.append("the remainder line is not empty")
+    name = app.desktop.window_name(app.window)
+    if name != CAPTION:
+        problems.append(f"title {name!r}, expected {CAPTION!r}")
+    if problems:
+        raise Failure("; ".join(problems))
+
+
+def case_breakdown_12345(app):
+    # 12 345 Sk = 2 x 5000 + 2 x 1000 + 200 + 100 + 2 x 20 + 5; as 409,7791 EUR it is
+    # 2 x 200 + 5 + 2 x 2 + 0,50 + 0,20 + 0,05 + 0,02 (and less than a cent).
+    run_steps(app, [("click", "ESk"), ("type", "12345"), ("copy", "BSk", f"12{NBSP}345,00")])
+    shot = app.settled_shot("sk_12345")
+    colour = {"S5000", "S1000", "S200", "S100", "S20", "s5"}
+    colour |= {"e200", "e5", "e2", "e05", "e02", "e005", "e002"}
+    problems = check_breakdown(shot, colour, {"l1", "l2", "l7", "le2", "le8"}) + check_tile(shot)
+    if text_pixels(shot, SK_REMAINDER, "blue"):
+        problems.append("the remainder line is not empty")
+    if problems:
+        raise Failure("; ".join(problems))
+
+
+def case_too_large_amount_reports_and_runs_on(app):
+    desktop = app.desktop
+    app.focus()
+    app.click_centre(FIELDS["ESk"])
+    app.paste("9999999999999999")
+
+    box = wait_for("an error box", lambda: (app.error_boxes() or [None])[0], timeout=10)
+    desktop.grab(box, "error_box")
+    title = desktop.window_name(box)
+    if title != ERROR_BOX_TITLE:
+        raise Failure(f"error box titled {title!r}, expected {ERROR_BOX_TITLE!r}")
+    if app.window not in desktop.visible_windows(r"^Varnel 1\.3"):
+        raise Failure("the main window went away with the error box")
+
+    desktop.xdo("windowfocus", "--sync", str(box))
+    desktop.xdo("key", "Return")
+    wait_for(
+        "the error box to close",
+        lambda: True if box not in app.error_boxes() else None,
+        timeout=5,
+    )
+    run_steps(app, [("click", "ESk"), ("type", "100"), ("copy", "BEur", "3,32")])
+
+
+def case_close_ends_program(app):
+    app.close()
+    try:
+        status = app.process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("varnel still runs 10 s after its window was closed") from None
+    if status != 0:
+        raise Failure(f"varnel ended with status {status}; its output: {app.log_tail()}")
+
+
+def start_xvfb(children, scratch):
+    """Starts Xvfb on a display it picks itself; returns the display name."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        raise Skip("Xvfb is not installed")
+    log = scratch / "xvfb.log"
+    read_end, write_end = os.pipe()
+    try:
+        with open(log, "wb") as out:
+            process = children.start(
+                [xvfb, "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,),
+                stdin=subprocess.DEVNULL,
+                stdout=out,
+                stderr=subprocess.STDOUT,
+            )
+        os.close(write_end)
+        write_end = None
+        answer = b""
+        deadline = time.monotonic() + 15
+        while not answer.endswith(b"\n") and process.poll() is None:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                break
+            chunk = os.read(read_end, 64)
+            if not chunk:
+                break
+            answer += chunk
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
+    if not answer.strip().isdigit():
+        raise Skip(f"Xvfb could not start: {log.read_text(errors='replace')[-1000:]}")
+    return ":" + answer.strip().decode()
+
+
+def check_tools():
+    missing = [t for t in ("xdotool", "xclip", "xwininfo", "import") if not shutil.which(t)]
+    if missing:
+        raise Failure(f"missing {', '.join(missing)}: run scripts/install-deps.sh")
+    locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+    if not re.search(r"^sk_SK\.utf-?8$", locales, re.IGNORECASE | re.MULTILINE):
+        raise Failure("the sk_SK.UTF-8 locale is missing: run scripts/install-deps.sh")
+
+
+def app_environment(desktop, runtime):
+    # Only what a user's session would give: no test platform, the Slovak locale.
+    env = {
+        k: v
+        for k, v in desktop.env.items()
+        if not k.startswith(("QT_", "LC_")) and k not in ("LANG", "LANGUAGE")
+    }
+    env.update(
+        QT_QPA_PLATFORM="xcb",
+        LANG="sk_SK.UTF-8",
+        LC_ALL="sk_SK.UTF-8",
+        XDG_RUNTIME_DIR=str(runtime),
+    )
+    return env
+
+
+CASES = [
+    ("start_state_all_in_colour", case_start_state),
+    *[
+        (name, lambda app, steps=steps: run_steps(app, steps))
+        for name, steps in CLIPBOARD_CASES
+    ],
+    ("sk_12345_overlays_labels_and_tile", case_breakdown_12345),
+    ("too_large_amount_reports_and_runs_on", case_too_large_amount_reports_and_runs_on),
+    ("closing_the_window_ends_with_0", case_close_ends_program),
+]
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__)
+        return 2
+    binary = Path(argv[1])
+    scratch = Path(argv[2])
+    shutil.rmtree(scratch, ignore_errors=True)
+    scratch.mkdir(parents=True)
+    runtime = Path(tempfile.mkdtemp(prefix="varnel-e2e-"))  # mode 0700, as Qt wants it
+
+    # ctest's timeout and Ctrl+C end the script through the cleanup below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    children = Children()
+    started = time.monotonic()
+    passed = 0
+    try:
+        check_tools()
+        display = start_xvfb(children, scratch)
+        desktop = Desktop(children, display, scratch)
+        log = scratch / "varnel.log"
+        with open(log, "wb") as out:
+            process = children.start(
+                [str(binary)],
+                env=app_environment(desktop, runtime),
+                stdin=subprocess.DEVNULL,
+                stdout=out,
+                stderr=subprocess.STDOUT,
+            )
+        app = Varnel(desktop, process, log)
+        print(f"varnel runs on {display}, window {app.window:#x} at {app.origin}")
+        for name, case in CASES:
+            case_started = time.monotonic()
+            problems = []
+            try:
+                case(app)
+            except Failure as failure:
+                problems.append(str(failure))
+            if process.poll() is None:
+                # An error box left open would block every case after this one.
+                stray = app.dismiss_error_boxes(name)
+                if stray:
+                    problems.append(f"{stray} error box(es) left open, pictures in {scratch}")
+            if problems:
+                print(f"FAIL  {name}: {'; '.join(problems)}")
+            else:
+                passed += 1
+                print(f"ok    {name} ({time.monotonic() - case_started:.1f} s)")
+            if process.poll() is not None and case is not CASES[-1][1]:
+                print("varnel is gone; the remaining cases cannot run")
+                break
+    except Skip as skip:
+        print(f"SKIP: {skip}")
+        return SKIP
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    finally:
+        children.stop_all()
+        shutil.rmtree(runtime, ignore_errors=True)
+    print(f"{passed} of {len(CASES)} cases passed in {time.monotonic() - started:.1f} s; "
+          f"pictures and logs in {scratch}")
+    return 0 if passed == len(CASES) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
