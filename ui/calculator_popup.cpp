@@ -25,6 +25,7 @@ constexpr int kCellHeight = 19;
 constexpr int kSpacing = 1;
 constexpr int kDisplayPixelSize = 15;
 constexpr int kSmallestPixelSize = 9;
+constexpr QColor kErrorColour(192, 0, 0);
 
 struct TButton {
     const char* Label;                  // UTF-8
@@ -105,11 +106,11 @@ TCalculatorPopup::TCalculatorPopup(QWidget* owner)
     setFixedSize(kWidth, kHeight);
     setFont(owner->window()->font());
     CreateButtons();
+    m_point->setText(QString(CurrentSeparators().Decimal));
 }
 
 void TCalculatorPopup::Open(long double value) {
     m_calculator.Reset(value);
-    m_point->setText(QString(CurrentSeparators().Decimal));
     const QRect field(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size());
     const QScreen* screen = m_owner->screen();
     const QRect available = screen ? screen->availableGeometry() : field;
@@ -203,6 +204,14 @@ bool TCalculatorPopup::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void TCalculatorPopup::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        m_point->setText(QString(CurrentSeparators().Decimal));
+        update();
+    }
+}
+
 void TCalculatorPopup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
@@ -219,15 +228,13 @@ void TCalculatorPopup::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
 
     const QRect text = DisplayRect().adjusted(4, 1, -4, -1);
-    QFont small = font();
-    small.setPixelSize(font().pixelSize() > 0 ? font().pixelSize() : kSmallestPixelSize + 2);
-    painter.setFont(small);
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Dark));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, OperatorSign(m_calculator.Pending()));
 
     // The number in the largest size that fits beside the operator.
     const QString shown = DisplayText();
-    const int room = text.width() - QFontMetrics(small).horizontalAdvance(u'\u00D7') - 2;
+    const int room = text.width() - fontMetrics().horizontalAdvance(u'\u00D7') - 2;
     QFont large = font();
     large.setBold(true);
     for (int pixels = kDisplayPixelSize; pixels >= kSmallestPixelSize; --pixels) {
@@ -239,7 +246,7 @@ void TCalculatorPopup::paintEvent(QPaintEvent*) {
     painter.setFont(large);
     painter.setPen(m_calculator.Error() == TCalculator::TError::None
                        ? palette().color(QPalette::Text)
-                       : QColor(192, 0, 0));
+                       : kErrorColour);
     painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, shown);
 }
 
@@ -251,6 +258,19 @@ void TCalculatorPopup::CreateButtons() {
         button->setGeometry(CellRect(spec));
         if (spec.Hint) {
             button->setToolTip(QString::fromUtf8(spec.Hint));
+            button->setAccessibleName(QString::fromUtf8(spec.Hint));
+        }
+        // Digits and OK stand out; Clear is red, as on a pocket calculator.
+        const bool digit = spec.Key && *spec.Key <= TCalculatorKey::Point;
+        if (digit || !spec.Key) {
+            QFont bold = font();
+            bold.setBold(true);
+            button->setFont(bold);
+        }
+        if (spec.Key == TCalculatorKey::Clear) {
+            QPalette red = button->palette();
+            red.setColor(QPalette::ButtonText, kErrorColour);
+            button->setPalette(red);
         }
         if (spec.Key) {
             const TCalculatorKey key = *spec.Key;

@@ -385,6 +385,19 @@ TEST_F(CalculatorPopupTest, MouseOperatesTheButtonsWithoutTakingTheFocus) {
     EXPECT_EQ(skChanges, 1);
 }
 
+TEST_F(CalculatorPopupTest, FollowsALocaleChange) {
+    TAmountEdit* sk = window->Sk;
+    OpenWith(u"1234,5"_s);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(sk->Calculator()->DisplayText(), u"1,234.5");
+    Click(Button(sk, u"."_s));
+    Type(u"25"_s);
+    EXPECT_EQ(sk->Calculator()->DisplayText(), u"0.25");
+    EXPECT_EQ(skChanges, 0);
+}
+
 TEST_F(CalculatorPopupTest, PlacedInsideTheScreenAtItsBottomRightCorner) {
     const QRect available = window->screen()->availableGeometry();
     // The Sk field near the bottom, half beyond the right edge.
