@@ -251,29 +251,29 @@ void TCalculatorPopup::paintEvent(QPaintEvent*) {
 }
 
 void TCalculatorPopup::CreateButtons() {
-    for (const TButton& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.Label), this);
+    for (const TButton& entry : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.Label), this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        button->setGeometry(CellRect(spec));
-        if (spec.Hint) {
-            button->setToolTip(QString::fromUtf8(spec.Hint));
-            button->setAccessibleName(QString::fromUtf8(spec.Hint));
+        button->setGeometry(CellRect(entry));
+        if (entry.Hint) {
+            button->setToolTip(QString::fromUtf8(entry.Hint));
+            button->setAccessibleName(QString::fromUtf8(entry.Hint));
         }
         // Digits and OK stand out; Clear is red, as on a pocket calculator.
-        const bool digit = spec.Key && *spec.Key <= TCalculatorKey::Point;
-        if (digit || !spec.Key) {
+        const bool digit = entry.Key && *entry.Key <= TCalculatorKey::Point;
+        if (digit || !entry.Key) {
             QFont bold = font();
             bold.setBold(true);
             button->setFont(bold);
         }
-        if (spec.Key == TCalculatorKey::Clear) {
+        if (entry.Key == TCalculatorKey::Clear) {
             QPalette red = button->palette();
             red.setColor(QPalette::ButtonText, kErrorColour);
             button->setPalette(red);
         }
-        if (spec.Key) {
-            const TCalculatorKey key = *spec.Key;
+        if (entry.Key) {
+            const TCalculatorKey key = *entry.Key;
             connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
             if (key == TCalculatorKey::Point) {
                 m_point = button;
