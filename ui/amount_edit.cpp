@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "ui/beep.h"
+#include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
 
 namespace {
@@ -79,6 +81,11 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     RenderGuarded();
 }
 
+TAmountEdit::~TAmountEdit() {
+    // Before this field is half gone: the calculator watches it and calls back into it.
+    delete m_calculator;
+}
+
 long double TAmountEdit::Value() {
     return ReadValue().value_or(0.0L);
 }
@@ -124,6 +131,14 @@ bool TAmountEdit::IsEditing() const {
     return m_editing;
 }
 
+bool TAmountEdit::CalculatorOpen() const {
+    return m_calculator && m_calculator->IsOpen();
+}
+
+TCalculatorPopup* TAmountEdit::Calculator() const {
+    return m_calculator;
+}
+
 void TAmountEdit::keyPressEvent(QKeyEvent* event) {
     Guarded([&] { HandleKey(event); });
 }
@@ -152,6 +167,8 @@ void TAmountEdit::focusInEvent(QFocusEvent* event) {
 
 void TAmountEdit::focusOutEvent(QFocusEvent* event) {
     Guarded([&] {
+        // The calculator goes without a word; leaving renders the text anyway.
+        CloseCalculator();
         QLineEdit::focusOutEvent(event);
         // A pop-up menu or another active window leaves this the window's focus: not leaving.
         const Qt::FocusReason reason = event->reason();
@@ -203,26 +220,30 @@ void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TAmountEdit::paintEvent(QPaintEvent* event) {
     Guarded([&] {
-        if (m_editing) {
+        if (CalculatorOpen()) {
+            PaintText(m_calculator->DisplayText(), Qt::AlignLeft);
+        } else if (m_editing) {
             QLineEdit::paintEvent(event);
-            return;
+        } else {
+            PaintText(DisplayText(), Qt::AlignRight);
         }
-        // The frame and background as the line edit draws them, then the display text
-        // where the line edit would put right-aligned text.
-        QPainter painter(this);
-        QStyleOptionFrame panel;
-        initStyleOption(&panel);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-        contents = contents.marginsRemoved(textMargins());
-        painter.setClipRect(contents);
-        const QFontMetrics metrics = fontMetrics();
-        const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-        const QRect line(contents.x() + kTextMargin, top,
-                         contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
-        painter.setPen(palette().text().color());
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
     });
+}
+
+void TAmountEdit::PaintText(const QString& text, Qt::Alignment alignment) {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    contents = contents.marginsRemoved(textMargins());
+    painter.setClipRect(contents);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    const QRect line(contents.x() + kTextMargin, top,
+                     contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
+    painter.setPen(palette().text().color());
+    painter.drawText(line, alignment | Qt::AlignVCenter, text);
 }
 
 void TAmountEdit::changeEvent(QEvent* event) {
@@ -243,6 +264,11 @@ void TAmountEdit::changeEvent(QEvent* event) {
 }
 
 void TAmountEdit::CalculatorKey() {
+    if (CalculatorOpen()) {
+        AcceptCalculator();
+    } else {
+        OpenCalculator();
+    }
     if (OnCalculatorKey) {
         OnCalculatorKey(this);
     }
@@ -254,6 +280,9 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     if (key == Qt::Key_Down && modifiers == Qt::AltModifier) {
         event->accept();
         CalculatorKey();
+        return;
+    }
+    if (CalculatorOpen() && CalculatorKeyPress(event)) {
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -476,6 +505,83 @@ QMenu* TAmountEdit::CreateContextMenu() {
     return menu;
 }
 
+void TAmountEdit::OpenCalculator() {
+    if (!m_calculator) {
+        m_calculator = new TCalculatorPopup(this);
+        m_calculator->OnDisplayChange = [this] { update(); };
+        m_calculator->OnAccept = [this] { AcceptCalculator(); };
+        m_calculator->OnDismiss = [this] { CancelCalculator(); };
+    }
+    const long double start = ReadNumber(text(), Separators()).value_or(0.0L);
+    setReadOnly(true);
+    m_calculator->Open(start);
+    update();
+}
+
+bool TAmountEdit::CalculatorKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::ControlModifier) {
+        event->accept();
+        AcceptCalculator();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        event->accept();
+        CancelCalculator();
+        return true;
+    }
+    if (m_calculator->Key(event)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void TAmountEdit::AcceptCalculator() {
+    if (!CalculatorOpen()) {
+        return;
+    }
+    const std::optional<long double> result = m_calculator->Finish();
+    CloseCalculator();
+    // Selected even when the change handler fails.
+    const auto select = qScopeGuard([this] {
+        if (hasFocus()) {
+            selectAll();
+        }
+    });
+    if (!result) {
+        // An error yields no number: the field stays as it was.
+        Beep();
+        Render();
+        return;
+    }
+    SetValue(*result);
+}
+
+void TAmountEdit::CancelCalculator() {
+    if (!CalculatorOpen()) {
+        return;
+    }
+    CloseCalculator();
+    // Not while the window hides or goes: only the user's own cancelling tidies the text.
+    if (hasFocus() && isVisible()) {
+        const auto select = qScopeGuard([this] { selectAll(); });
+        Render();
+    }
+}
+
+void TAmountEdit::CloseCalculator() {
+    if (!CalculatorOpen()) {
+        return;
+    }
+    m_calculator->Close();
+    setReadOnly(false);
+    // Turning read-only off turns input methods on again; text gets in only checked.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    update();
+}
+
 void TAmountEdit::TextChanged() {
     if (m_editing) {
         Regroup();
@@ -484,7 +590,7 @@ void TAmountEdit::TextChanged() {
 }
 
 void TAmountEdit::RaiseChange() {
-    if (!m_formatting && OnChange) {
+    if (!m_formatting && !CalculatorOpen() && OnChange) {
         OnChange(this);
     }
 }

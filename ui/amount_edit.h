@@ -10,6 +10,7 @@
 #include "ui/number_text.h"
 
 class QMenu;
+class TCalculatorPopup;
 
 // An amount field. It holds Value, an extended number, and an edit text. While it has the
 // focus (the editing state) it shows the edit text: every typed character is checked (a
@@ -21,6 +22,13 @@ class QMenu;
 // focus arrives or leaves, nor for regrouping. It runs synchronously; an exception it throws
 // ends the user's event and is reported once (ReportError), and leaves SetValue and
 // SetDisplayFormat to their caller.
+//
+// Alt+Down opens a pop-up calculator under the field, starting from the field's number. The
+// field keeps the focus, turns read-only and shows the calculator's display, left-aligned, and
+// hands the calculator its keys. Alt+Down again, Ctrl+Enter or its OK button accept: Value is
+// written, with the usual OnChange if the edit text changes, and the text is selected. Escape,
+// a mouse press outside the calculator (the field's own included) or the focus leaving
+// cancel. No OnChange is raised while it is open.
 class TAmountEdit : public QLineEdit {
     Q_OBJECT
 
@@ -30,6 +38,7 @@ public:
     static constexpr int kMaxLength = 16;
 
     explicit TAmountEdit(QWidget* parent = nullptr);
+    ~TAmountEdit() override;
 
     // Re-reads the edit text and stores the result; a text that is not a number gives 0,
     // silently. The edit text is not changed.
@@ -48,11 +57,14 @@ public:
     // With ZeroEmpty, the edit text of the value 0 is empty instead of "0".
     void SetZeroEmpty(bool on);
     bool IsEditing() const;
+    bool CalculatorOpen() const;
+    // The pop-up calculator; nullptr until it is first opened.
+    TCalculatorPopup* Calculator() const;
 
     std::function<void(TAmountEdit*)> OnChange;
     // A left button press and release inside the field, after the caret is placed.
     std::function<void(TAmountEdit*)> OnClick;
-    // Alt+Down, the pop-up calculator's key. Unassigned: the key does nothing.
+    // Alt+Down, after it has opened or closed the pop-up calculator.
     std::function<void(TAmountEdit*)> OnCalculatorKey;
 
 protected:
@@ -66,7 +78,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Alt+Down. The default calls OnCalculatorKey.
+    // Alt+Down. The default opens the calculator or accepts its result, then calls
+    // OnCalculatorKey.
     virtual void CalculatorKey();
 
 private:
@@ -87,6 +100,17 @@ private:
     void Leave();
     void RefuseLeaving(const QString& normalised);
     QMenu* CreateContextMenu();
+    // Paints the frame and background as the line edit does, and text in the line edit's place.
+    void PaintText(const QString& text, Qt::Alignment alignment);
+
+    void OpenCalculator();
+    // Keys for the open calculator, and the keys that close it; false for the others.
+    bool CalculatorKeyPress(QKeyEvent* event);
+    // Writes the calculator's result as Value (or, after an error, renders as cancelling does).
+    void AcceptCalculator();
+    // Closes without accepting; with the focus still here, renders the edit text from Value.
+    void CancelCalculator();
+    void CloseCalculator();
 
     // Runs a user's edit; if it changed the text, it becomes an undo step, is regrouped
     // and announced.
@@ -118,6 +142,7 @@ private:
     bool m_editing = false;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
     bool m_clickPending = false;
+    TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;
 };

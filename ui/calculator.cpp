@@ -1,0 +1,404 @@
+#include "ui/calculator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "ui/decimal_to_extended.h"
+
+namespace {
+
+// Results from here on are refused as an overflow: still finite, and their 15-digit form
+// reads back as a number.
+constexpr long double kLimit = 1e4932L;
+
+constexpr int kSignificantDigits = 15;
+
+QString GroupDigits(const QString& digits, QChar thousands) {
+    QString result = digits;
+    for (qsizetype at = result.size() - 3; at > 0; at -= 3) {
+        result.insert(at, thousands);
+    }
+    return result;
+}
+
+// "-" or nothing, then integer digits grouped, then the decimal separator and the rest.
+QString JoinNumber(bool negative, const std::string& integer, const std::string& fraction,
+                   bool point, TSeparators separators, bool grouping) {
+    QString result = negative ? QStringLiteral("-") : QString();
+    const QString integerText = QString::fromLatin1(integer);
+    result += grouping ? GroupDigits(integerText, separators.Thousands) : integerText;
+    if (point) {
+        result += separators.Decimal;
+        result += QString::fromLatin1(fraction);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::optional<TCalculatorKey> CalculatorKeyFor(QChar typed, TSeparators separators) {
+    if (typed >= u'0' && typed <= u'9') {
+        return static_cast<TCalculatorKey>(static_cast<int>(TCalculatorKey::Digit0) +
+                                           (typed.unicode() - u'0'));
+    }
+    if (TypedCharacter(typed, separators) == separators.Decimal && typed != separators.Thousands) {
+        return TCalculatorKey::Point;
+    }
+    switch (typed.toUpper().unicode()) {
+        case u'+':
+            return TCalculatorKey::Add;
+        case u'-':
+            return TCalculatorKey::Subtract;
+        case u'*':
+            return TCalculatorKey::Multiply;
+        case u'/':
+            return TCalculatorKey::Divide;
+        case u'=':
+            return TCalculatorKey::Equals;
+        case u'%':
+            return TCalculatorKey::Percent;
+        case u'_':
+            return TCalculatorKey::ChangeSign;
+        case u'C':
+            return TCalculatorKey::Clear;
+        case u'R':
+            return TCalculatorKey::Reciprocal;
+        case u'Q':
+            return TCalculatorKey::SquareRoot;
+        default:
+            return std::nullopt;
+    }
+}
+
+QString GeneralNumberText(long double value, TSeparators separators, bool grouping) {
+    if (value == 0 || !std::isfinite(value)) {
+        return QStringLiteral("0");
+    }
+    // d.dddddddddddddde±x: 15 significant digits, correctly rounded.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string text(buffer, written.ptr);
+    const std::size_t mark = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, mark - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int exponent = std::stoi(text.substr(mark + 1));
+    const bool negative = value < 0;
+
+    if (exponent < -4 || exponent >= kSignificantDigits) {
+        QString result = JoinNumber(negative, digits.substr(0, 1), digits.substr(1),
+                                    digits.size() > 1, separators, false);
+        return result + u'E' + QString::number(exponent);
+    }
+    if (exponent < 0) {
+        const std::string fraction =
+            std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        return JoinNumber(negative, "0", fraction, true, separators, false);
+    }
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= integerDigits) {
+        digits.resize(integerDigits, '0');
+        return JoinNumber(negative, digits, {}, false, separators, grouping);
+    }
+    return JoinNumber(negative, digits.substr(0, integerDigits), digits.substr(integerDigits), true,
+                      separators, grouping);
+}
+
+void TCalculator::Reset(long double value) {
+    Clear();
+    m_value = value == 0 ? 0.0L : value;
+}
+
+bool TCalculator::Press(TCalculatorKey key) {
+    switch (key) {
+        case TCalculatorKey::Point:
+            return Point();
+        case TCalculatorKey::Add:
+            return Operator(TOperator::Add);
+        case TCalculatorKey::Subtract:
+            return Operator(TOperator::Subtract);
+        case TCalculatorKey::Multiply:
+            return Operator(TOperator::Multiply);
+        case TCalculatorKey::Divide:
+            return Operator(TOperator::Divide);
+        case TCalculatorKey::Equals:
+            return Equals();
+        case TCalculatorKey::Percent:
+            return Percent();
+        case TCalculatorKey::ChangeSign:
+            return ChangeSign();
+        case TCalculatorKey::Reciprocal:
+            return Reciprocal();
+        case TCalculatorKey::SquareRoot:
+            return SquareRoot();
+        case TCalculatorKey::Backspace:
+            return Backspace();
+        case TCalculatorKey::Clear:
+            Clear();
+            return true;
+        default:
+            return Digit(static_cast<int>(key) - static_cast<int>(TCalculatorKey::Digit0));
+    }
+}
+
+std::optional<long double> TCalculator::Finish() {
+    // "5 +" with nothing after the operator means 5, not 5 + 5.
+    if (m_pending != TOperator::None && !m_operand) {
+        m_pending = TOperator::None;
+    }
+    if (m_pending != TOperator::None) {
+        Equals();
+    }
+    if (m_error != TError::None) {
+        return std::nullopt;
+    }
+    EndEntry();
+    return m_value;
+}
+
+long double TCalculator::Value() const {
+    return m_value;
+}
+
+TCalculator::TError TCalculator::Error() const {
+    return m_error;
+}
+
+TCalculator::TOperator TCalculator::Pending() const {
+    return m_pending;
+}
+
+QString TCalculator::DisplayText(TSeparators separators) const {
+    switch (m_error) {
+        case TError::DivisionByZero:
+            return QStringLiteral("Delenie nulou");
+        case TError::InvalidInput:
+            return QStringLiteral("Neplatný vstup");
+        case TError::Overflow:
+            return QStringLiteral("Pretečenie");
+        case TError::None:
+            break;
+    }
+    if (m_entry.empty()) {
+        return GeneralNumberText(m_value, separators, true);
+    }
+    const bool negative = m_entry.front() == '-';
+    const std::string magnitude = m_entry.substr(negative ? 1 : 0);
+    const std::size_t point = magnitude.find('.');
+    const bool hasPoint = point != std::string::npos;
+    return JoinNumber(negative, magnitude.substr(0, point),
+                      hasPoint ? magnitude.substr(point + 1) : std::string(), hasPoint, separators,
+                      true);
+}
+
+bool TCalculator::Digit(int digit) {
+    if (m_error != TError::None) {
+        Clear();
+    }
+    const char c = static_cast<char>('0' + digit);
+    const bool negative = !m_entry.empty() && m_entry.front() == '-';
+    const std::string sign = negative ? "-" : "";
+    const std::string magnitude = m_entry.substr(negative ? 1 : 0);
+    if (magnitude.empty() || magnitude == "0") {
+        // A leading zero gives way to the digit typed.
+        m_entry = sign + c;
+    } else {
+        const auto digits = std::count_if(magnitude.begin(), magnitude.end(),
+                                          [](char d) { return d >= '0' && d <= '9'; });
+        const bool leadingZero = magnitude.front() == '0';
+        if (digits - (leadingZero ? 1 : 0) >= kMaxDigits) {
+            return false;
+        }
+        m_entry += c;
+    }
+    OperandChanged();
+    return true;
+}
+
+bool TCalculator::Point() {
+    if (m_error != TError::None) {
+        Clear();
+    }
+    if (m_entry.empty()) {
+        m_entry = "0.";
+    } else if (m_entry.find('.') != std::string::npos) {
+        return false;
+    } else {
+        m_entry += '.';
+    }
+    OperandChanged();
+    return true;
+}
+
+bool TCalculator::Backspace() {
+    if (m_error != TError::None) {
+        Clear();
+        return true;
+    }
+    if (m_entry.empty()) {
+        return false;
+    }
+    m_entry.pop_back();
+    if (m_entry.empty() || m_entry == "-") {
+        m_entry = "0";
+    }
+    OperandChanged();
+    return true;
+}
+
+bool TCalculator::ChangeSign() {
+    if (m_error != TError::None) {
+        return false;
+    }
+    if (!m_entry.empty()) {
+        if (m_entry != "0") {
+            m_entry = m_entry.front() == '-' ? m_entry.substr(1) : '-' + m_entry;
+        }
+    } else if (m_value != 0) {
+        m_value = -m_value;
+    }
+    OperandChanged();
+    return true;
+}
+
+bool TCalculator::Operator(TOperator op) {
+    if (m_error != TError::None) {
+        return false;
+    }
+    if (m_pending != TOperator::None && m_operand) {
+        Equals();
+        if (m_error != TError::None) {
+            return true;
+        }
+        m_lastOperator = TOperator::None;
+    }
+    EndEntry();
+    m_accumulator = m_value;
+    m_pending = op;
+    m_operand = false;
+    return true;
+}
+
+bool TCalculator::Equals() {
+    if (m_error != TError::None) {
+        return false;
+    }
+    EndEntry();
+    long double left = m_value;
+    TOperator op = m_lastOperator;
+    long double right = m_lastOperand;
+    if (m_pending != TOperator::None) {
+        // "5 + =" takes the number shown, 5, as the second operand too.
+        left = m_accumulator;
+        op = m_pending;
+        right = m_value;
+        m_lastOperator = m_pending;
+        m_lastOperand = m_value;
+        m_pending = TOperator::None;
+    }
+    m_operand = false;
+    switch (op) {
+        case TOperator::None:
+            break;
+        case TOperator::Add:
+            Show(left + right);
+            break;
+        case TOperator::Subtract:
+            Show(left - right);
+            break;
+        case TOperator::Multiply:
+            Show(left * right);
+            break;
+        case TOperator::Divide:
+            if (right == 0) {
+                ShowError(TError::DivisionByZero);
+            } else {
+                Show(left / right);
+            }
+            break;
+    }
+    return true;
+}
+
+bool TCalculator::Percent() {
+    if (m_error != TError::None) {
+        return false;
+    }
+    const bool ofFirst = m_pending == TOperator::Add || m_pending == TOperator::Subtract;
+    Show(ofFirst ? m_accumulator * m_value / 100 : m_value / 100);
+    OperandChanged();
+    return true;
+}
+
+bool TCalculator::Reciprocal() {
+    if (m_error != TError::None) {
+        return false;
+    }
+    if (m_value == 0) {
+        ShowError(TError::DivisionByZero);
+        return true;
+    }
+    Show(1 / m_value);
+    OperandChanged();
+    return true;
+}
+
+bool TCalculator::SquareRoot() {
+    if (m_error != TError::None) {
+        return false;
+    }
+    if (m_value < 0) {
+        ShowError(TError::InvalidInput);
+        return true;
+    }
+    Show(std::sqrt(m_value));
+    OperandChanged();
+    return true;
+}
+
+void TCalculator::Clear() {
+    *this = TCalculator();
+}
+
+void TCalculator::Show(long double result) {
+    if (!std::isfinite(result) || std::fabs(result) >= kLimit) {
+        ShowError(TError::Overflow);
+        return;
+    }
+    m_entry.clear();
+    m_value = result == 0 ? 0.0L : result;
+}
+
+void TCalculator::ShowError(TError error) {
+    Clear();
+    m_error = error;
+}
+
+void TCalculator::OperandChanged() {
+    if (m_error != TError::None) {
+        return;
+    }
+    if (!m_entry.empty()) {
+        const bool negative = m_entry.front() == '-';
+        std::string digits;
+        std::int64_t exponent = 0;
+        bool fraction = false;
+        for (const char c : m_entry) {
+            if (c == '.') {
+                fraction = true;
+            } else if (c != '-') {
+                digits += c;
+                exponent -= fraction ? 1 : 0;
+            }
+        }
+        const long double value = DecimalToExtended(negative, digits, exponent).value_or(0.0L);
+        m_value = value == 0 ? 0.0L : value;
+    }
+    m_operand = true;
+}
+
+void TCalculator::EndEntry() {
+    m_entry.clear();
+}
