@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the real window under a private Xvfb, optionally after typing.
 # Usage: tools/screenshot.sh <varnel-binary> <out.png> [xdotool command [; xdotool command]...]
-# %W in a command stands for the window's id.
+# %W in a command stands for the window's id. SCREEN=1 grabs the whole screen, so that pop-ups
+# outside the window show too.
 # Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345 \; \
 #              mousemove --window %W 152 146 click 1
 set -euo pipefail
@@ -41,5 +42,9 @@ for arg in "$@"; do
 done
 run_command
 sleep 0.2
-import -window "$window" "$out"
+if [ "${SCREEN:-0}" = 1 ]; then
+    import -window root "$out"
+else
+    import -window "$window" "$out"
+fi
 echo "wrote $out"
