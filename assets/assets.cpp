@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 #include <string>
 
@@ -37,6 +38,15 @@ QString ResourcePath(const QString& file) {
         QLatin1String(kPictureFolder.data(), static_cast<qsizetype>(kPictureFolder.size())), file);
 }
 
+// A built-in picture in the format it is stored in. The format is never guessed: guessing
+// loads every image format plugin (and the SVG and JPEG libraries behind them), which took
+// longer at start-up than decoding all the pictures.
+QImage ReadPicture(const QString& file, const char* format) {
+    QImageReader reader(ResourcePath(file), format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QPixmap AssetPixmap(const QString& name) {
@@ -50,7 +60,7 @@ QPixmap AssetPixmap(const QString& name) {
         return QPixmap();
     }
     InitPictureResources();
-    const QPixmap pixmap(ResourcePath(name + QStringLiteral(".png")), "PNG");
+    const QPixmap pixmap = QPixmap::fromImage(ReadPicture(name + QStringLiteral(".png"), "png"));
     cache.insert(name, pixmap);
     return pixmap;
 }
@@ -59,10 +69,10 @@ QPixmap CopyGlyph() {
     static QPixmap glyph;
     if (glyph.isNull()) {
         InitPictureResources();
-        QImage image(ResourcePath(QLatin1String(kGlyphFile.data(),
-                                                static_cast<qsizetype>(kGlyphFile.size()))),
-                     "BMP");
-        image = image.convertToFormat(QImage::Format_ARGB32);
+        QImage image =
+            ReadPicture(QLatin1String(kGlyphFile.data(), static_cast<qsizetype>(kGlyphFile.size())),
+                        "bmp")
+                .convertToFormat(QImage::Format_ARGB32);
         // Silver is the glyph's transparent colour: the button face shows through.
         const QRgb silver = qRgb(192, 192, 192);
         for (int y = 0; y < image.height(); ++y) {
@@ -81,9 +91,10 @@ QPixmap CopyGlyph() {
 QIcon AppIcon() {
     InitPictureResources();
     QIcon icon;
-    // Given with their sizes, the files are read only when the icon is first drawn.
+    // Decoded here: QIcon::addFile would guess each file's format (see ReadPicture).
     for (int size : kIconSizes) {
-        icon.addFile(ResourcePath(QStringLiteral("icon%1.png").arg(size)), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(ReadPicture(QStringLiteral("icon%1.png").arg(size), "png")));
     }
     return icon;
 }
