@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/atlas.h"
 #include "assets/catalogue.h"
 
 // Registers the built-in pictures. Qt's object-library handling already does this for the static
@@ -20,27 +21,13 @@ static void InitPictureResources() {
 
 namespace {
 
-bool IsPictureName(const QString& name) {
-    const std::string latin = name.toStdString();
-    if (FindPicture(latin) != nullptr) {
-        return true;
-    }
-    for (const TPlainPicture& picture : kPlainPictures) {
-        if (picture.name == latin) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString ResourcePath(const QString& file) {
     return QStringLiteral(":/%1/%2").arg(
         QLatin1String(kPictureFolder.data(), static_cast<qsizetype>(kPictureFolder.size())), file);
 }
 
-// A built-in picture in the format it is stored in. The format is never guessed: guessing
-// loads every image format plugin (and the SVG and JPEG libraries behind them), which took
-// longer at start-up than decoding all the pictures.
+// A built-in picture file in the format it is stored in. The format is never guessed: guessing
+// loads every image format plugin (and the SVG and JPEG libraries behind them) at start-up.
 QImage ReadPicture(const QString& file, const char* format) {
     QImageReader reader(ResourcePath(file), format);
     reader.setAutoDetectImageFormat(false);
@@ -50,17 +37,21 @@ QImage ReadPicture(const QString& file, const char* format) {
 }  // namespace
 
 QPixmap AssetPixmap(const QString& name) {
-    // Decoded on first use only: start-up shows all pictures, but nothing else asks twice.
+    // One pixmap per picture, shared by every component that shows it.
     static QHash<QString, QPixmap> cache;
     const auto found = cache.constFind(name);
     if (found != cache.constEnd()) {
         return *found;
     }
-    if (!IsPictureName(name)) {
+    const TAtlasPicture* picture = FindAtlasPicture(name.toStdString());
+    if (picture == nullptr) {
         return QPixmap();
     }
-    InitPictureResources();
-    const QPixmap pixmap = QPixmap::fromImage(ReadPicture(name + QStringLiteral(".png"), "png"));
+    // The image uses the atlas's rows in place; the pixmap converts them where the screen needs
+    // another format, exactly as it did the rows the PNG reader gave.
+    const QImage image(picture->bits, picture->width, picture->height, picture->bytesPerLine,
+                       static_cast<QImage::Format>(picture->format));
+    const QPixmap pixmap = QPixmap::fromImage(image);
     cache.insert(name, pixmap);
     return pixmap;
 }
