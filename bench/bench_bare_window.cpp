@@ -1,6 +1,7 @@
 // The yardstick for bench_window's start-up: a bare Qt window with two line edits, started and
 // timed the same way (offscreen, from the start of the process to the first painted frame).
-// The last line of output is one JSON object with startup_ms and the times its phases ended.
+// The last line of output is one JSON object with startup_ms, the times its phases ended and
+// the peak resident memory at the first frame.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "{\"startup_ms\": %.2f, \"main_ms\": %.2f, \"application_ms\": %.2f, "
-        "\"window_ms\": %.2f}\n",
-        startupMs, mainMs, appMs, windowMs);
+        "\"window_ms\": %.2f, \"frame_rss_mib\": %.2f}\n",
+        startupMs, mainMs, appMs, windowMs, PeakResidentMib());
     return 0;
 }

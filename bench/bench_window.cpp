@@ -200,8 +200,8 @@ int main(int argc, char** argv) {
         // Where the time went: each phase ends at the given time since the process started.
         std::printf(
             "{\"startup_ms\": %.2f, \"main_ms\": %.2f, \"application_ms\": %.2f, "
-            "\"theme_ms\": %.2f, \"window_ms\": %.2f}\n",
-            ownStartupMs, mainMs, appMs, themeMs, windowMs);
+            "\"theme_ms\": %.2f, \"window_ms\": %.2f, \"frame_rss_mib\": %.2f}\n",
+            ownStartupMs, mainMs, appMs, themeMs, windowMs, PeakResidentMib());
         return 0;
     }
 
@@ -269,6 +269,9 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
+    std::printf("peak resident MiB at the first frame: %.1f / %.1f\n",
+                phases.value(QStringLiteral("frame_rss_mib")),
+                barePhases.value(QStringLiteral("frame_rss_mib")));
     const double median = Median(keystrokes);
     const double p99 = Percentile(keystrokes, 0.99);
     const double paintsPerKey =
