@@ -273,6 +273,12 @@ int main(int argc, char** argv) {
                 phases.value(QStringLiteral("frame_rss_mib")),
                 barePhases.value(QStringLiteral("frame_rss_mib")));
     const double median = Median(keystrokes);
+    // The first keys meet cold caches (glyphs, fonts); a calculator opened for one conversion
+    // sees little else.
+    const std::vector<double> firstKeys(
+        keystrokes.begin(),
+        keystrokes.begin() + std::min<std::ptrdiff_t>(10, std::ssize(keystrokes)));
+    const double firstKeysMax = *std::max_element(firstKeys.begin(), firstKeys.end());
     const double p99 = Percentile(keystrokes, 0.99);
     const double paintsPerKey =
         static_cast<double>(paints) / static_cast<double>(keystrokes.size());
@@ -282,6 +288,7 @@ int main(int argc, char** argv) {
     std::printf("bare_startup_ms      %9.1f\n", bareStartupMs);
     std::printf("keystroke_ms_median  %9.3f   < 2\n", median);
     std::printf("keystroke_ms_p99     %9.3f   < 5\n", p99);
+    std::printf("first 10 keys, max   %9.3f\n", firstKeysMax);
     std::printf("rss_mib              %9.1f   < 40\n", rssMib);
     std::printf("(%d start-up runs each, %zu keystrokes, %.1f paint events per keystroke)\n",
                 options.Runs, keystrokes.size(), paintsPerKey);
