@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 #include <string>
 
+#include "assets/atlas.h"
 #include "assets/catalogue.h"
 
 // Registers the built-in pictures. Qt's object-library handling already does this for the static
@@ -19,38 +21,37 @@ static void InitPictureResources() {
 
 namespace {
 
-bool IsPictureName(const QString& name) {
-    const std::string latin = name.toStdString();
-    if (FindPicture(latin) != nullptr) {
-        return true;
-    }
-    for (const TPlainPicture& picture : kPlainPictures) {
-        if (picture.name == latin) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString ResourcePath(const QString& file) {
     return QStringLiteral(":/%1/%2").arg(
         QLatin1String(kPictureFolder.data(), static_cast<qsizetype>(kPictureFolder.size())), file);
 }
 
+// A built-in picture file in the format it is stored in. The format is never guessed: guessing
+// loads every image format plugin (and the SVG and JPEG libraries behind them) at start-up.
+QImage ReadPicture(const QString& file, const char* format) {
+    QImageReader reader(ResourcePath(file), format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QPixmap AssetPixmap(const QString& name) {
-    // Decoded on first use only: start-up shows all pictures, but nothing else asks twice.
+    // One pixmap per picture, shared by every component that shows it.
     static QHash<QString, QPixmap> cache;
     const auto found = cache.constFind(name);
     if (found != cache.constEnd()) {
         return *found;
     }
-    if (!IsPictureName(name)) {
+    const TAtlasPicture* picture = FindAtlasPicture(name.toStdString());
+    if (picture == nullptr) {
         return QPixmap();
     }
-    InitPictureResources();
-    const QPixmap pixmap(ResourcePath(name + QStringLiteral(".png")), "PNG");
+    // The image uses the atlas's rows in place; the pixmap converts them where the screen needs
+    // another format, exactly as it did the rows the PNG reader gave.
+    const QImage image(picture->bits, picture->width, picture->height, picture->bytesPerLine,
+                       static_cast<QImage::Format>(picture->format));
+    const QPixmap pixmap = QPixmap::fromImage(image);
     cache.insert(name, pixmap);
     return pixmap;
 }
@@ -59,10 +60,10 @@ QPixmap CopyGlyph() {
     static QPixmap glyph;
     if (glyph.isNull()) {
         InitPictureResources();
-        QImage image(ResourcePath(QLatin1String(kGlyphFile.data(),
-                                                static_cast<qsizetype>(kGlyphFile.size()))),
-                     "BMP");
-        image = image.convertToFormat(QImage::Format_ARGB32);
+        QImage image =
+            ReadPicture(QLatin1String(kGlyphFile.data(), static_cast<qsizetype>(kGlyphFile.size())),
+                        "bmp")
+                .convertToFormat(QImage::Format_ARGB32);
         // Silver is the glyph's transparent colour: the button face shows through.
         const QRgb silver = qRgb(192, 192, 192);
         for (int y = 0; y < image.height(); ++y) {
@@ -81,9 +82,10 @@ QPixmap CopyGlyph() {
 QIcon AppIcon() {
     InitPictureResources();
     QIcon icon;
-    // Given with their sizes, the files are read only when the icon is first drawn.
+    // Decoded here: QIcon::addFile would guess each file's format (see ReadPicture).
     for (int size : kIconSizes) {
-        icon.addFile(ResourcePath(QStringLiteral("icon%1.png").arg(size)), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(ReadPicture(QStringLiteral("icon%1.png").arg(size), "png")));
     }
     return icon;
 }

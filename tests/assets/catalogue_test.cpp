@@ -126,14 +126,22 @@ TEST(Catalogue, PicturesComeFromTheBuiltInResources) {
     ASSERT_TRUE(empty.isValid());
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(empty.path()));
-    const QPixmap pixmap = AssetPixmap(QStringLiteral("e500"));
+    QList<QPixmap> pixmaps;
+    for (const TStoredPicture& picture : AllStoredPictures()) {
+        pixmaps.append(AssetPixmap(picture.name));
+    }
     QDir::setCurrent(previous);
 
-    ASSERT_FALSE(pixmap.isNull());
-    QImage fromResource;
-    ASSERT_TRUE(fromResource.loadFromData(ResourceBytes(QStringLiteral("e500.png")), "PNG"));
-    EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_RGB32),
-              fromResource.convertToFormat(QImage::Format_RGB32));
+    // Every picture, decoded at build time, is exactly its committed PNG file.
+    for (qsizetype i = 0; i < pixmaps.size(); ++i) {
+        const QString name = AllStoredPictures()[i].name;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(pixmaps[i].isNull());
+        QImage fromResource;
+        ASSERT_TRUE(fromResource.loadFromData(ResourceBytes(name + QStringLiteral(".png")), "PNG"));
+        EXPECT_EQ(pixmaps[i].toImage().convertToFormat(QImage::Format_RGB32),
+                  fromResource.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 TEST(Catalogue, DesktopIconsAreSquareWithTransparentCorners) {

@@ -1,0 +1,35 @@
+// The yardstick for bench_window's start-up: a bare Qt window with two line edits, started and
+// timed the same way (offscreen, from the start of the process to the first painted frame).
+// The last line of output is one JSON object with startup_ms, the times its phases ended and
+// the peak resident memory at the first frame.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/first_frame.h"
+
+int main(int argc, char** argv) {
+    const double mainMs = MsSinceProcessStart();
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TFrameWatchingApplication<QApplication> app(argc, argv);
+    const double appMs = MsSinceProcessStart();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window));
+    layout->addWidget(new QLineEdit(&window));
+    const double windowMs = MsSinceProcessStart();
+    const double startupMs = ShowAndTimeFirstFrame(app, window);
+    if (startupMs < 0) {
+        std::fprintf(stderr, "the window was never painted\n");
+        return 1;
+    }
+    std::printf(
+        "{\"startup_ms\": %.2f, \"main_ms\": %.2f, \"application_ms\": %.2f, "
+        "\"window_ms\": %.2f, \"frame_rss_mib\": %.2f}\n",
+        startupMs, mainMs, appMs, windowMs, PeakResidentMib());
+    return 0;
+}

@@ -1,0 +1,302 @@
+// The real calculator window, offscreen: start-up to the first painted frame, the time from a
+// key into ESk to the end of the repaint it causes, and peak memory. Start-up is also measured
+// for bench_bare_window, a bare Qt window with two line edits, started the same way.
+//
+//   bench_window [--keystrokes N] [--runs N] [--paint-log]
+//
+// The last line of output is one JSON object with the figures.
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMap>
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/error_box.h"
+#include "app/fpu.h"
+#include "app/theme.h"
+#include "bench/first_frame.h"
+#include "bench/process_clock.h"
+#include "ui/amount_edit.h"
+#include "ui/beep.h"
+#include "ui/error_sink.h"
+#include "ui/pl.h"
+
+namespace {
+
+struct TOptions {
+    int Keystrokes = 2000;
+    int Runs = 7;
+    bool StartupOnly = false;
+    bool PaintLog = false;
+};
+
+TOptions ReadOptions(int argc, char** argv) {
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--keystrokes" && hasValue) {
+            options.Keystrokes = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--runs" && hasValue) {
+            options.Runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--startup-only") {
+            options.StartupOnly = true;
+        } else if (arg == "--paint-log") {
+            options.PaintLog = true;
+        }
+    }
+    return options;
+}
+
+// The value below which the given share of samples lie (nearest rank).
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) {
+        return -1;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1));
+    return samples[rank];
+}
+
+double Median(std::vector<double> samples) {
+    if (samples.empty()) {
+        return -1;
+    }
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+// Amounts typed into ESk and deleted again; each keystroke changes the breakdown.
+constexpr const char* kAmounts[] = {"12345", "30,126", "987654,32", "100", "-300",   "5555,5",
+                                    "1000",  "42,5",   "8888888",   "0,3", "250000", "7,77"};
+
+using TBenchApplication = TFrameWatchingApplication<TApplication>;
+
+// A key pressed and released in widget, delivered as QTest delivers it (QTest is not linked:
+// its library would lengthen the start-up being measured).
+void SendKeyClick(QWidget* widget, Qt::Key key, QChar character) {
+    const QString text = character.isNull() ? QString() : QString(character);
+    QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &shortcut);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// Runs the event loop until window is the active window (offscreen activates it when shown).
+bool WaitForActive(QWidget& window) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!window.isActiveWindow() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return window.isActiveWindow();
+}
+
+// Types amounts into the field and deletes them again, key by key, timing each key from its
+// press to the end of the repaint it causes.
+std::vector<double> TimeKeystrokes(TPl& window, int count) {
+    TAmountEdit* field = window.ESk;
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(count));
+    const auto keystroke = [&](Qt::Key key, QChar text) {
+        const auto start = std::chrono::steady_clock::now();
+        SendKeyClick(field, key, text);
+        // Whatever the key posted (the update request among it), then the repaint itself,
+        // painted into the backing store and flushed.
+        QCoreApplication::sendPostedEvents();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &request);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        times.push_back(took.count());
+    };
+    for (std::size_t next = 0; static_cast<int>(times.size()) < count; ++next) {
+        const char* amount = kAmounts[next % std::size(kAmounts)];
+        for (const char* c = amount; *c != '\0' && static_cast<int>(times.size()) < count; ++c) {
+            const char ch = *c;
+            const Qt::Key key = ch == '-'   ? Qt::Key_Minus
+                                : ch == ',' ? Qt::Key_Comma
+                                            : static_cast<Qt::Key>(Qt::Key_0 + (ch - '0'));
+            keystroke(key, QLatin1Char(ch));
+        }
+        // The caret stays at the end, so each Backspace takes a digit, the decimal
+        // separator or the sign, never a group separator that regrouping would put back.
+        for (int guard = 0;
+             !field->text().isEmpty() && guard < 40 && static_cast<int>(times.size()) < count;
+             ++guard) {
+            keystroke(Qt::Key_Backspace, QChar());
+        }
+    }
+    return times;
+}
+
+// Starts program with args just after a clock tick and reads the figures it reports; empty
+// when it fails.
+QJsonObject ChildFigures(const QString& program, const QStringList& args) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    WaitForTickStart();
+    child.start(program, args);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not finish cleanly\n", qPrintable(program));
+        return {};
+    }
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    return QJsonDocument::fromJson(lines.last()).object();
+}
+
+// The median of each figure over the runs, by name.
+QMap<QString, double> Medians(const std::vector<QJsonObject>& runs) {
+    QMap<QString, std::vector<double>> samples;
+    for (const QJsonObject& run : runs) {
+        for (auto it = run.begin(); it != run.end(); ++it) {
+            samples[it.key()].push_back(it.value().toDouble());
+        }
+    }
+    QMap<QString, double> medians;
+    for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
+        medians[it.key()] = Median(it.value());
+    }
+    return medians;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double mainMs = MsSinceProcessStart();
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const TOptions options = ReadOptions(argc, argv);
+
+    // As the program's main does, with the Slovak locale of its users.
+    TBenchApplication app(argc, argv);
+    const double appMs = MsSinceProcessStart();
+    EnsureExtendedPrecision();
+    ApplyTheme(app);
+    InstallErrorBox();
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    const double themeMs = MsSinceProcessStart();
+    TPl window;
+    const double windowMs = MsSinceProcessStart();
+    const double ownStartupMs = ShowAndTimeFirstFrame(app, window);
+    if (ownStartupMs < 0) {
+        std::fprintf(stderr, "the window was never painted\n");
+        return 1;
+    }
+    if (options.StartupOnly) {
+        // Where the time went: each phase ends at the given time since the process started.
+        std::printf(
+            "{\"startup_ms\": %.2f, \"main_ms\": %.2f, \"application_ms\": %.2f, "
+            "\"theme_ms\": %.2f, \"window_ms\": %.2f, \"frame_rss_mib\": %.2f}\n",
+            ownStartupMs, mainMs, appMs, themeMs, windowMs, PeakResidentMib());
+        return 0;
+    }
+
+    int errors = 0;
+    int beeps = 0;
+    SetErrorSink([&errors](const QString& message) {
+        ++errors;
+        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    });
+    SetBeepSink([&beeps] { ++beeps; });
+    window.activateWindow();
+    if (!WaitForActive(window) || QApplication::focusWidget() != window.ESk) {
+        std::fprintf(stderr, "the window did not become active with the focus in ESk\n");
+        return 1;
+    }
+
+    long paints = 0;
+    QMap<QString, long> paintsByWidget;
+    app.OnPaint = [&](QWidget* widget) {
+        ++paints;
+        if (options.PaintLog) {
+            ++paintsByWidget[widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName()];
+        }
+    };
+    const std::vector<double> keystrokes = TimeKeystrokes(window, options.Keystrokes);
+    app.OnPaint = nullptr;
+    const double rssMib = PeakResidentMib();
+    if (errors != 0 || beeps != 0) {
+        std::fprintf(stderr, "typing raised %d errors and %d beeps\n", errors, beeps);
+        return 1;
+    }
+    if (options.PaintLog) {
+        std::printf("paint events per widget over %zu keystrokes:\n", keystrokes.size());
+        for (auto it = paintsByWidget.cbegin(); it != paintsByWidget.cend(); ++it) {
+            std::printf("  %-16s %ld\n", qPrintable(it.key()), it.value());
+        }
+    }
+
+    // Start-up in fresh processes, taking turns so that a change in the machine's load falls
+    // on both alike.
+    const QString dir = QCoreApplication::applicationDirPath();
+    std::vector<QJsonObject> runs;
+    std::vector<QJsonObject> bareRuns;
+    for (int run = 0; run < options.Runs; ++run) {
+        runs.push_back(ChildFigures(QCoreApplication::applicationFilePath(),
+                                    {QStringLiteral("--startup-only")}));
+        bareRuns.push_back(ChildFigures(dir + QStringLiteral("/bench_bare_window"), {}));
+        if (!runs.back().contains(QStringLiteral("startup_ms")) ||
+            !bareRuns.back().contains(QStringLiteral("startup_ms"))) {
+            return 1;
+        }
+    }
+    const QMap<QString, double> phases = Medians(runs);
+    const QMap<QString, double> barePhases = Medians(bareRuns);
+    const double startupMs = phases.value(QStringLiteral("startup_ms"));
+    const double bareStartupMs = barePhases.value(QStringLiteral("startup_ms"));
+    std::printf("start-up phases, median ms since the process started (window / bare):\n");
+    for (const char* phase : {"main_ms", "application_ms", "theme_ms", "window_ms", "startup_ms"}) {
+        const QString name = QLatin1String(phase);
+        std::printf("  %-16s %7.1f", phase, phases.value(name));
+        if (barePhases.contains(name)) {
+            std::printf(" / %7.1f", barePhases.value(name));
+        }
+        std::printf("\n");
+    }
+    std::printf("peak resident MiB at the first frame: %.1f / %.1f\n",
+                phases.value(QStringLiteral("frame_rss_mib")),
+                barePhases.value(QStringLiteral("frame_rss_mib")));
+    const double median = Median(keystrokes);
+    // The first keys meet cold caches (glyphs, fonts); a calculator opened for one conversion
+    // sees little else.
+    const std::vector<double> firstKeys(
+        keystrokes.begin(),
+        keystrokes.begin() + std::min<std::ptrdiff_t>(10, std::ssize(keystrokes)));
+    const double firstKeysMax = *std::max_element(firstKeys.begin(), firstKeys.end());
+    const double p99 = Percentile(keystrokes, 0.99);
+    const double paintsPerKey =
+        static_cast<double>(paints) / static_cast<double>(keystrokes.size());
+    std::printf("                      measured   target\n");
+    std::printf("startup_ms           %9.1f   < 100 and < 1.6 x bare (%.1f)\n", startupMs,
+                1.6 * bareStartupMs);
+    std::printf("bare_startup_ms      %9.1f\n", bareStartupMs);
+    std::printf("keystroke_ms_median  %9.3f   < 2\n", median);
+    std::printf("keystroke_ms_p99     %9.3f   < 5\n", p99);
+    std::printf("first 10 keys, max   %9.3f\n", firstKeysMax);
+    std::printf("rss_mib              %9.1f   < 40\n", rssMib);
+    std::printf("(%d start-up runs each, %zu keystrokes, %.1f paint events per keystroke)\n",
+                options.Runs, keystrokes.size(), paintsPerKey);
+    std::printf(
+        "{\"startup_ms\": %.2f, \"bare_startup_ms\": %.2f, \"startup_ratio\": %.3f, "
+        "\"keystroke_ms_median\": %.4f, \"keystroke_ms_p99\": %.4f, \"rss_mib\": %.2f, "
+        "\"keystrokes\": %zu, \"startup_runs\": %d, \"paints_per_keystroke\": %.2f}\n",
+        startupMs, bareStartupMs, startupMs / bareStartupMs, median, p99, rssMib, keystrokes.size(),
+        options.Runs, paintsPerKey);
+    return 0;
+}
