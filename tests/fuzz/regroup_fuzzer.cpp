@@ -29,6 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(result == text || result.size() <= normalised + normalised / 3,
           "the regrouped text is within its length", detail);
 
+    // Spaces, letters and the other decimal mark disappear; only an exponent form written from
+    // 10^18 on keeps its "E".
+    const bool exponentForm = result.contains(u'E', Qt::CaseInsensitive);
+    for (const QChar c : result) {
+        Check((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == separators.Decimal ||
+                  (grouping && c == separators.Thousands) ||
+                  (exponentForm && (c == u'E' || c == u'e')),
+              "a regrouped text has only the characters of a number", detail);
+    }
+
     const std::optional<long double> value = ReadNumber(result, separators);
     if (grouping && value && !result.contains(u'E', Qt::CaseInsensitive) &&
         separators.Thousands != separators.Decimal) {
