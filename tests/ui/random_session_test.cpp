@@ -1,8 +1,8 @@
 // Random user sessions on the real window: seeded streams of keys, pastes, clicks and locale
 // changes, with the window's invariants checked after every action. A broken invariant is
 // reported with its seed and the shortest list of actions found that still breaks it.
+#include <time.h>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -38,7 +38,8 @@ using namespace Qt::Literals::StringLiterals;
 
 // An action that takes longer than this counts as a hang. Generous on purpose: it guards
 // against loops that never end, not against slowness, and the sanitizer build runs this too.
-constexpr qint64 kHangMilliseconds = 2000;
+// Measured in the processor time of this thread, so that a busy machine does not count.
+constexpr std::int64_t kHangMilliseconds = 2000;
 // An action still running after this is a real hang: the watchdog reports it and ends the run.
 constexpr std::chrono::seconds kWatchdogLimit{60};
 
@@ -227,6 +228,13 @@ QString RetypedKeys(std::mt19937_64& random) {
     return keys;
 }
 
+// Processor time this thread has used.
+std::int64_t ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
 std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
     std::mt19937_64 random(seed);
     const auto below = [&random](int n) { return static_cast<int>(random() % std::uint64_t(n)); };
@@ -400,6 +408,7 @@ struct TTally {
     std::size_t EditedNonNumbers = 0;
     std::size_t ExponentForms = 0;
     std::size_t BreakdownsAfterError = 0;
+    std::size_t WithCalculatorOpen = 0;
 };
 
 struct TFailure {
@@ -657,10 +666,9 @@ private:
         const int changesBefore = m_changes;
         const int beepsBefore = beeps;
         const bool calculatorBefore = CalculatorOpen(window.get());
-        QElapsedTimer clock;
-        clock.start();
+        const std::int64_t started = ThreadMilliseconds();
         Perform(action);
-        const qint64 elapsed = clock.elapsed();
+        const std::int64_t elapsed = ThreadMilliseconds() - started;
         m_pasteText.clear();
         // With the pop-up calculator open or just closed, a text may change without a change
         // event; the other field and the pictures catch up at the next change.
@@ -691,6 +699,7 @@ private:
             m_tally.ExponentForms += field->text().contains(u'E', Qt::CaseInsensitive) ? 1 : 0;
         }
         m_tally.BreakdownsAfterError += m_last.Error.isEmpty() ? 0 : 1;
+        m_tally.WithCalculatorOpen += CalculatorOpen(window.get()) ? 1 : 0;
     }
 
     std::optional<TFailure> CheckInvariants(qsizetype reportsBefore) const {
@@ -910,9 +919,9 @@ TEST_F(RandomSessionTest, NothingTypedPastedOrClickedBreaksTheWindow) {
     std::printf(
         "Random sessions: %zu actions over %zu seeds; %zu change events, %zu beeps, %zu range "
         "errors, %zu refused leavings, %zu edited texts that are no number, %zu exponent forms, "
-        "%zu breakdowns left by an error\n",
+        "%zu breakdowns left by an error, %zu with the pop-up calculator open\n",
         t.Actions, std::size(kSeeds), t.Changes, t.Beeps, t.RangeErrors, t.NotANumberErrors,
-        t.EditedNonNumbers, t.ExponentForms, t.BreakdownsAfterError);
+        t.EditedNonNumbers, t.ExponentForms, t.BreakdownsAfterError, t.WithCalculatorOpen);
 }
 
 }  // namespace
