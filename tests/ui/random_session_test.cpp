@@ -1,7 +1,6 @@
 // Random user sessions on the real window: seeded streams of keys, pastes, clicks and locale
 // changes, with the window's invariants checked after every action. A broken invariant is
 // reported with its seed and the shortest list of actions found that still breaks it.
-#include <time.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -9,12 +8,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -47,8 +46,6 @@ constexpr std::chrono::seconds kWatchdogLimit{60};
 // value of up to 18 significant digits with 8 decimals, a sign, its decimal separator and
 // 5 group separators.
 constexpr qsizetype kLongestFieldText = 32;
-
-// ---- Actions ---------------------------------------------------------------------------------
 
 enum class TActionKind {
     Key,
@@ -230,7 +227,7 @@ QString RetypedKeys(std::mt19937_64& random) {
 
 // Processor time this thread has used.
 std::int64_t ThreadMilliseconds() {
-    timespec now{};
+    std::timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
@@ -346,8 +343,6 @@ std::string Describe(const std::vector<TAction>& actions) {
     return list;
 }
 
-// ---- The hang watchdog -----------------------------------------------------------------------
-
 // Ends the process with a report when one action runs for kWatchdogLimit: a loop that never
 // returns cannot report itself.
 class TWatchdog {
@@ -395,8 +390,6 @@ private:
     std::chrono::steady_clock::time_point m_since;
     std::thread m_thread;
 };
-
-// ---- The session -----------------------------------------------------------------------------
 
 // What the sessions went through, to show that they reach the states worth checking.
 struct TTally {
