@@ -307,7 +307,11 @@ TRegrouped RegroupText(const QString& text, int selectionStart, bool grouping,
                        TSeparators separators) {
     QString result = text;
     const bool exponentForm = LargeExponentValue(text, separators).has_value();
-    if (!text.isEmpty() && text != u"-" && !exponentForm) {
+    if (exponentForm) {
+        // Kept with its exponent, but tidied as every other text: no spaces at the ends, no
+        // grouping, the locale's decimal separator.
+        result = NormaliseForCheck(text, separators).trimmed();
+    } else if (!text.isEmpty() && text != u"-") {
         result = NormaliseForRead(text, separators);
     }
     if (grouping && !exponentForm && separators.Thousands != separators.Decimal) {

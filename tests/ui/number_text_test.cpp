@@ -430,6 +430,31 @@ TEST(RegroupText, Table) {
     }
 }
 
+// Regression: a text in exponent form was kept exactly as typed or pasted, so a space typed at
+// its end, grouping inside it or the other decimal mark stayed in the field.
+TEST(RegroupText, ExponentFormKeptSpacesAndSeparators) {
+    const struct {
+        const char* name;
+        QString text;
+        TSeparators separators;
+        QString expected;
+    } rows[] = {
+        {"space_typed_at_the_end", u"1E30 "_s, kSpace, u"1E30"_s},
+        {"spaces_at_both_ends", u" 1,5E20 "_s, kSpace, u"1,5E20"_s},
+        {"point_in_a_comma_locale", u"1.5E20"_s, kSpace, u"1,5E20"_s},
+        {"grouped_digits", u"1\u00A0000E20"_s, kNoBreak, u"1000E20"_s},
+        {"comma_in_a_point_locale", u"-2,5E30"_s, kPoint, u"-25E30"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TRegrouped got =
+            RegroupText(row.text, static_cast<int>(row.text.size()), true, row.separators);
+        EXPECT_EQ(got.Text, row.expected);
+        EXPECT_EQ(got.Caret, row.expected.size());
+        EXPECT_EQ(ReadNumber(got.Text, row.separators), ReadNumber(row.text, row.separators));
+    }
+}
+
 TEST(Keystroke, TypedCharacter) {
     EXPECT_EQ(TypedCharacter(u'.', kSpace), u',');
     EXPECT_EQ(TypedCharacter(u',', kSpace), u',');

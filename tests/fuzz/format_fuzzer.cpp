@@ -1,0 +1,37 @@
+// FormatNumber over every bit pattern of the x87 extended format: NaNs, infinities,
+// subnormals, the largest values, and the encodings the FPU itself never produces
+// (pseudo-denormals, unnormals, pseudo-infinities and pseudo-NaNs).
+#include "fuzz_support.h"
+
+namespace {
+
+// The edit pattern and the display formats, with 0 to 18 places: all "#", all "0", or half
+// of each.
+QString Pattern(std::uint8_t b) {
+    const int places = b % 19;
+    const int kind = b / 19 % 3;
+    if (kind == 0) {
+        return EditPattern(places);
+    }
+    QString pattern = QStringLiteral(",0");
+    if (places > 0) {
+        const int required = kind == 1 ? places : places / 2;
+        pattern += u'.' + QString(required, u'0') + QString(places - required, u'#');
+    }
+    return pattern;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TFuzzInput input(data, size);
+    const TSeparators separators = input.Separators();
+    const QString pattern = Pattern(input.Byte());
+    // Ten bytes, little-endian: the 64-bit significand with its explicit integer bit, then the
+    // sign and the 15-bit exponent.
+    const std::vector<std::uint8_t> bits = input.Bytes(10);
+    long double value = 0;
+    std::memcpy(&value, bits.data(), bits.size());
+    CheckFormatted(value, pattern, separators);
+    return 0;
+}

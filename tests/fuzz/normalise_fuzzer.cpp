@@ -1,0 +1,55 @@
+// The two normalisations, and ReadNumber built on them.
+#include "fuzz_support.h"
+
+namespace {
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TFuzzInput input(data, size);
+    const TSeparators separators = input.Separators();
+    const QString text = input.Text();
+    const std::string detail = Shown(text) + ", " + Shown(separators);
+
+    const QString check = NormaliseForCheck(text, separators);
+    const QString read = NormaliseForRead(text, separators);
+    const std::string both = detail + " gives " + Shown(check) + " and " + Shown(read);
+
+    // Characters are dropped or replaced one for one; only "" and "-" grow, to "0" and "-0".
+    const qsizetype bound = std::max<qsizetype>(text.size(), 2);
+    Check(!check.isEmpty() && check.size() <= bound, "the check form is within its length", both);
+    Check(!read.isEmpty() && read.size() <= bound, "the read form is within its length", both);
+
+    const bool distinct = separators.Thousands != separators.Decimal;
+    for (const QChar c : read) {
+        Check(IsDigit(c) || c == u'+' || c == u'-' || c == separators.Decimal ||
+                  (!distinct && c == separators.Thousands),
+              "the read form keeps only digits, signs and the decimal separator", both);
+    }
+    for (const QChar c : check) {
+        Check(!distinct || c != separators.Thousands, "the check form has no thousands separator",
+              both);
+        Check((c != u'.' && c != u',') || c == separators.Decimal || c == separators.Thousands,
+              "the check form has no stray decimal mark", both);
+    }
+    Check(NormaliseForRead(read, separators) == read, "the read form is normalised already", both);
+    Check(NormaliseForRead(check, separators) == read,
+          "reading the check form drops what reading the text drops", both);
+
+    // ReadNumber reads the read form, or a written exponent form that the read form would
+    // turn into a run of digits.
+    const std::optional<long double> value = ReadNumber(text, separators);
+    const std::optional<long double> plain = ReferenceParse(read, separators);
+    if (!SameNumber(value, plain)) {
+        const std::optional<long double> written = ReferenceParse(check, separators);
+        Check(text.contains(u'E', Qt::CaseInsensitive) && SameNumber(value, written) &&
+                  std::fabs(*written) >= 1e18L,
+              "ReadNumber reads the read form, or an exponent form from 10^18 on",
+              both + ": " + Shown(value) + ", reference " + Shown(plain));
+    }
+    return 0;
+}

@@ -1,0 +1,19 @@
+// ParseNumber against a slow reference, and what the fields write of a parsed value.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TFuzzInput input(data, size);
+    const TSeparators separators = input.Separators();
+    const QString text = input.Text();
+
+    const std::optional<long double> parsed = ParseNumber(text, separators);
+    const std::optional<long double> expected = ReferenceParse(text, separators);
+    Check(SameNumber(parsed, expected), "ParseNumber reads what the reference reads",
+          Shown(text) + ", " + Shown(separators) + ": " + Shown(parsed) + " instead of " +
+              Shown(expected));
+    if (parsed) {
+        CheckFormatted(*parsed, EditPattern(8), separators);
+        CheckFormatted(*parsed, QStringLiteral(",0.00"), separators);
+    }
+    return 0;
+}

@@ -1,0 +1,920 @@
+// Random user sessions on the real window: seeded streams of keys, pastes, clicks and locale
+// changes, with the window's invariants checked after every action. A broken invariant is
+// reported with its seed and the shortest list of actions found that still breaks it.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QRegularExpression>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/core.h"
+#include "ui/number_text.h"
+#include "ui/radio_group.h"
+#include "ui/remainder_text.h"
+#include "ui/speed_button.h"
+#include "ui/tepanel.h"
+#include "window_fixture.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// An action that takes longer than this counts as a hang. Generous on purpose: it guards
+// against loops that never end, not against slowness, and the sanitizer build runs this too.
+// Measured in the processor time of this thread, so that a busy machine does not count.
+constexpr std::int64_t kHangMilliseconds = 2000;
+// An action still running after this is a real hang: the watchdog reports it and ends the run.
+constexpr std::chrono::seconds kWatchdogLimit{60};
+
+// The longest text a field can hold: the 16 characters a user can type or paste, or a written
+// value of up to 18 significant digits with 8 decimals, a sign, its decimal separator and
+// 5 group separators.
+constexpr qsizetype kLongestFieldText = 32;
+
+enum class TActionKind {
+    Key,
+    Retype,  // select the whole text with Ctrl+A, then a few keys: characters, Home, End, deleting
+    Paste,
+    ClickField,
+    ClickButton,
+    ClickRadio,
+    ClickPanel,
+    Locale,
+};
+
+enum class TPasteKind { Example, Number, Junk, Huge };
+
+// One thing a user does. Plain data, so that a session can be replayed and shortened.
+struct TAction {
+    TActionKind Kind = TActionKind::Key;
+    Qt::Key Key = Qt::Key_unknown;
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;  // what a key types, if anything
+    TPasteKind Paste = TPasteKind::Example;
+    std::uint64_t Seed = 0;  // a paste's text is made from this when it is pasted
+    int Target = 0;          // the field, button, radio item or locale
+    QPoint At;               // where a click lands, in the target's coordinates
+};
+
+struct TKeyChoice {
+    int Weight;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;
+};
+
+// The keyboard, weighted towards what people type into an amount field.
+const std::vector<TKeyChoice>& KeyChoices() {
+    static const std::vector<TKeyChoice> keys = [] {
+        std::vector<TKeyChoice> k;
+        for (int d = 0; d < 10; ++d) {
+            k.push_back({4, static_cast<Qt::Key>(Qt::Key_0 + d), {}, QString(QChar(u'0' + d))});
+        }
+        const auto text = [&k](int weight, Qt::Key key, const QString& typed,
+                               Qt::KeyboardModifiers modifiers = {}) {
+            k.push_back({weight, key, modifiers, typed});
+        };
+        text(5, Qt::Key_Period, u"."_s);
+        text(5, Qt::Key_Comma, u","_s);
+        text(2, Qt::Key_Space, u" "_s);
+        text(1, Qt::Key_unknown, u"\u00A0"_s);
+        text(1, Qt::Key_unknown, u"\u202F"_s);
+        text(1, Qt::Key_Apostrophe, u"'"_s);
+        text(4, Qt::Key_Plus, u"+"_s);
+        text(3, Qt::Key_Minus, u"-"_s);
+        text(2, Qt::Key_E, u"E"_s, Qt::ShiftModifier);
+        text(1, Qt::Key_E, u"e"_s);
+        text(1, Qt::Key_A, u"a"_s);
+        text(1, Qt::Key_X, u"x"_s);
+        text(1, Qt::Key_unknown, u"\u20AC"_s);
+        text(1, Qt::Key_unknown, u"\U0001F600"_s);
+        const auto control = [&k](int weight, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            k.push_back({weight, key, modifiers, QString()});
+        };
+        control(12, Qt::Key_Backspace);
+        control(4, Qt::Key_Delete);
+        control(2, Qt::Key_Escape);
+        control(2, Qt::Key_Return);
+        control(1, Qt::Key_Enter, Qt::KeypadModifier);
+        control(1, Qt::Key_Return, Qt::ControlModifier);
+        control(2, Qt::Key_Tab);
+        control(1, Qt::Key_Backtab, Qt::ShiftModifier);
+        control(3, Qt::Key_Left);
+        control(3, Qt::Key_Right);
+        control(1, Qt::Key_Up);
+        control(1, Qt::Key_Down);
+        control(3, Qt::Key_Home);
+        control(2, Qt::Key_End);
+        control(3, Qt::Key_Left, Qt::ShiftModifier);
+        control(1, Qt::Key_Right, Qt::ShiftModifier);
+        control(1, Qt::Key_Home, Qt::ShiftModifier);
+        control(4, Qt::Key_A, Qt::ControlModifier);
+        control(3, Qt::Key_Z, Qt::ControlModifier);
+        control(1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        control(1, Qt::Key_Y, Qt::ControlModifier);
+        control(2, Qt::Key_X, Qt::ControlModifier);
+        control(2, Qt::Key_C, Qt::ControlModifier);
+        control(3, Qt::Key_V, Qt::ControlModifier);
+        control(1, Qt::Key_Insert, Qt::ShiftModifier);
+        control(1, Qt::Key_Down, Qt::AltModifier);
+        return k;
+    }();
+    return keys;
+}
+
+// Texts people paste: the documented examples and their neighbours.
+const QString kPasteExamples[] = {
+    u"12 abc 34"_s, u"1.234,5"_s, u"1,234.5"_s,      u"9999999999999999"_s,
+    u"-0,30"_s,     u"30,126"_s,  u"1E30"_s,         u"+"_s,
+    u"-"_s,         u""_s,        u"0,123456789"_s,  u"1 000 000"_s,
+    u"12\r\n34"_s,  u"  5  "_s,   u"\u0661\u0662"_s, u"\u22125"_s,
+    u"1,5E20"_s,    u"100"_s,     u"1\u00A0234,5"_s, u"3,31939188"_s,
+};
+
+// Characters of pasted junk: separators of many locales, letters, line breaks, other scripts,
+// a character outside the basic plane.
+const QString kJunkCharacters =
+    u"0123456789012345678901234567890123456789.,.,.,  \u00A0\u202F'\u2019\u066B\u066C+-+-eEEa"
+    u"Zx\r\n\t\u0661\u20AC\u2212\u200F\uFF11\U0001F600"_s;
+
+QString MakePasteText(const TAction& action) {
+    std::mt19937_64 random(action.Seed);
+    const auto below = [&random](std::size_t n) { return static_cast<qsizetype>(random() % n); };
+    switch (action.Paste) {
+        case TPasteKind::Example:
+            return kPasteExamples[below(std::size(kPasteExamples))];
+        case TPasteKind::Number: {
+            QString text = below(4) == 0 ? u"-"_s : QString();
+            const qsizetype digits = 1 + below(20);
+            for (qsizetype i = 0; i < digits; ++i) {
+                text += QChar(static_cast<char16_t>(u'0' + below(10)));
+                if (below(6) == 0) {
+                    text += QStringLiteral(".,\u00A0 ")[below(4)];
+                }
+            }
+            if (below(8) == 0) {
+                text += u"E"_s + QString::number(below(40) - 10);
+            }
+            return text;
+        }
+        case TPasteKind::Junk:
+        case TPasteKind::Huge: {
+            const qsizetype length =
+                action.Paste == TPasteKind::Junk ? below(41) : 1'000'000 + below(3'000'000);
+            QString text(length, Qt::Uninitialized);
+            for (QChar& c : text) {
+                c = kJunkCharacters[below(static_cast<std::size_t>(kJunkCharacters.size()))];
+            }
+            return text;
+        }
+    }
+    return QString();
+}
+
+const QLocale& SessionLocale(int index) {
+    static const std::array<QLocale, 3> locales = {
+        QLocale(QLocale::Slovak, QLocale::Slovakia),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+    };
+    return locales[static_cast<std::size_t>(index)];
+}
+
+// The keys of a retype, as characters; Backspace, Delete, Home and End as their control
+// characters. Short amounts heavy in signs and separators, or a few digits given a sign in
+// front afterwards and then partly deleted, which reaches texts such as "+" that only
+// deleting leaves behind.
+QString RetypedKeys(std::mt19937_64& random) {
+    const auto below = [&random](int n) { return static_cast<int>(random() % std::uint64_t(n)); };
+    const auto pick = [&](const QString& from) {
+        return from[below(static_cast<int>(from.size()))];
+    };
+    QString keys;
+    if (below(2) == 0) {
+        const QString typed = u"0123456789+-+-,.,. E\b\x01\x04\x7F"_s;
+        for (int i = below(6); i >= 0; --i) {
+            keys += pick(typed);
+        }
+        return keys;
+    }
+    for (int i = below(3); i >= 0; --i) {
+        keys += pick(u"0123456789,"_s);
+    }
+    keys += u'\x01';
+    keys += pick(u"+-"_s);
+    keys += u'\x04';
+    for (int i = below(4); i >= 0; --i) {
+        keys += u'\b';
+    }
+    return keys;
+}
+
+// Processor time this thread has used.
+std::int64_t ThreadMilliseconds() {
+    std::timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
+std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
+    std::mt19937_64 random(seed);
+    const auto below = [&random](int n) { return static_cast<int>(random() % std::uint64_t(n)); };
+    // Each session leans its own way (swarm testing): every weight is scaled by a factor
+    // between 1/4 and 4, so that some sessions delete much, others paste or move much, and
+    // rarer states get reached.
+    std::uniform_real_distribution<double> lean(-2.0, 2.0);
+    const auto leaning = [&](std::vector<double> weights) {
+        for (double& weight : weights) {
+            weight *= std::exp2(lean(random));
+        }
+        return std::discrete_distribution<int>(weights.begin(), weights.end());
+    };
+    std::vector<double> keyWeights;
+    for (const TKeyChoice& key : KeyChoices()) {
+        keyWeights.push_back(key.Weight);
+    }
+    auto pickKey = leaning(keyWeights);
+    // Key, retype, paste, field click, button click, radio click, panel click, locale change.
+    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25});
+    std::discrete_distribution<int> pickPaste({30, 35, 34, 1});
+
+    std::vector<TAction> actions(static_cast<std::size_t>(count));
+    for (TAction& action : actions) {
+        action.Kind = static_cast<TActionKind>(pickKind(random));
+        switch (action.Kind) {
+            case TActionKind::Key: {
+                const TKeyChoice& key = KeyChoices()[static_cast<std::size_t>(pickKey(random))];
+                action.Key = key.Key;
+                action.Modifiers = key.Modifiers;
+                action.Text = key.Text;
+                break;
+            }
+            case TActionKind::Retype:
+                action.Text = RetypedKeys(random);
+                break;
+            case TActionKind::Paste:
+                action.Paste = static_cast<TPasteKind>(pickPaste(random));
+                action.Seed = random();
+                break;
+            case TActionKind::ClickField:
+                action.Target = below(2);
+                action.At = QPoint(below(148), below(31));
+                break;
+            case TActionKind::ClickButton:
+                action.Target = below(2);
+                break;
+            case TActionKind::ClickRadio:
+                action.Target = below(3);
+                break;
+            case TActionKind::ClickPanel:
+                action.At = QPoint(below(840), below(558));
+                break;
+            case TActionKind::Locale:
+                action.Target = below(3);
+                break;
+        }
+    }
+    return actions;
+}
+
+std::string Describe(const TAction& action) {
+    const auto shown = [](const QString& text) {
+        QString escaped;
+        for (const QChar c : text) {
+            escaped += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                           ? QString(c)
+                           : u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+        }
+        return ('"' + escaped + '"').toStdString();
+    };
+    const auto at = [](QPoint p) {
+        return " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+    };
+    switch (action.Kind) {
+        case TActionKind::Key:
+            if (!action.Text.isEmpty()) {
+                return "type " + shown(action.Text);
+            }
+            return "key " + QKeySequence(QKeyCombination(action.Modifiers, action.Key))
+                                .toString()
+                                .toStdString();
+        case TActionKind::Retype:
+            return "retype " + shown(action.Text);
+        case TActionKind::Paste: {
+            const QString text = MakePasteText(action);
+            return "paste " + shown(text.left(40)) +
+                   (text.size() > 40 ? "... (" + std::to_string(text.size()) + " characters)" : "");
+        }
+        case TActionKind::ClickField:
+            return std::string("click ") + (action.Target == 0 ? "ESk" : "EEur") + at(action.At);
+        case TActionKind::ClickButton:
+            return std::string("click ") + (action.Target == 0 ? "BSk" : "BEur");
+        case TActionKind::ClickRadio:
+            return "click RG item " + std::to_string(action.Target);
+        case TActionKind::ClickPanel:
+            return "click the window" + at(action.At);
+        case TActionKind::Locale:
+            return "locale " + SessionLocale(action.Target).name().toStdString();
+    }
+    return {};
+}
+
+std::string Describe(const std::vector<TAction>& actions) {
+    std::string list;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        list += "  " + std::to_string(i + 1) + ". " + Describe(actions[i]) + "\n";
+    }
+    return list;
+}
+
+// Ends the process with a report when one action runs for kWatchdogLimit: a loop that never
+// returns cannot report itself.
+class TWatchdog {
+public:
+    TWatchdog() : m_thread([this] { Watch(); }) {}
+    ~TWatchdog() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void Start(const std::string& what) {
+        const std::lock_guard lock(m_mutex);
+        m_what = what;
+        m_since = std::chrono::steady_clock::now();
+        m_running = true;
+    }
+    void Stop() {
+        const std::lock_guard lock(m_mutex);
+        m_running = false;
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            m_wake.wait_for(lock, std::chrono::seconds(1));
+            if (m_running && std::chrono::steady_clock::now() - m_since > kWatchdogLimit) {
+                std::fprintf(stderr, "Hang: this action has not returned for %lld s:\n%s\n",
+                             static_cast<long long>(kWatchdogLimit.count()), m_what.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    bool m_running = false;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_since;
+    std::thread m_thread;
+};
+
+// What the sessions went through, to show that they reach the states worth checking.
+struct TTally {
+    std::size_t Actions = 0;
+    std::size_t Changes = 0;
+    std::size_t Beeps = 0;
+    std::size_t RangeErrors = 0;
+    std::size_t NotANumberErrors = 0;
+    std::size_t EditedNonNumbers = 0;
+    std::size_t ExponentForms = 0;
+    std::size_t BreakdownsAfterError = 0;
+    std::size_t WithCalculatorOpen = 0;
+};
+
+struct TFailure {
+    std::size_t Action = 0;  // index of the action after which the invariant broke
+    std::string Invariant;
+    std::string Detail;
+};
+
+// What the last change handler saw: the direction of its conversion and the values and locale
+// its breakdown display used, and the error that ended it, if one did.
+struct TLastUpdate {
+    bool FromEur = false;
+    long double Source = 0;
+    long double Sk = 0;
+    long double Eur = 0;
+    QLocale Locale;
+    QString Error;
+};
+
+class RandomSessionTest : public WindowTest {
+protected:
+    void SetUp() override {
+        m_previousOpener = TPl::SetUrlOpener([](const QUrl&) {});
+        WindowTest::SetUp();
+    }
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        TPl::SetUrlOpener(m_previousOpener);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // Runs actions on a new window; the first broken invariant, if any.
+    std::optional<TFailure> Play(const std::vector<TAction>& actions, const std::string& context) {
+        NewWindow();
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            m_watchdog.Start(context + ", action " + std::to_string(i + 1) + ": " +
+                             Describe(actions[i]));
+            std::optional<TFailure> failure = PerformAndCheck(actions[i]);
+            m_watchdog.Stop();
+            if (failure) {
+                failure->Action = i;
+                return failure;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The shortest list of actions found that still breaks the same invariant: delta debugging,
+    // within a budget of replays.
+    std::vector<TAction> Shorten(std::vector<TAction> actions, const std::string& invariant) {
+        int budget = 400;
+        const auto stillFails = [&](const std::vector<TAction>& candidate) {
+            --budget;
+            const std::optional<TFailure> failure = Play(candidate, "shortening");
+            return failure && failure->Invariant == invariant;
+        };
+        std::size_t parts = 2;
+        while (actions.size() >= 2 && budget > 0) {
+            const std::size_t chunk = (actions.size() + parts - 1) / parts;
+            bool shortened = false;
+            for (std::size_t start = 0; start < actions.size() && budget > 0; start += chunk) {
+                std::vector<TAction> candidate(actions.begin(), actions.begin() + long(start));
+                candidate.insert(candidate.end(),
+                                 actions.begin() + long(std::min(start + chunk, actions.size())),
+                                 actions.end());
+                if (stillFails(candidate)) {
+                    actions = std::move(candidate);
+                    parts = std::max<std::size_t>(parts - 1, 2);
+                    shortened = true;
+                    break;
+                }
+            }
+            if (!shortened) {
+                if (parts >= actions.size()) {
+                    break;
+                }
+                parts = std::min(parts * 2, actions.size());
+            }
+        }
+        return actions;
+    }
+
+    // One seeded session; a failure is reported with the seed and the shortest action list.
+    void RunSession(std::uint64_t seed, int count) {
+        const std::vector<TAction> actions = GenerateSession(seed, count);
+        const std::string context = "seed " + std::to_string(seed);
+        m_tallying = true;
+        const std::optional<TFailure> failure = Play(actions, context);
+        m_tallying = false;
+        if (!failure) {
+            return;
+        }
+        const std::vector<TAction> failing(actions.begin(),
+                                           actions.begin() + long(failure->Action + 1));
+        const std::vector<TAction> shortest = Shorten(failing, failure->Invariant);
+        const std::optional<TFailure> replayed = Play(shortest, context + ", shortest");
+        ADD_FAILURE() << "Invariant broken: " << failure->Invariant << "\n  " << failure->Detail
+                      << "\nSeed " << seed << ", after action " << failure->Action + 1 << " of "
+                      << actions.size() << ". Shortest action list found (" << shortest.size()
+                      << " actions):\n"
+                      << Describe(shortest)
+                      << (replayed ? "which gives: " + replayed->Detail : std::string("(flaky)"));
+    }
+
+    TTally m_tally;
+
+private:
+    void NewWindow() {
+        window.reset();
+        QLocale::setDefault(SessionLocale(0));
+        QGuiApplication::clipboard()->clear();
+        reports.clear();
+        window = std::make_unique<TPl>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        m_last = TLastUpdate{};
+        m_last.Locale = QLocale();
+        m_stale = false;
+        m_depth = 0;
+        Instrument(window->ESk);
+        Instrument(window->EEur);
+    }
+
+    // Watches the change handler of field without changing what it does.
+    void Instrument(TAmountEdit* field) {
+        field->OnChange = [this, handler = field->OnChange](TAmountEdit* sender) {
+            ++m_changes;
+            m_stale = false;
+            // The field the user edited raises the outermost change; the nested one comes from
+            // writing the other field.
+            if (m_depth == 0) {
+                m_last.FromEur = sender == window->EEur;
+                m_last.Source = Read(sender);
+            }
+            ++m_depth;
+            m_last.Locale = QLocale();
+            m_last.Error.clear();
+            const auto finish = [this] {
+                --m_depth;
+                m_last.Sk = Read(window->ESk);
+                m_last.Eur = Read(window->EEur);
+            };
+            try {
+                handler(sender);
+            } catch (const std::exception& error) {
+                m_last.Error = QString::fromStdString(error.what());
+                finish();
+                throw;
+            }
+            finish();
+        };
+    }
+
+    static TSeparators Separators() { return LocaleSeparators(QLocale()); }
+
+    // A field's value as reading it gives, without touching the field.
+    static long double Read(const TAmountEdit* field) {
+        return ReadNumber(field->text(), Separators()).value_or(0.0L);
+    }
+
+    static bool CalculatorOpen(const TPl* w) {
+        return QApplication::activePopupWidget() != nullptr || w->ESk->isReadOnly() ||
+               w->EEur->isReadOnly();
+    }
+
+    QWindow* KeyWindow() const {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return focus ? focus : window->windowHandle();
+    }
+
+    void ClickAt(QWidget* widget, QPoint at) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(window.get(), at));
+    }
+
+    // A character as its key; Backspace, Delete, Home and End as their control characters.
+    void TypeKey(QChar c) {
+        switch (c.unicode()) {
+            case u'\b':
+                QTest::keyClick(KeyWindow(), Qt::Key_Backspace);
+                return;
+            case 0x7F:
+                QTest::keyClick(KeyWindow(), Qt::Key_Delete);
+                return;
+            case 0x01:
+                QTest::keyClick(KeyWindow(), Qt::Key_Home);
+                return;
+            case 0x04:
+                QTest::keyClick(KeyWindow(), Qt::Key_End);
+                return;
+            default:
+                break;
+        }
+        const bool ascii = c.unicode() > 0x20 && c.unicode() < 0x7F;
+        const auto key = ascii ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_Space;
+        QTest::sendKeyEvent(QTest::Click, KeyWindow(), key, QString(c), {});
+    }
+
+    void Perform(const TAction& action) {
+        switch (action.Kind) {
+            case TActionKind::Key:
+                if (action.Text.isEmpty()) {
+                    QTest::keyClick(KeyWindow(), action.Key, action.Modifiers);
+                } else {
+                    QTest::sendKeyEvent(QTest::Click, KeyWindow(), action.Key, action.Text,
+                                        action.Modifiers);
+                }
+                break;
+            case TActionKind::Retype:
+                QTest::keyClick(KeyWindow(), Qt::Key_A, Qt::ControlModifier);
+                for (const QChar c : action.Text) {
+                    TypeKey(c);
+                }
+                break;
+            case TActionKind::Paste:
+                QGuiApplication::clipboard()->setText(m_pasteText);
+                QTest::keyClick(KeyWindow(), Qt::Key_V, Qt::ControlModifier);
+                break;
+            case TActionKind::ClickField:
+                ClickAt(action.Target == 0 ? window->ESk : window->EEur, action.At);
+                break;
+            case TActionKind::ClickButton: {
+                TSpeedButton* button = action.Target == 0 ? window->BSk : window->BEur;
+                ClickAt(button, button->rect().center());
+                break;
+            }
+            case TActionKind::ClickRadio:
+                ClickAt(window->RG, window->RG->ItemRect(action.Target).center());
+                break;
+            case TActionKind::ClickPanel:
+                ClickAt(window->EPanel1, action.At);
+                break;
+            case TActionKind::Locale: {
+                // What the desktop does when the user changes the regional settings.
+                QLocale::setDefault(SessionLocale(action.Target));
+                QList<QWidget*> widgets = window->findChildren<QWidget*>();
+                widgets.prepend(window.get());
+                for (QWidget* widget : widgets) {
+                    QEvent change(QEvent::LocaleChange);
+                    QCoreApplication::sendEvent(widget, &change);
+                }
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::optional<TFailure> PerformAndCheck(const TAction& action) {
+        if (action.Kind == TActionKind::Paste) {
+            m_pasteText = MakePasteText(action);  // made before the clock starts
+        }
+        const qsizetype reportsBefore = reports.size();
+        const int changesBefore = m_changes;
+        const int beepsBefore = beeps;
+        const bool calculatorBefore = CalculatorOpen(window.get());
+        const std::int64_t started = ThreadMilliseconds();
+        Perform(action);
+        const std::int64_t elapsed = ThreadMilliseconds() - started;
+        m_pasteText.clear();
+        // With the pop-up calculator open or just closed, a text may change without a change
+        // event; the other field and the pictures catch up at the next change.
+        if ((calculatorBefore || CalculatorOpen(window.get())) && m_changes == changesBefore) {
+            m_stale = true;
+        }
+        if (m_tallying) {
+            Tally(reportsBefore, changesBefore, beepsBefore);
+        }
+        if (elapsed > kHangMilliseconds) {
+            return TFailure{0, "no action takes longer than 2 s",
+                            "it took " + std::to_string(elapsed) + " ms"};
+        }
+        return CheckInvariants(reportsBefore);
+    }
+
+    void Tally(qsizetype reportsBefore, int changesBefore, int beepsBefore) {
+        ++m_tally.Actions;
+        m_tally.Changes += static_cast<std::size_t>(m_changes - changesBefore);
+        m_tally.Beeps += static_cast<std::size_t>(beeps - beepsBefore);
+        for (qsizetype i = reportsBefore; i < reports.size(); ++i) {
+            ++(reports[i].endsWith(u"floating point value."_s) ? m_tally.NotANumberErrors
+                                                               : m_tally.RangeErrors);
+        }
+        for (const TAmountEdit* field : {window->ESk, window->EEur}) {
+            const std::optional<long double> value = ReadNumber(field->text(), Separators());
+            m_tally.EditedNonNumbers += field->IsEditing() && !value ? 1 : 0;
+            m_tally.ExponentForms += field->text().contains(u'E', Qt::CaseInsensitive) ? 1 : 0;
+        }
+        m_tally.BreakdownsAfterError += m_last.Error.isEmpty() ? 0 : 1;
+        m_tally.WithCalculatorOpen += CalculatorOpen(window.get()) ? 1 : 0;
+    }
+
+    std::optional<TFailure> CheckInvariants(qsizetype reportsBefore) const {
+        if (auto failure = CheckReports(reportsBefore)) {
+            return failure;
+        }
+        for (const TAmountEdit* field : {window->ESk, window->EEur}) {
+            if (auto failure = CheckFieldText(field)) {
+                return failure;
+            }
+        }
+        if (auto failure = CheckDisplayFormats()) {
+            return failure;
+        }
+        if (m_stale) {
+            return std::nullopt;
+        }
+        if (auto failure = CheckAgreement()) {
+            return failure;
+        }
+        return CheckBreakdown();
+    }
+
+    // Only the errors of an amount outside the Currency range (or of an overflow) and of
+    // leaving a field that holds no number reach the user.
+    std::optional<TFailure> CheckReports(qsizetype reportsBefore) const {
+        static const QRegularExpression notANumber(
+            u"\\A'.*' is not a valid floating point value\\.\\z"_s,
+            QRegularExpression::DotMatchesEverythingOption);
+        for (qsizetype i = reportsBefore; i < reports.size(); ++i) {
+            const QString& message = reports[i];
+            if (message != u"Invalid floating point operation." &&
+                message != u"Floating point overflow." && !notANumber.match(message).hasMatch()) {
+                return TFailure{0, "only the documented errors are reported",
+                                "reported: " + message.toStdString()};
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TFailure> CheckFieldText(const TAmountEdit* field) const {
+        const TSeparators separators = Separators();
+        const QString text = field->text();
+        const std::string detail = field->objectName().toStdString() + " holds \"" +
+                                   text.toStdString() + "\"" +
+                                   (field->IsEditing() ? " (editing)" : "");
+        if (text.size() > kLongestFieldText) {
+            return TFailure{0, "a field's text stays within its length", detail};
+        }
+        if (!CalculatorOpen(window.get()) && field->IsEditing() != field->hasFocus()) {
+            return TFailure{0, "a field is editing exactly while it has the focus", detail};
+        }
+        const std::optional<long double> value = ReadNumber(text, separators);
+        const bool exponentForm =
+            value && std::fabs(*value) >= 1e18L && text.contains(u'E', Qt::CaseInsensitive);
+        if (field->IsEditing()) {
+            // Typing, deleting, cutting, undoing and pasting leave a regrouped text of digits,
+            // signs and separators; deleting can leave one that is no number, like "+".
+            if (RegroupText(text, 0, true, separators).Text != text) {
+                return TFailure{0, "an edited text is always regrouped", detail};
+            }
+            for (const QChar c : text) {
+                const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+                                     c == separators.Decimal || c == separators.Thousands ||
+                                     (exponentForm && (c == u'E' || c == u'e'));
+                if (!allowed) {
+                    return TFailure{0, "an edited text has only digits, signs and separators",
+                                    detail};
+                }
+            }
+            return std::nullopt;
+        }
+        // Outside editing the text is the field's value written with the edit pattern.
+        if (field == window->EEur && text.isEmpty()) {
+            return std::nullopt;
+        }
+        if (!value ||
+            FormatNumber(*value, EditPattern(TAmountEdit::kDecimalPlaces), separators) != text) {
+            return TFailure{0, "outside editing a field shows its value in the edit pattern",
+                            detail};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TFailure> CheckDisplayFormats() const {
+        static const QString formats[] = {u",0.00"_s, u",0.000"_s, u",0.0000"_s};
+        const int item = window->RG->ItemIndex();
+        const bool follows = item >= 0 && item < 3 &&
+                             window->ESk->DisplayFormat() == formats[item] &&
+                             window->EEur->DisplayFormat() == formats[item];
+        if (!follows) {
+            return TFailure{0, "both display formats follow the radio group",
+                            "item " + std::to_string(item) + ", formats " +
+                                window->ESk->DisplayFormat().toStdString() + " and " +
+                                window->EEur->DisplayFormat().toStdString()};
+        }
+        return std::nullopt;
+    }
+
+    // The field converted into holds the conversion of the value the last change handler read,
+    // and the source still holds that value (or, once left, its rounding to 8 decimals).
+    std::optional<TFailure> CheckAgreement() const {
+        if (m_last.Error == u"Floating point overflow") {
+            return std::nullopt;
+        }
+        const TSeparators separators = Separators();
+        const TAmountEdit* source = m_last.FromEur ? window->EEur : window->ESk;
+        const TAmountEdit* target = m_last.FromEur ? window->ESk : window->EEur;
+        const std::string detail = "from " + source->objectName().toStdString() + " \"" +
+                                   source->text().toStdString() + "\" to " +
+                                   target->objectName().toStdString() + " \"" +
+                                   target->text().toStdString() + "\"";
+        const QString editPattern = EditPattern(TAmountEdit::kDecimalPlaces);
+        const long double now = Read(source);
+        const std::optional<long double> rounded =
+            ReadNumber(FormatNumber(m_last.Source, editPattern, separators), separators);
+        if (now != m_last.Source && (!rounded || now != *rounded)) {
+            return TFailure{0, "the source field still holds the value that was converted", detail};
+        }
+        if (target->IsEditing()) {
+            return std::nullopt;
+        }
+        const long double converted = m_last.FromEur ? SkFromEur(m_last.Source, kSkPerEur)
+                                                     : EurFromSk(m_last.Source, kSkPerEur);
+        const QString expected = target == window->EEur && converted == 0
+                                     ? QString()
+                                     : FormatNumber(converted, editPattern, separators);
+        if (target->text() != expected) {
+            return TFailure{0, "the two values agree through the rate",
+                            detail + ", expected \"" + expected.toStdString() + "\""};
+        }
+        return std::nullopt;
+    }
+
+    // The overlays, count labels and remainder line show the breakdown of the values the last
+    // update read, unless an error ended that update.
+    std::optional<TFailure> CheckBreakdown() const {
+        if (!m_last.Error.isEmpty()) {
+            return std::nullopt;
+        }
+        std::array<TDenomination, 12> sk{};
+        std::array<TDenomination, 15> eur{};
+        for (std::size_t i = 0; i < sk.size(); ++i) {
+            sk[i].Value = Currency::fromRaw(kSkFaceValues[i]);
+        }
+        for (std::size_t i = 0; i < eur.size(); ++i) {
+            eur[i].Value = Currency::fromRaw(kEurFaceValues[i]);
+        }
+        const std::string values = "Sk " + window->ESk->text().toStdString() + ", EUR " +
+                                   window->EEur->text().toStdString();
+        Currency remainder;
+        try {
+            remainder = Breakdown(m_last.Sk, sk);
+            Breakdown(m_last.Eur, eur);
+        } catch (const TMathError&) {
+            return TFailure{0, "an update that raised no error had values that break down", values};
+        }
+        const QString expectedRemainder =
+            remainder.raw() == 0
+                ? QString()
+                : u'+' +
+                      FormatRemainder(remainder.raw(), m_last.Locale.decimalPoint().at(0),
+                                      m_last.Locale.groupSeparator().at(0)) +
+                      u" Sk"_s;
+        if (window->l0->text() != expectedRemainder) {
+            return TFailure{0, "the remainder line shows the Sk remainder",
+                            values + ": \"" + window->l0->text().toStdString() + "\", expected \"" +
+                                expectedRemainder.toStdString() + "\""};
+        }
+        const bool allColour = m_last.Sk == 0;
+        const auto checkSide = [&](const auto& table, const auto& overlays,
+                                   const auto& labels) -> std::optional<TFailure> {
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const std::int32_t count = table[i].Count;
+                const std::string where = values + ", " + overlays[i]->objectName().toStdString() +
+                                          ", count " + std::to_string(count);
+                if (overlays[i]->isHidden() != (allColour || count != 0)) {
+                    return TFailure{0, "an overlay covers exactly a denomination not needed",
+                                    where};
+                }
+                const bool shown = !labels[i]->isHidden();
+                if (shown != (count > 1) ||
+                    (shown && labels[i]->text() != QString::number(count) + u'x')) {
+                    return TFailure{0, "a count label shows exactly a count above 1",
+                                    where + ", label \"" + labels[i]->text().toStdString() + "\"" +
+                                        (shown ? " shown" : " hidden")};
+                }
+            }
+            return std::nullopt;
+        };
+        if (auto failure = checkSide(sk, window->SkOverlays, window->SkLabels)) {
+            return failure;
+        }
+        return checkSide(eur, window->EurOverlays, window->EurLabels);
+    }
+
+    TPl::TUrlOpener m_previousOpener;
+    TWatchdog m_watchdog;
+    TLastUpdate m_last;
+    bool m_stale = false;
+    bool m_tallying = false;
+    int m_changes = 0;
+    int m_depth = 0;  // of nested change handlers
+    QString m_pasteText;
+};
+
+// Several seeds, so that a failure names a short session; 20 000 actions in all.
+TEST_F(RandomSessionTest, NothingTypedPastedOrClickedBreaksTheWindow) {
+    constexpr std::uint64_t kSeeds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                        11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    constexpr int kActionsPerSeed = 1000;
+    for (const std::uint64_t seed : kSeeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RunSession(seed, kActionsPerSeed);
+    }
+    const TTally& t = m_tally;
+    std::printf(
+        "Random sessions: %zu actions over %zu seeds; %zu change events, %zu beeps, %zu range "
+        "errors, %zu refused leavings, %zu edited texts that are no number, %zu exponent forms, "
+        "%zu breakdowns left by an error, %zu with the pop-up calculator open\n",
+        t.Actions, std::size(kSeeds), t.Changes, t.Beeps, t.RangeErrors, t.NotANumberErrors,
+        t.EditedNonNumbers, t.ExponentForms, t.BreakdownsAfterError, t.WithCalculatorOpen);
+}
+
+}  // namespace
