@@ -639,11 +639,19 @@ private:
             case TActionKind::Locale: {
                 // What the desktop does when the user changes the regional settings.
                 QLocale::setDefault(SessionLocale(action.Target));
+                const qsizetype reportsBefore = reports.size();
                 QList<QWidget*> widgets = window->findChildren<QWidget*>();
                 widgets.prepend(window.get());
                 for (QWidget* widget : widgets) {
                     QEvent change(QEvent::LocaleChange);
                     QCoreApplication::sendEvent(widget, &change);
+                }
+                // The window shows the breakdown again in the new locale, without a change.
+                if (!m_stale) {
+                    m_last.Locale = QLocale();
+                    m_last.Sk = Read(window->ESk);
+                    m_last.Eur = Read(window->EEur);
+                    m_last.Error = reports.size() > reportsBefore ? reports.last() : QString();
                 }
                 break;
             }
