@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/conversion.h"
+#include "ink.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
@@ -846,29 +847,6 @@ TEST_F(AmountEditTest, LocaleChangeRewritesWithTheNewSeparators) {
     EXPECT_EQ(window.Sk->text(), u"1\u00A0234");
     EXPECT_EQ(window.Sk->selectedText(), u"1\u00A0234");
     EXPECT_EQ(m_eurChanges, 1);
-}
-
-// Dark pixels in the text area, as the fraction of the width from the left where the
-// rightmost and leftmost ones are (or -1 when there are none).
-struct TInk {
-    double Left = -1;
-    double Right = -1;
-};
-
-TInk InkOf(QWidget* widget) {
-    const QImage image = widget->grab().toImage();
-    TInk ink;
-    for (int x = 3; x < image.width() - 3; ++x) {
-        for (int y = 3; y < image.height() - 3; ++y) {
-            if (qGray(image.pixel(x, y)) < 96) {
-                const double at = static_cast<double>(x) / image.width();
-                ink.Left = ink.Left < 0 ? at : ink.Left;
-                ink.Right = at;
-                break;
-            }
-        }
-    }
-    return ink;
 }
 
 TEST_F(AmountEditTest, PaintsTheDisplayTextRightAlignedOutsideEditing) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ink.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/calculator_placement.h"
@@ -89,29 +90,6 @@ QPushButton* Button(TAmountEdit* field, const QString& label) {
 
 void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-// Dark pixels in the text area: the fraction of the width where the leftmost and rightmost
-// ones are (-1 when there are none).
-struct TInk {
-    double Left = -1;
-    double Right = -1;
-};
-
-TInk InkOf(QWidget* widget) {
-    const QImage image = widget->grab().toImage();
-    TInk ink;
-    for (int x = 3; x < image.width() - 3; ++x) {
-        for (int y = 3; y < image.height() - 3; ++y) {
-            if (qGray(image.pixel(x, y)) < 96) {
-                const double at = static_cast<double>(x) / image.width();
-                ink.Left = ink.Left < 0 ? at : ink.Left;
-                ink.Right = at;
-                break;
-            }
-        }
-    }
-    return ink;
 }
 
 class CalculatorPopupTest : public ::testing::Test {
