@@ -2,6 +2,7 @@
 
 // The conversion core in one include.
 #include "core/breakdown.h"
+#include "core/cents.h"
 #include "core/conversion.h"
 #include "core/currency.h"
 #include "core/denominations.h"
