@@ -20,6 +20,11 @@ void FillMetal(QPainter& painter, QPointF centre, double radius, const QColor& m
     painter.drawEllipse(centre, radius, radius);
 }
 
+// The colour a coin's face fades to at its edge.
+QColor EdgeColour(const TPictureEntry& entry) {
+    return Shade(FromRgb(entry.secondColour != 0 ? entry.secondColour : entry.mainColour), -0.25);
+}
+
 // Raised relief: a light edge towards the light, the shape in a darker tone of the metal.
 void DrawRelief(QPainter& painter, const QPainterPath& shape, const QColor& metal, double offset) {
     painter.setPen(Qt::NoPen);
@@ -121,12 +126,42 @@ QImage DrawCoin(const TPictureEntry& entry) {
     return image;
 }
 
+// Drawing straight onto a transparent image and turning its premultiplied pixels back into
+// plain ones takes processor-specific paths in Qt (an approximate SIMD reciprocal), which gave
+// other bytes on other machines. So the coin is drawn opaque, as the coin pictures are, over the
+// colour of its own edge, and its coverage is drawn apart as a grey mask that becomes the alpha
+// channel: only opaque drawing and whole-number copying, which every machine does alike.
 QImage DrawIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    const TPictureEntry& entry = *FindPicture("e1");
+    const QPointF centre(size / 2.0, size / 2.0);
+    const double radius = size / 2.0 - 0.25;
+
+    QImage colour(size, size, QImage::Format_RGB32);
+    colour.fill(EdgeColour(entry));
+    QPainter painter(&colour);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawCoinFace(painter, QPointF(size / 2.0, size / 2.0), size / 2.0 - 0.25, *FindPicture("e1"));
+    DrawCoinFace(painter, centre, radius, entry);
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+
+    QImage coverage(size, size, QImage::Format_RGB32);
+    coverage.fill(Qt::black);
+    painter.begin(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius, radius);
+    painter.end();
+
+    QImage icon(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        const auto* colourLine = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+        const auto* coverageLine = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        auto* iconLine = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            const int alpha = qRed(coverageLine[x]);
+            const QRgb c = colourLine[x];
+            iconLine[x] = alpha == 0 ? 0u : qRgba(qRed(c), qGreen(c), qBlue(c), alpha);
+        }
+    }
+    return icon;
 }

@@ -25,8 +25,9 @@ foreach(file IN LISTS generated)
     endif()
 endforeach()
 if(different)
-    message(FATAL_ERROR "Regenerate the pictures (varnel_asset_generator assets); these differ: "
-        "${different}")
+    message(FATAL_ERROR "These pictures differ from what the generator draws: ${different}\n"
+        "After changing a picture, regenerate them all from the project folder with "
+        "<build>/assets/varnel_asset_generator assets and commit the files under assets/.")
 endif()
 list(LENGTH generated count)
 message(STATUS "All ${count} pictures match")
