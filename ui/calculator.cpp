@@ -138,9 +138,20 @@ bool TCalculator::Press(TCalculatorKey key) {
         case TCalculatorKey::Clear:
             Clear();
             return true;
-        default:
+        case TCalculatorKey::Digit0:
+        case TCalculatorKey::Digit1:
+        case TCalculatorKey::Digit2:
+        case TCalculatorKey::Digit3:
+        case TCalculatorKey::Digit4:
+        case TCalculatorKey::Digit5:
+        case TCalculatorKey::Digit6:
+        case TCalculatorKey::Digit7:
+        case TCalculatorKey::Digit8:
+        case TCalculatorKey::Digit9:
             return Digit(static_cast<int>(key) - static_cast<int>(TCalculatorKey::Digit0));
     }
+    // Every key is listed above, so -Wswitch names a key added later; none reaches here.
+    return false;
 }
 
 std::optional<long double> TCalculator::Finish() {
