@@ -1,10 +1,15 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/error_box.h"
 #include "app/fpu.h"
 #include "app/theme.h"
 #include "ui/pl.h"
 
 int main(int argc, char** argv) {
+    // Options and conversions need no display: they never reach the GUI application object.
+    if (argc > 1) {
+        return RunCommandLine(argc, argv);
+    }
     TApplication app(argc, argv);
     // After the application object: nothing it loads may leave the FPU in another mode.
     EnsureExtendedPrecision();

@@ -10,7 +10,7 @@ packages=(
     clang clang-format libclang-rt-14-dev
     fonts-wine fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian scdoc man-db
 )
 
 missing=()

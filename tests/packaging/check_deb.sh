@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, unpacks it into a scratch root, checks what
-# it installs and what it depends on, and starts the unpacked program headless.
+# Builds the Debian package from the build folder, has lintian check it, installs it with dpkg
+# into a scratch root (never the system's own package database), checks what it installs and
+# what it depends on, and runs the installed program headless and in a terminal.
 # Usage: check_deb.sh <cpack> <build folder> <project version> <icon folder> <scratch folder>
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
@@ -39,6 +40,21 @@ if grep -q -- '-dev$' <<<"$depends_names"; then
     fail "Depends names a development package"
 fi
 depends_on qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins"
+# The window's fixed-size texts are laid out for Tahoma.
+depends_on fonts-wine || fail "Depends lacks fonts-wine"
+
+# Lintian silent but for notes: no error, no warning. It says so when run as root; that is all.
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log"
+    fail "lintian reports errors or warnings"
+fi
+echo "lintian: no error, no warning"
+
+# apt resolves every dependency on this system (a simulation: nothing is installed).
+if ! apt-get install --simulate "$deb" >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log"
+    fail "apt cannot install the package here"
+fi
 
 # Any drawn icon means the whole set is expected; none at all means they are not drawn yet.
 expected_icons=()
@@ -57,7 +73,9 @@ fi
 {
     echo "-rwxr-xr-x root/root ./usr/bin/varnel"
     echo "-rw-r--r-- root/root ./usr/share/applications/sk.varnel.Varnel.desktop"
+    echo "-rw-r--r-- root/root ./usr/share/doc/varnel/changelog.gz"
     echo "-rw-r--r-- root/root ./usr/share/doc/varnel/copyright"
+    echo "-rw-r--r-- root/root ./usr/share/man/man1/varnel.1.gz"
     echo "-rw-r--r-- root/root ./usr/share/metainfo/sk.varnel.Varnel.metainfo.xml"
     for size in "${expected_icons[@]}"; do
         echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/varnel.png"
@@ -68,8 +86,28 @@ if ! diff -u "$work/expected-files" "$work/packaged-files"; then
     fail "the package's files differ from the expected list"
 fi
 
+# A scratch root with an empty package database; Depends are checked above, not here.
 root=$work/root
-dpkg-deb --extract "$deb" "$root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+touch "$root/var/lib/dpkg/status"
+scratch_dpkg() {
+    dpkg --root="$root" --force-not-root --force-depends --log="$work/dpkg.log" "$@"
+}
+if ! scratch_dpkg --install "$deb" >"$work/install.log" 2>&1; then
+    cat "$work/install.log"
+    fail "dpkg could not install the package into $root"
+fi
+[ "$(dpkg-query --root="$root" --show --showformat='${db:Status-Status}' varnel)" = installed ] ||
+    fail "dpkg does not list varnel as installed in $root"
+
+# The change log names the version being built; the manual page documents every option.
+changelog_head=$(zcat "$root/usr/share/doc/varnel/changelog.gz" | head -n 1)
+grep -q "^varnel ($version) " <<<"$changelog_head" ||
+    fail "the change log's newest entry is not version $version: $changelog_head"
+manual=$(MANWIDTH=80 man --local-file "$root/usr/share/man/man1/varnel.1.gz" 2>&1 | col -b)
+for listed in --sk --eur --decimals --breakdown --help --version FILES EXAMPLES /usr/bin/varnel; do
+    grep -qF -- "$listed" <<<"$manual" || fail "the manual page does not mention $listed"
+done
 for size in "${expected_icons[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/varnel.png
     file --brief "$icon" | grep -q "^PNG image data, $size x $size," ||
@@ -125,3 +163,18 @@ if [ "$status" -ne 124 ]; then
     fail "the installed program ended by itself with status $status instead of running on"
 fi
 echo "The installed program ran until stopped"
+
+# Without any display the command line still works.
+no_display=(env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+    -u LC_ALL -u LC_NUMERIC LANG=C.UTF-8)
+[ "$("${no_display[@]}" "$program" --version)" = "varnel $version" ] ||
+    fail "varnel --version does not print 'varnel $version'"
+converted=$("${no_display[@]}" "$program" --sk 12345)
+[ "$converted" = "12,345.00 Sk = 409.78 EUR" ] || fail "varnel --sk 12345 printed '$converted'"
+echo "The installed program converts in a terminal without a display"
+
+# Removing it leaves nothing behind in the scratch root.
+scratch_dpkg --purge varnel >"$work/purge.log" 2>&1 || fail "dpkg could not remove the package"
+left=$(find "$root" -path "$root/var" -prune -o -type f -print | head -n 5)
+[ -z "$left" ] || fail "removing the package left files behind: $left"
+echo "The package installs into and purges from a scratch root"

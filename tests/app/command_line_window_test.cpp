@@ -1,0 +1,51 @@
+#include <QLocale>
+
+#include "app/conversion_lines.h"
+#include "core/denominations.h"
+#include "tests/ui/window_fixture.h"
+
+namespace {
+
+using CommandLineWindowTest = WindowTest;
+
+// The terminal shows what the window shows for the same amount typed into the same field.
+TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
+    const struct {
+        const char* typed;
+        TSide from;
+    } rows[] = {
+        {"100", TSide::Sk},        {"12345", TSide::Sk},      {"30,126", TSide::Sk},
+        {"0,3", TSide::Sk},        {"-300", TSide::Sk},       {"99999,99", TSide::Sk},
+        {"1234567,89", TSide::Sk}, {"0,00000001", TSide::Sk}, {"1000", TSide::Eur},
+        {"3,32", TSide::Eur},      {"0,015", TSide::Eur},     {"123456,78", TSide::Eur},
+        {"-0,005", TSide::Eur},
+    };
+    const TSeparators separators = LocaleSeparators(QLocale());
+    for (const auto& row : rows) {
+        const QString typed = QString::fromUtf8(row.typed);
+        SCOPED_TRACE(row.typed);
+        ClickInto(row.from == TSide::Sk ? window->ESk : window->EEur);
+        Retype(typed);
+        const QString sk = window->ESk->DisplayText() + QStringLiteral(" Sk");
+        const QString eur = window->EEur->DisplayText() + QStringLiteral(" EUR");
+        const QString shown = row.from == TSide::Sk ? sk + QStringLiteral(" = ") + eur
+                                                    : eur + QStringLiteral(" = ") + sk;
+
+        const std::optional<long double> amount = ReadAmount(typed, separators);
+        ASSERT_TRUE(amount.has_value());
+        const TConversion conversion = Convert(*amount, row.from, separators);
+        const QStringList lines = ConversionLines(conversion, row.from, 2, true, separators);
+        EXPECT_EQ(lines[0], shown);
+        for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
+            EXPECT_EQ(conversion.SkCounts[i], SkDenominations[i].Count) << "Sk position " << i + 1;
+        }
+        if (window->l0->text().isEmpty()) {
+            EXPECT_EQ(conversion.SkRemainder, 0);
+        } else {
+            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + window->l0->text()));
+        }
+        EXPECT_TRUE(reports.isEmpty());
+    }
+}
+
+}  // namespace
