@@ -14,5 +14,5 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null &&
     cmake --build --preset windows-core
     ctest --preset windows-core
 else
-    echo "Skipping the Windows core tests: MinGW-w64 (g++-mingw-w64-x86-64-posix) or Wine is missing"
+    echo "Skipping the Windows core tests: MinGW-w64 or Wine is not installed"
 fi
