@@ -1,8 +1,8 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/error_box.h"
-#include "app/fpu.h"
 #include "app/theme.h"
+#include "core/fpu.h"
 #include "ui/pl.h"
 
 int main(int argc, char** argv) {

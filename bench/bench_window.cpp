@@ -24,10 +24,10 @@
 
 #include "app/application.h"
 #include "app/error_box.h"
-#include "app/fpu.h"
 #include "app/theme.h"
 #include "bench/first_frame.h"
 #include "bench/process_clock.h"
+#include "core/fpu.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"

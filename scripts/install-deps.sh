@@ -11,6 +11,7 @@ packages=(
     fonts-wine fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream dpkg-dev file lintian scdoc man-db
+    g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 missing=()

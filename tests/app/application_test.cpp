@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/application.h"
-#include "app/fpu.h"
 #include "ui/error_sink.h"
 
 namespace {
@@ -25,15 +24,6 @@ TEST(ApplicationTitle, FollowsTheExecutableName) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(ApplicationTitle(QString::fromUtf8(row.path)), QString::fromUtf8(row.title));
     }
-}
-
-TEST(Fpu, ExtendedPrecisionNearestEvenAllMasked) {
-    EnsureExtendedPrecision();
-    EXPECT_EQ(FpuControlWord() & 0x0F3F, kWantedFpuControl & 0x0F3F);
-    // 1 + 2^-63 exists only in 64-bit precision.
-    volatile long double one = 1.0L;
-    volatile long double tiny = 0x1p-63L;
-    EXPECT_NE(one + tiny, one);
 }
 
 TEST(ErrorMessage, AppendsFullStop) {

@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/core.h"
 
 namespace {
-
-long double Parse(const std::string& text) {
-    long double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
 
 template <std::size_t N>
 std::array<TDenomination, N> Table(const std::array<std::int64_t, N>& values) {
@@ -34,9 +26,9 @@ std::vector<std::int32_t> Counts(const std::array<TDenomination, N>& table) {
 }
 
 TEST(Breakdown, WorkedBreakdowns) {
-    const long double eurOf100Sk = Parse("3.31939189");  // the EUR field keeps 8 decimals
-    const long double eurOf1000Sk = Parse("33.19391887");
-    const long double eurOf030Sk = Parse("0.00995818");
+    const long double eurOf100Sk = 3.31939189L;  // the EUR field keeps 8 decimals
+    const long double eurOf1000Sk = 33.19391887L;
+    const long double eurOf030Sk = 0.00995818L;
     struct Row {
         const char* name;
         bool sk;
@@ -46,18 +38,18 @@ TEST(Breakdown, WorkedBreakdowns) {
     } rows[] = {
         {"zero_sk", true, 0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
         {"100_sk", true, 100.0L, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"rate_sk", true, Parse("30.126"), {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, 1260},
+        {"rate_sk", true, 30.126L, {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, 1260},
         {"12345_sk", true, 12345.0L, {2, 2, 0, 1, 1, 0, 2, 0, 1, 0, 0, 0}, 0},
         {"2.5_sk", true, 2.5L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 0},
-        {"0.4999_sk", true, Parse("0.4999"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4999},
+        {"0.4999_sk", true, 0.4999L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4999},
         {"minus_100_sk", true, -100.0L, {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"minus_0.3_sk", true, Parse("-0.3"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -3000},
+        {"minus_0.3_sk", true, -0.3L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -3000},
         {"half_raw_unit", true, 0.00005L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
         {"one_and_half_raw_units", true, 0.00015L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2},
         {"zero_eur", false, 0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
         {"eur_of_100_sk", false, eurOf100Sk, {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1}, -1},
         {"eur_of_1000_sk", false, eurOf1000Sk, {0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 2, 0}, -1},
-        {"12.34_eur", false, Parse("12.34"), {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0}, 0},
+        {"12.34_eur", false, 12.34L, {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0}, 0},
         {"eur_of_0.30_sk", false, eurOf030Sk, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 0},
     };
     for (const Row& row : rows) {

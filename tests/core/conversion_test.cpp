@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "core/core.h"
 
 namespace {
 
-long double Parse(const std::string& text) {
-    long double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
-
 TEST(Conversion, WorkedValues) {
-    EXPECT_EQ(SkFromEur(1.0L, kSkPerEur), Parse("30.126"));
-    EXPECT_EQ(SkFromEur(10.0L, kSkPerEur), Parse("301.26"));
+    EXPECT_EQ(SkFromEur(1.0L, kSkPerEur), 30.126L);
+    EXPECT_EQ(SkFromEur(10.0L, kSkPerEur), 301.26L);
     // Quotient first, then x 10 000: 30.126 comes back one unit below 1, which still shows
     // and breaks down as exactly 1 EUR.
-    const long double eur = EurFromSk(Parse("30.126"), kSkPerEur);
+    const long double eur = EurFromSk(30.126L, kSkPerEur);
     EXPECT_NEAR(static_cast<double>(eur), 1.0, 1e-18);
     EXPECT_EQ(AmountToCurrency(eur).raw(), 10000);
     EXPECT_EQ(EurFromSk(100.0L, kSkPerEur), (100.0L / 301260.0L) * 10000.0L);
@@ -76,9 +68,9 @@ TEST(AmountToCurrency, RoundsTiesToEven) {
         {"half_unit_to_even_zero", 0.00005L, 0},
         {"one_and_half_to_two", 0.00015L, 2},
         {"two_and_half_to_two", 0.00025L, 2},
-        {"0.4999", Parse("0.4999"), 4999},
-        {"negative", Parse("-0.3"), -3000},
-        {"rate", Parse("30.126"), 301260},
+        {"0.4999", 0.4999L, 4999},
+        {"negative", -0.3L, -3000},
+        {"rate", 30.126L, 301260},
         {"largest_raw", 0x1p63L / 10000.0L - 0.0001L, std::numeric_limits<std::int64_t>::max()},
         {"smallest_in_range", -0x1p63L / 10000.0L, std::numeric_limits<std::int64_t>::min()},
     };

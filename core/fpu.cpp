@@ -1,4 +1,4 @@
-#include "app/fpu.h"
+#include "core/fpu.h"
 
 std::uint16_t FpuControlWord() {
     std::uint16_t word = 0;
