@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/fpu.h"
+#include "core/fpu.h"
 #include "ui/error_sink.h"
 
 namespace {
