@@ -66,6 +66,7 @@ void TPl::UpdateBreakdown() {
             overlay->hide();
         }
     }
+    UpdateAccessibleTexts();
 }
 
 namespace {
@@ -92,11 +93,13 @@ void TPl::ShowEurCount(int n, QLabel* label) {
                     EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well.
+// Screen readers and tooltips get the breakdown in words as well. At Sk amount 0 every picture
+// is shown in colour, neither needed nor unneeded: only the denomination is said.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
     const QString text =
-        count == 0 ? face + QStringLiteral(": nepotrebné")
-                   : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
+        count != 0 ? face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x')
+        : ESk->Value() == 0.0L ? face
+                               : face + QStringLiteral(": nepotrebné");
     if (picture->toolTip() != text) {
         picture->setToolTip(text);
         picture->setAccessibleName(text);
