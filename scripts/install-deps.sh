@@ -10,6 +10,7 @@ packages=(
     clang clang-format libclang-rt-14-dev
     fonts-wine fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
+    at-spi2-core dbus-x11 python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
 )
 
