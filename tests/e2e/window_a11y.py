@@ -7,8 +7,8 @@ the library Orca reads through; keys go in through xdotool. Everything the scrip
 stopped again by process id, also when a check fails.
 
 Usage: window_a11y.py <varnel executable> <scratch folder>
-Exit status: 0 passed, 1 failed, 77 skipped (the X server, the D-Bus session or the AT-SPI bus
-could not start here).
+Exit status: 0 passed, 1 failed, 77 skipped (installed, but the X server, the D-Bus session or
+the AT-SPI bus could not start here).
 """
 
 import os
@@ -29,6 +29,8 @@ SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 S
             "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
 EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
              "1 EUR", "0,50 EUR", "0,20 EUR", "0,10 EUR", "0,05 EUR", "0,02 EUR", "0,01 EUR"]
+# A busy machine answers slowly; only a hang should fail a wait.
+TIMEOUT = 30.0
 # The events Orca listens for that the checks below wait for.
 EVENTS = [
     "focus:",
@@ -92,7 +94,7 @@ def start_xvfb(children, scratch):
     """Starts Xvfb on a display it picks itself; returns the display name."""
     xvfb = shutil.which("Xvfb")
     if not xvfb:
-        raise Skip("Xvfb is not installed")
+        raise Failure("Xvfb is not installed (scripts/install-deps.sh installs it)")
     read_end, write_end = os.pipe()
     with open(scratch / "xvfb.log", "wb") as log:
         process = children.start(
@@ -100,7 +102,7 @@ def start_xvfb(children, scratch):
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     os.close(write_end)
     answer = b""
-    deadline = time.monotonic() + 15
+    deadline = time.monotonic() + TIMEOUT
     while not answer.endswith(b"\n") and process.poll() is None:
         left = deadline - time.monotonic()
         if left <= 0 or not select.select([read_end], [], [], left)[0]:
@@ -120,9 +122,10 @@ def start_buses(children, env):
     launch = shutil.which("dbus-launch")
     launcher = Path("/usr/libexec/at-spi-bus-launcher")
     if not launch or not launcher.exists():
-        raise Skip("dbus-launch or at-spi-bus-launcher is not installed")
+        raise Failure("dbus-launch or at-spi-bus-launcher is not installed "
+                      "(scripts/install-deps.sh installs them)")
     result = subprocess.run([launch, "--sh-syntax"], env=env, capture_output=True, text=True,
-                            timeout=15, check=False)
+                            timeout=TIMEOUT, check=False)
     found = dict(re.findall(r"^(DBUS_SESSION_BUS_\w+)='?([^';\n]*)'?;", result.stdout, re.M))
     if result.returncode != 0 or "DBUS_SESSION_BUS_ADDRESS" not in found:
         raise Skip(f"no D-Bus session could start: {result.stderr.strip()}")
@@ -137,7 +140,7 @@ def start_buses(children, env):
         env["DBUS_SESSION_BUS_ADDRESS"],
         Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
         | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    deadline = time.monotonic() + 15
+    deadline = time.monotonic() + TIMEOUT
     while True:
         try:
             bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
@@ -176,7 +179,7 @@ class Reader:
                 pass
             time.sleep(0.01)
 
-    def wait_for(self, what, probe, timeout=10.0):
+    def wait_for(self, what, probe, timeout=TIMEOUT):
         """Polls probe() on fresh data until it returns something true; fails after timeout."""
         deadline = time.monotonic() + timeout
         last = None
@@ -202,7 +205,7 @@ class Reader:
                     return app
             return None
 
-        self.app = self.wait_for(f"the application {name!r} on the AT-SPI bus", probe, 20)
+        self.app = self.wait_for(f"the application {name!r} on the AT-SPI bus", probe, 2 * TIMEOUT)
         return self.app
 
     def nodes(self, root=None):
@@ -240,8 +243,8 @@ class Keyboard:
                                r"^Varnel 1\.3").split()[0]
 
     def xdo(self, *args):
-        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, timeout=20,
-                                check=False)
+        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
+                                timeout=TIMEOUT, check=False)
         if result.returncode != 0:
             raise Failure(f"xdotool {' '.join(args)} failed: {result.stderr.decode().strip()}")
         return result.stdout.decode()
