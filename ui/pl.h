@@ -85,4 +85,6 @@ private:
     static TUrlOpener& UrlOpener();
 
     bool m_centred = false;
+    // The Sk amount of the running UpdateBreakdown is 0: every picture is shown in colour.
+    bool m_allInColour = false;
 };

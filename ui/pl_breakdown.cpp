@@ -30,7 +30,9 @@ void TPl::Prepocet(TAmountEdit*) {
 }
 
 void TPl::UpdateBreakdown() {
-    const Currency remainder = Breakdown(ESk->Value(), SkDenominations);
+    const long double skAmount = ESk->Value();
+    m_allInColour = skAmount == 0.0L;
+    const Currency remainder = Breakdown(skAmount, SkDenominations);
     if (remainder.raw() != 0) {
         const QLocale locale;
         l0->setText(QLatin1Char('+') +
@@ -97,9 +99,9 @@ void TPl::ShowEurCount(int n, QLabel* label) {
 // is shown in colour, neither needed nor unneeded: only the denomination is said.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
     const QString text =
-        count != 0 ? face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x')
-        : ESk->Value() == 0.0L ? face
-                               : face + QStringLiteral(": nepotrebné");
+        count != 0      ? face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x')
+        : m_allInColour ? face
+                        : face + QStringLiteral(": nepotrebné");
     if (picture->toolTip() != text) {
         picture->setToolTip(text);
         picture->setAccessibleName(text);
