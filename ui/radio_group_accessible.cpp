@@ -139,6 +139,13 @@ QAccessibleInterface* TRadioGroupAccessible::focusChild() const {
     return Group()->hasFocus() ? child(Group()->ItemIndex()) : nullptr;
 }
 
+QStringList TRadioGroupAccessible::keyBindingsForAction(const QString& actionName) const {
+    if (actionName == setFocusAction() && !Group()->Shortcut().isEmpty()) {
+        return {Group()->Shortcut().toString(QKeySequence::NativeText)};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
 QKeySequence TRadioGroup::Shortcut() const {
     return m_shortcut ? m_shortcut->key() : QKeySequence();
 }

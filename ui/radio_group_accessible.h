@@ -19,6 +19,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     TRadioGroup* Group() const;

@@ -208,6 +208,10 @@ TEST_F(AccessibilityTest, MnemonicsReachWhatTheMouseReaches) {
               QStringList{QKeySequence(Qt::ALT | Qt::Key_E).toString(QKeySequence::NativeText)});
 
     // Alt+P gives the decimals the focus as a click on the selected item does; arrows choose.
+    EXPECT_EQ(Of(window->RG)
+                  ->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::setFocusAction()),
+              QStringList{QKeySequence(Qt::ALT | Qt::Key_P).toString(QKeySequence::NativeText)});
     ClickInto(window->ESk);
     Key(Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(window->RG->hasFocus());
@@ -215,14 +219,16 @@ TEST_F(AccessibilityTest, MnemonicsReachWhatTheMouseReaches) {
     Key(Qt::Key_Right);
     EXPECT_EQ(Plain(window->ESk->DisplayText()), QStringLiteral("1 000,000"));
 
-    // Alt+W follows the web address.
+    // Alt+W follows the web address, as a screen reader's press on the link does.
     QList<QUrl> opened;
     const TPl::TUrlOpener previous =
         TPl::SetUrlOpener([&opened](const QUrl& url) { opened << url; });
     Key(Qt::Key_W, Qt::AltModifier);
+    Of(window->LL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     TPl::SetUrlOpener(previous);
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toString(), window->LL->text());
+    EXPECT_EQ(opened[1], opened[0]);
     EXPECT_TRUE(reports.isEmpty());
 }
 
