@@ -98,7 +98,8 @@ def start_xvfb(children, scratch):
     read_end, write_end = os.pipe()
     with open(scratch / "xvfb.log", "wb") as log:
         process = children.start(
-            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     os.close(write_end)
     answer = b""
@@ -262,8 +263,9 @@ class Keyboard:
 def check_tree(reader):
     """What a screen reader finds before anything is typed."""
     frames = [reader.app.getChildAtIndex(i) for i in range(reader.app.childCount)]
-    check([(f.getRoleName(), f.name) for f in frames] == [("frame", CAPTION)],
-          f"the window should be one frame named by its caption, is {[(f.getRoleName(), f.name) for f in frames]}")
+    frames = [(f.getRoleName(), f.name) for f in frames]
+    check(frames == [("frame", CAPTION)],
+          f"the window should be one frame named by its caption, is {frames}")
 
     for name in ("Suma v Sk", "Suma v EUR"):
         field = reader.find("text", name)
@@ -274,7 +276,8 @@ def check_tree(reader):
 
     for name, key in (("Kopíruj sumu v Sk", "Alt+S"), ("Kopíruj sumu v EUR", "Alt+E")):
         button = reader.find("push button", name)
-        check(plain(button.description) == "Kopíruj (Ctrl+C)", f"{name}: hint {button.description!r}")
+        check(plain(button.description) == "Kopíruj (Ctrl+C)",
+              f"{name}: hint {button.description!r}")
         action = button.queryAction()
         bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
         check(any(key in b for b in bindings), f"{name}: key bindings {bindings}, expected {key}")
@@ -318,7 +321,8 @@ def check_typing(reader, keyboard):
           f"EUR value {eur_field.queryValue().currentValue}")
     reader.wait_for("the Sk field to describe the EUR amount",
                     lambda: plain(sk_field.description) == "3,32 EUR")
-    check(reader.text(sk_field) == "100", f"the Sk field reads {reader.text(sk_field)!r} while edited")
+    check(reader.text(sk_field) == "100",
+          f"the Sk field reads {reader.text(sk_field)!r} while edited")
 
     sk = reader.find("panel", "Bankovky a mince v Sk")
     eur = reader.find("panel", "Bankovky a mince v EUR")
@@ -365,7 +369,8 @@ def check_keys(reader, keyboard):
                     lambda: reader.events_from("focus:", "2", start)
                     and reader.has_state(two, reader.pyatspi.STATE_FOCUSED))
     keyboard.key("Right")
-    reader.wait_for("Right to check item 3", lambda: reader.has_state(three, reader.pyatspi.STATE_CHECKED)
+    reader.wait_for("Right to check item 3",
+                    lambda: reader.has_state(three, reader.pyatspi.STATE_CHECKED)
                     and not reader.has_state(two, reader.pyatspi.STATE_CHECKED))
     reader.wait_for("the checked state to be announced",
                     lambda: reader.events_from("object:state-changed:checked", "3", start)
