@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/accessible.h"
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
@@ -79,6 +80,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     RenderGuarded();
+    InstallAccessibility();
 }
 
 TAmountEdit::~TAmountEdit() {

@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "assets/assets.h"
+#include "ui/accessible.h"
 #include "ui/amount_edit.h"
 #include "ui/error_sink.h"
+#include "ui/link_label.h"
 #include "ui/picture.h"
 #include "ui/pl_layout.h"
 #include "ui/radio_group.h"
@@ -41,9 +43,10 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+template <class TLabel = QLabel>
+TLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                   const QColor& colour) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     SetTextColour(label, colour);
@@ -51,9 +54,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 // An auto-sized label: its size follows its text.
-QLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+template <class TLabel = QLabel>
+TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                       const QColor& colour, QPoint pos) {
-    QLabel* label = MakeLabel(parent, name, text, font, colour);
+    TLabel* label = MakeLabel<TLabel>(parent, name, text, font, colour);
     label->move(pos);
     label->adjustSize();
     return label;
@@ -82,6 +86,7 @@ TPl::TPl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(kCaption);
     setWindowIcon(AppIcon());
@@ -94,6 +99,7 @@ TPl::TPl(QWidget* parent)
 
     CreateComponents();
     CreateFooter();
+    SetUpAccessibility();
     Guarded([this] { FormCreate(); });
 }
 
@@ -226,8 +232,8 @@ void TPl::CreateFooter() {
     const QColor white(255, 255, 255);
     MakeAutoLabel(Panel1, "Label3", QStringLiteral("© 2008 Varnel software"), Tahoma(16), white,
                   {82, 11});
-    LL = MakeAutoLabel(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS), Tahoma(16, true),
-                       QColor(255, 255, 0), {82, 38});
+    LL = MakeAutoLabel<TLinkLabel>(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS),
+                                   Tahoma(16, true), QColor(255, 255, 0), {82, 38});
     LL->setCursor(Qt::PointingHandCursor);
     LL->installEventFilter(this);
 

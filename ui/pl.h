@@ -43,6 +43,12 @@ public:
     void ESkClick(TAmountEdit* sender);
     void LLClick(QLabel* sender);
 
+    // What screen readers hear beside the pictures: each field describes the other amount, and
+    // the summaries of both breakdowns are announced when they change.
+    void UpdateAccessibleTexts();
+    // The breakdown of one side in words; sk: the Sk side, with its remainder line.
+    QString BreakdownSummary(bool sk) const;
+
     TEPanel* EPanel1 = nullptr;
     QWidget* Panel1 = nullptr;
     TAmountEdit* ESk = nullptr;
@@ -71,10 +77,14 @@ protected:
 private:
     void CreateComponents();
     void CreateFooter();
+    // Names, buddies and shortcut keys for screen reader and keyboard users.
+    void SetUpAccessibility();
     void CopyDisplayText(TAmountEdit* field);
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
 
     static TUrlOpener& UrlOpener();
 
     bool m_centred = false;
+    // The Sk amount of the running UpdateBreakdown is 0: every picture is shown in colour.
+    bool m_allInColour = false;
 };

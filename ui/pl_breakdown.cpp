@@ -30,7 +30,9 @@ void TPl::Prepocet(TAmountEdit*) {
 }
 
 void TPl::UpdateBreakdown() {
-    const Currency remainder = Breakdown(ESk->Value(), SkDenominations);
+    const long double skAmount = ESk->Value();
+    m_allInColour = skAmount == 0.0L;
+    const Currency remainder = Breakdown(skAmount, SkDenominations);
     if (remainder.raw() != 0) {
         const QLocale locale;
         l0->setText(QLatin1Char('+') +
@@ -66,6 +68,7 @@ void TPl::UpdateBreakdown() {
             overlay->hide();
         }
     }
+    UpdateAccessibleTexts();
 }
 
 namespace {
@@ -92,11 +95,13 @@ void TPl::ShowEurCount(int n, QLabel* label) {
                     EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well.
+// Screen readers and tooltips get the breakdown in words as well. At Sk amount 0 every picture
+// is shown in colour, neither needed nor unneeded: only the denomination is said.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
     const QString text =
-        count == 0 ? face + QStringLiteral(": nepotrebné")
-                   : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
+        count != 0      ? face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x')
+        : m_allInColour ? face
+                        : face + QStringLiteral(": nepotrebné");
     if (picture->toolTip() != text) {
         picture->setToolTip(text);
         picture->setAccessibleName(text);

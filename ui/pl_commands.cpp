@@ -23,6 +23,7 @@ void TPl::RGPropertiesChange(TRadioGroup*) {
             break;
     }
     EEur->SetDisplayFormat(ESk->DisplayFormat());
+    UpdateAccessibleTexts();
 }
 
 void TPl::CopyDisplayText(TAmountEdit* field) {

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
+#include "ui/accessible.h"
 #include "ui/error_sink.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kInset = 5;      // between the frame and the items
 TRadioGroup::TRadioGroup(QWidget* parent) : QWidget(parent) {
     // Focus only by a click, so Tab passes the group by and the arrow keys work after a click.
     setFocusPolicy(Qt::ClickFocus);
+    InstallAccessibility();
 }
 
 void TRadioGroup::SetCaption(const QString& caption) {
@@ -38,8 +41,10 @@ void TRadioGroup::SetColumns(int columns) {
 }
 
 void TRadioGroup::SetItemIndex(int index) {
-    m_itemIndex = (index >= 0 && index < m_items.size()) ? index : -1;
+    const int previous =
+        std::exchange(m_itemIndex, (index >= 0 && index < m_items.size()) ? index : -1);
     update();
+    AnnounceSelection(previous);
 }
 
 int TRadioGroup::CaptionHeight() const {
@@ -92,8 +97,9 @@ void TRadioGroup::Choose(int index) {
     if (index == m_itemIndex || index < 0 || index >= m_items.size()) {
         return;
     }
-    m_itemIndex = index;
+    const int previous = std::exchange(m_itemIndex, index);
     update();
+    AnnounceSelection(previous);
     if (OnPropertiesChange) {
         OnPropertiesChange(this);
     }
@@ -212,6 +218,7 @@ void TRadioGroup::keyPressEvent(QKeyEvent* event) {
 void TRadioGroup::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    AnnounceFocus();
 }
 
 void TRadioGroup::focusOutEvent(QFocusEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+
+class QShortcut;
 
 // A group of mutually exclusive choices: a caption centred in the top edge of a flat one-pixel
 // frame, the items in columns below it, small round marks, no background of its own (the parent
@@ -11,7 +14,9 @@
 //
 // OnPropertiesChange is raised only when the user changes the selection: a click on an item that
 // is not selected, or Left/Up (previous) and Right/Down (next, both wrapping) once a click has
-// given the group the focus. SetItemIndex raises nothing. Tab never enters the group.
+// given the group the focus. SetItemIndex raises nothing. Tab never enters the group; its
+// shortcut gives it the focus as a click on the selected item does. Screen readers see the items
+// as radio buttons, and every change of the selection and of the focus is announced to them.
 class TRadioGroup : public QWidget {
     Q_OBJECT
 
@@ -38,6 +43,14 @@ public:
     // index outside the items.
     QRect ItemRect(int index) const;
 
+    // Selects index as the user's choice, as a click on it does: raises OnPropertiesChange when
+    // the selection changed.
+    void Choose(int index);
+
+    // A key of the whole window that gives the group the focus (a mnemonic); none by default.
+    QKeySequence Shortcut() const;
+    void SetShortcut(const QKeySequence& key);
+
     QSize sizeHint() const override;
 
     std::function<void(TRadioGroup*)> OnPropertiesChange;
@@ -53,12 +66,15 @@ protected:
 private:
     int CaptionHeight() const;
     int ItemAt(QPoint pos) const;
-    // Selects index as the user's choice: raises OnPropertiesChange when the selection changed.
-    void Choose(int index);
+    // Tells screen readers that the selection moved from previous to the current item.
+    void AnnounceSelection(int previous);
+    // Tells screen readers which item has the focus.
+    void AnnounceFocus();
 
     QString m_caption;
     QStringList m_items;
     int m_columns = 1;
     int m_itemIndex = -1;
     int m_pressedIndex = -1;
+    QShortcut* m_shortcut = nullptr;
 };

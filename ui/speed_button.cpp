@@ -1,5 +1,6 @@
 #include "ui/speed_button.h"
 
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -14,6 +15,17 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
             Guarded([this] { OnClick(this); });
         }
     });
+}
+
+bool TSpeedButton::event(QEvent* event) {
+    // A button's shortcut would give it the focus and click it later.
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+        }
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void TSpeedButton::SetGlyph(const QPixmap& glyph) {

@@ -7,7 +7,8 @@
 
 // A raised tool button with a glyph and a hint shown as its tooltip. It never takes the
 // keyboard focus, so pressing it leaves the focus where it was. Sunken while the mouse is down
-// on it; OnClick is raised when the button is released over it.
+// on it; OnClick is raised when the button is released over it, and at once by its shortcut
+// (setShortcut), which leaves the focus where it was too.
 class TSpeedButton : public QAbstractButton {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
     std::function<void(TSpeedButton*)> OnClick;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

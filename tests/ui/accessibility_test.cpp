@@ -1,0 +1,270 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrl>
+#include <utility>
+
+#include "ui/breakdown_summary.h"
+#include "ui/radio_group.h"
+#include "ui/speed_button.h"
+#include "ui/tepanel.h"
+#include "window_fixture.h"
+
+namespace {
+
+QString Plain(QString text) {
+    return text.replace(QChar(0xA0), QLatin1Char(' '));
+}
+
+// The window as a screen reader's bridge sees it. Offscreen there is no bridge, so Qt sends no
+// accessibility events here; the events are checked on the real bus by e2e_accessibility.
+class AccessibilityTest : public WindowTest {
+protected:
+    static QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+
+    static QStringList ChildNames(QAccessibleInterface* iface) {
+        QStringList names;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            names << Plain(iface->child(i)->text(QAccessible::Name));
+        }
+        return names;
+    }
+
+    // The picture group of one side, found as a screen reader finds it: through the panel.
+    QAccessibleInterface* Group(const char* name) const {
+        QAccessibleInterface* panel = Of(window->EPanel1);
+        for (int i = 0; i < panel->childCount(); ++i) {
+            if (panel->child(i)->text(QAccessible::Name) == QString::fromUtf8(name)) {
+                return panel->child(i);
+            }
+        }
+        ADD_FAILURE() << "no group " << name;
+        return nullptr;
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlHasRoleAndName) {
+    const struct {
+        const char* name;
+        QObject* object;
+        QAccessible::Role role;
+        QString accessibleName;
+    } rows[] = {
+        {"window", window.get(), QAccessible::Window, Plain(window->windowTitle())},
+        {"sk_field", window->ESk, QAccessible::EditableText, QStringLiteral("Suma v Sk")},
+        {"eur_field", window->EEur, QAccessible::EditableText, QStringLiteral("Suma v EUR")},
+        {"sk_copy", window->BSk, QAccessible::Button, QStringLiteral("Kopíruj sumu v Sk")},
+        {"eur_copy", window->BEur, QAccessible::Button, QStringLiteral("Kopíruj sumu v EUR")},
+        {"decimals", window->RG, QAccessible::Grouping, QStringLiteral("Počet desatinných miest")},
+        {"web_address", window->LL, QAccessible::Link, window->LL->text()},
+        {"picture", window->SkPictures[0], QAccessible::Graphic, QStringLiteral("5 000 Sk")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAccessibleInterface* iface = Of(row.object);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), row.role);
+        EXPECT_EQ(Plain(iface->text(QAccessible::Name)), row.accessibleName);
+    }
+    // The copy buttons keep their hint as the description.
+    EXPECT_EQ(Of(window->BSk)->text(QAccessible::Description), QStringLiteral("Kopíruj (Ctrl+C)"));
+}
+
+TEST_F(AccessibilityTest, PanelReadsFieldsButtonsChoiceAndPictureGroupsOnly) {
+    EXPECT_EQ(ChildNames(Of(window->EPanel1)),
+              (QStringList{"Suma v Sk", "Sk", "Kopíruj sumu v Sk", "Počet desatinných miest",
+                           "Bankovky a mince v Sk", "Suma v EUR", "EUR", "Kopíruj sumu v EUR",
+                           "Bankovky a mince v EUR"}));
+    // Each picture knows its group as its parent, and the group knows the picture.
+    for (TImage* picture : window->EurPictures) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        QAccessibleInterface* group = Of(picture)->parent();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Bankovky a mince v EUR"));
+        EXPECT_GE(group->indexOfChild(Of(picture)), 0);
+        EXPECT_EQ(group->parent()->object(), window->EPanel1);
+    }
+}
+
+TEST_F(AccessibilityTest, AmountFieldReadsWhatItShows) {
+    Type(QStringLiteral("100"));
+    QAccessibleInterface* eur = Of(window->EEur);
+    QAccessibleInterface* sk = Of(window->ESk);
+    // Not editing: the display text, not the eight-decimal edit text behind it.
+    EXPECT_EQ(eur->text(QAccessible::Value), QStringLiteral("3,32"));
+    EXPECT_EQ(eur->textInterface()->text(0, eur->textInterface()->characterCount()),
+              QStringLiteral("3,32"));
+    EXPECT_EQ(eur->textInterface()->selectionCount(), 0);
+    EXPECT_DOUBLE_EQ(eur->valueInterface()->currentValue().toDouble(), 3.32);
+    // The field being edited reads its edit text, with its caret and selection.
+    EXPECT_EQ(sk->text(QAccessible::Value), QStringLiteral("100"));
+    EXPECT_EQ(sk->textInterface()->cursorPosition(), 3);
+    EXPECT_TRUE(sk->state().editable);
+    EXPECT_TRUE(sk->state().focused);
+    // Each field describes the other amount.
+    EXPECT_EQ(sk->text(QAccessible::Description), QStringLiteral("3,32 EUR"));
+    EXPECT_EQ(eur->text(QAccessible::Description), QStringLiteral("100,00 Sk"));
+
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(window->EEur->hasFocus());
+    EXPECT_EQ(eur->text(QAccessible::Value), QStringLiteral("3,31939189"));
+    int start = -1;
+    int end = -1;
+    eur->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 10));
+    EXPECT_EQ(sk->text(QAccessible::Value), QStringLiteral("100,00"));
+
+    // Characters lie where they are painted, right-aligned, left to right.
+    const QRect first = eur->textInterface()->characterRect(0);
+    const QRect last = eur->textInterface()->characterRect(9);
+    EXPECT_LT(first.right(), last.left());
+    EXPECT_TRUE(eur->rect().contains(first) && eur->rect().contains(last));
+    EXPECT_EQ(eur->textInterface()->offsetAtPoint(last.center()), 9);
+}
+
+TEST_F(AccessibilityTest, DecimalsAreRadioButtons) {
+    QAccessibleInterface* group = Of(window->RG);
+    ASSERT_EQ(group->childCount(), 3);
+    const auto checked = [group] {
+        QString items;
+        for (int i = 0; i < group->childCount(); ++i) {
+            EXPECT_EQ(group->child(i)->role(), QAccessible::RadioButton);
+            EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+            items += group->child(i)->state().checked ? QLatin1Char('x') : QLatin1Char('-');
+        }
+        return items;
+    };
+    EXPECT_EQ(ChildNames(group), (QStringList{"2", "3", "4"}));
+    EXPECT_EQ(checked(), QStringLiteral("x--"));
+
+    // A screen reader's press chooses as the user's click does.
+    Type(QStringLiteral("30,126"));
+    group->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(checked(), QStringLiteral("--x"));
+    EXPECT_EQ(window->EEur->DisplayText(), QStringLiteral("1,0000"));
+    EXPECT_EQ(Of(window->EEur)->text(QAccessible::Value), QStringLiteral("1,0000"));
+
+    // With the focus in the group, the checked item is the focused one.
+    QTest::mouseClick(window->RG, Qt::LeftButton, {}, window->RG->ItemRect(1).center());
+    EXPECT_EQ(checked(), QStringLiteral("-x-"));
+    EXPECT_TRUE(group->child(1)->state().focused);
+    EXPECT_FALSE(group->child(2)->state().focused);
+    EXPECT_EQ(group->focusChild(), group->child(1));
+}
+
+TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* picture5000;  // the 5 000 Sk note's name
+        const char* picture100;   // the 100 Sk note's name
+        const char* skSummary;
+        const char* eurSummary;
+    } rows[] = {
+        {"zero_only_faces", "0", "5 000 Sk", "100 Sk", "žiadne bankovky ani mince",
+         "žiadne bankovky ani mince"},
+        {"once", "100", "5 000 Sk: nepotrebné", "100 Sk: 1x", "1x 100 Sk",
+         "1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,01 EUR"},
+        {"twice_and_remainder", "12345,2", "5 000 Sk: 2x", "100 Sk: 1x",
+         "2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk, zvyšok +0,20 Sk",
+         "2x 200 EUR, 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 1x 0,20 EUR, 1x 0,05 EUR, 1x 0,02 EUR, "
+         "1x 0,01 EUR"},
+        {"negative", "-0,3", "5 000 Sk: nepotrebné", "100 Sk: nepotrebné",
+         "žiadne bankovky ani mince, zvyšok +-0,30 Sk", "-1x 0,01 EUR"},
+    };
+    QAccessibleInterface* sk = Group("Bankovky a mince v Sk");
+    QAccessibleInterface* eur = Group("Bankovky a mince v EUR");
+    ASSERT_TRUE(sk && eur);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Retype(QString::fromUtf8(row.typed));
+        EXPECT_EQ(Plain(Of(window->SkPictures[0])->text(QAccessible::Name)),
+                  QString::fromUtf8(row.picture5000));
+        EXPECT_EQ(Plain(Of(window->SkPictures[4])->text(QAccessible::Name)),
+                  QString::fromUtf8(row.picture100));
+        EXPECT_EQ(Plain(sk->text(QAccessible::Description)), QString::fromUtf8(row.skSummary));
+        EXPECT_EQ(Plain(eur->text(QAccessible::Description)), QString::fromUtf8(row.eurSummary));
+        // A picture is read once: its tooltip is not read again as its description.
+        EXPECT_TRUE(Of(window->SkPictures[4])->text(QAccessible::Description).isEmpty());
+    }
+}
+
+TEST_F(AccessibilityTest, MnemonicsReachWhatTheMouseReaches) {
+    Type(QStringLiteral("1000"));
+    // Alt+S copies the Sk amount as shown and leaves the fields, as a click on the button does.
+    Key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Plain(QGuiApplication::clipboard()->text()), QStringLiteral("1 000,00"));
+    EXPECT_TRUE(window->EPanel1->hasFocus());
+
+    ClickInto(window->EEur);
+    Key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("33,19"));
+    EXPECT_TRUE(window->EPanel1->hasFocus());
+    EXPECT_EQ(Of(window->BEur)
+                  ->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QKeySequence(Qt::ALT | Qt::Key_E).toString(QKeySequence::NativeText)});
+
+    // Alt+P gives the decimals the focus as a click on the selected item does; arrows choose.
+    EXPECT_EQ(Of(window->RG)
+                  ->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::setFocusAction()),
+              QStringList{QKeySequence(Qt::ALT | Qt::Key_P).toString(QKeySequence::NativeText)});
+    ClickInto(window->ESk);
+    Key(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(window->RG->hasFocus());
+    EXPECT_EQ(window->RG->ItemIndex(), 0);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Plain(window->ESk->DisplayText()), QStringLiteral("1 000,000"));
+
+    // Alt+W follows the web address, as a screen reader's press on the link does.
+    QList<QUrl> opened;
+    const TPl::TUrlOpener previous =
+        TPl::SetUrlOpener([&opened](const QUrl& url) { opened << url; });
+    Key(Qt::Key_W, Qt::AltModifier);
+    Of(window->LL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    TPl::SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].toString(), window->LL->text());
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(AccessibilityTest, TabOrderAndCalculatorKeyStay) {
+    ASSERT_TRUE(window->ESk->hasFocus());
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(window->EEur->hasFocus());
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(window->ESk->hasFocus());
+    Key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(window->ESk->CalculatorOpen());
+    // While it is open the field reads the calculator's display and cannot be edited.
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Value), QStringLiteral("7"));
+    EXPECT_FALSE(Of(window->ESk)->state().editable);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(window->ESk->CalculatorOpen());
+}
+
+TEST(BreakdownSummary, ListsWhatIsNeededThenTheRemainder) {
+    const struct {
+        const char* name;
+        QList<TPieceCount> pieces;
+        const char* remainder;
+        const char* summary;
+    } rows[] = {
+        {"nothing", {{"5 Sk", 0}, {"1 Sk", 0}}, "", "žiadne bankovky ani mince"},
+        {"largest_first", {{"5 Sk", 2}, {"2 Sk", 0}, {"1 Sk", 1}}, "", "2x 5 Sk, 1x 1 Sk"},
+        {"remainder_only", {{"1 Sk", 0}}, "+0,13 Sk", "žiadne bankovky ani mince, zvyšok +0,13 Sk"},
+        {"negative_count", {{"1 Sk", -1}}, "+-0,30 Sk", "-1x 1 Sk, zvyšok +-0,30 Sk"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BreakdownSummary(row.pieces, QString::fromUtf8(row.remainder)),
+                  QString::fromUtf8(row.summary));
+    }
+}
+
+}  // namespace

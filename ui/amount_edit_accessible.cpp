@@ -1,0 +1,228 @@
+#include "ui/amount_edit_accessible.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "ui/amount_edit.h"
+#include "ui/calculator_popup.h"
+#include "ui/number_text.h"
+
+namespace {
+
+// Room the line edit keeps between its contents rectangle and its text, and after right-aligned
+// text for the caret; the field paints its display text in the same place.
+constexpr int kTextMargin = 2;
+constexpr int kCaretRoom = 2;
+
+// Every change of what a field shows ends in a repaint of the field, so a repaint is where a
+// changed value is noticed, whatever changed it: the other field's conversion, the decimals
+// choice, the locale, the calculator.
+class TShownTextWatcher : public QObject {
+public:
+    explicit TShownTextWatcher(TAmountEdit* edit) : QObject(edit), m_shown(ShownText(edit)) {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* edit = static_cast<TAmountEdit*>(watched);
+            const QString shown = ShownText(edit);
+            if (shown != m_shown) {
+                m_shown = shown;
+                // While the user edits, the line edit's own text events describe the change.
+                if (!edit->IsEditing() || edit->CalculatorOpen()) {
+                    QAccessibleValueChangeEvent change(edit, shown);
+                    QAccessible::updateAccessibility(&change);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_shown;
+};
+
+}  // namespace
+
+QString ShownText(const TAmountEdit* edit) {
+    if (edit->CalculatorOpen()) {
+        return edit->Calculator()->DisplayText();
+    }
+    return edit->IsEditing() ? edit->text() : edit->DisplayText();
+}
+
+TAmountEditAccessible::TAmountEditAccessible(TAmountEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {
+    new TShownTextWatcher(edit);
+}
+
+TAmountEdit* TAmountEditAccessible::Edit() const {
+    return static_cast<TAmountEdit*>(widget());
+}
+
+bool TAmountEditAccessible::EditTextShown() const {
+    return Edit()->IsEditing() && !Edit()->CalculatorOpen();
+}
+
+QString TAmountEditAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value) {
+        return ShownText(Edit());
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State TAmountEditAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Edit()->isReadOnly();
+    state.readOnly = Edit()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+void* TAmountEditAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (t == QAccessible::ValueInterface) {
+        return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void TAmountEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+    if (selectionIndex == 0 && EditTextShown() && Edit()->hasSelectedText()) {
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+}
+
+int TAmountEditAccessible::selectionCount() const {
+    return EditTextShown() && Edit()->hasSelectedText() ? 1 : 0;
+}
+
+void TAmountEditAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void TAmountEditAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0 && EditTextShown()) {
+        Edit()->deselect();
+    }
+}
+
+void TAmountEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0 && EditTextShown()) {
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+}
+
+int TAmountEditAccessible::cursorPosition() const {
+    if (EditTextShown()) {
+        return Edit()->cursorPosition();
+    }
+    // The calculator's display grows at its end; the display text has no caret at all.
+    return Edit()->CalculatorOpen() ? characterCount() : 0;
+}
+
+void TAmountEditAccessible::setCursorPosition(int position) {
+    if (EditTextShown()) {
+        Edit()->setCursorPosition(position);
+    }
+}
+
+QString TAmountEditAccessible::text(int startOffset, int endOffset) const {
+    const QString shown = ShownText(Edit());
+    if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size()) {
+        return QString();
+    }
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int TAmountEditAccessible::characterCount() const {
+    return static_cast<int>(ShownText(Edit()).size());
+}
+
+QList<int> TAmountEditAccessible::Edges(const QString& shown, QRect* line) const {
+    const TAmountEdit* edit = Edit();
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit)
+                          : 0;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, edit)
+                               .marginsRemoved(edit->textMargins());
+    const QFontMetrics metrics = edit->fontMetrics();
+    *line = QRect(contents.x() + kTextMargin,
+                  contents.y() + (contents.height() - metrics.height() + 1) / 2,
+                  contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
+    // The calculator's display is left-aligned, the field's own texts right-aligned.
+    const int start = edit->CalculatorOpen()
+                          ? line->left()
+                          : line->left() + line->width() - metrics.horizontalAdvance(shown);
+    QList<int> edges;
+    edges.reserve(shown.size() + 1);
+    for (qsizetype i = 0; i <= shown.size(); ++i) {
+        edges.append(start + metrics.horizontalAdvance(shown.left(i)));
+    }
+    return edges;
+}
+
+QRect TAmountEditAccessible::characterRect(int offset) const {
+    const QString shown = ShownText(Edit());
+    if (offset < 0 || offset >= shown.size()) {
+        return QRect();
+    }
+    QRect line;
+    const QList<int> edges = Edges(shown, &line);
+    const QRect local(edges[offset], line.top(), edges[offset + 1] - edges[offset], line.height());
+    return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int TAmountEditAccessible::offsetAtPoint(const QPoint& point) const {
+    const QString shown = ShownText(Edit());
+    QRect line;
+    const QList<int> edges = Edges(shown, &line);
+    const QPoint local = Edit()->mapFromGlobal(point);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (local.x() >= edges[i] && local.x() < edges[i + 1]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TAmountEditAccessible::scrollToSubstring(int, int) {}
+
+QString TAmountEditAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    // One run without attributes of its own.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+QVariant TAmountEditAccessible::currentValue() const {
+    // The amount as shown, never the stored one re-read: reading a field is not free of effects.
+    const std::optional<long double> value =
+        ReadNumber(ShownText(Edit()), LocaleSeparators(QLocale()));
+    return value ? QVariant(static_cast<double>(*value)) : QVariant();
+}
+
+void TAmountEditAccessible::setCurrentValue(const QVariant&) {}
+
+QVariant TAmountEditAccessible::maximumValue() const {
+    return QVariant();
+}
+
+QVariant TAmountEditAccessible::minimumValue() const {
+    return QVariant();
+}
+
+QVariant TAmountEditAccessible::minimumStepSize() const {
+    return QVariant();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TAmountEdit;
+
+// An amount field as a screen reader reads it: an editable text whose text is what the field
+// shows (the edit text while editing, the display text otherwise, the calculator's display while
+// it is open), with the selection and caret of the edit text while editing. A change of what a
+// field shows outside editing is announced as a change of its value; while editing the line
+// edit's own text events tell it. Nothing can be written through it: text gets in only by typing
+// and pasting, where it is checked.
+class TAmountEditAccessible : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleValueInterface {
+public:
+    explicit TAmountEditAccessible(TAmountEdit* edit);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    TAmountEdit* Edit() const;
+    // Whether the selection and caret are the line edit's: editing, calculator closed.
+    bool EditTextShown() const;
+    // Where the shown text is drawn, in the field's coordinates: line is its line, and the
+    // result holds the x of every character's left edge and, last, the right edge of the text.
+    QList<int> Edges(const QString& shown, QRect* line) const;
+};
+
+// What the field shows now.
+QString ShownText(const TAmountEdit* edit);

@@ -1,0 +1,334 @@
+#include "ui/pl_accessible.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "core/core.h"
+#include "ui/amount_edit.h"
+#include "ui/breakdown_summary.h"
+#include "ui/link_label.h"
+#include "ui/picture.h"
+#include "ui/pl.h"
+#include "ui/pl_layout.h"
+#include "ui/radio_group.h"
+#include "ui/speed_button.h"
+#include "ui/tepanel.h"
+
+namespace {
+
+constexpr int kSkSide = 0;
+constexpr int kEurSide = 1;
+
+// The pictures of one side, with the breakdown in words as the group's description. It exists
+// only for screen readers.
+class TPictureGroupAccessible : public QAccessibleInterface {
+public:
+    TPictureGroupAccessible(TEPanel* panel, int side)
+        : m_panel(panel), m_side(side), m_announced(Summary()) {}
+
+    bool isValid() const override { return Window() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return m_panel ? m_panel->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_panel.data());
+    }
+    int childCount() const override { return static_cast<int>(Pictures().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<TImage*> pictures = Pictures();
+        return index >= 0 && index < pictures.size()
+                   ? QAccessible::queryAccessibleInterface(pictures[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Pictures().indexOf(child->object())) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int index = 0; index < childCount(); ++index) {
+            QAccessibleInterface* picture = child(index);
+            if (picture && picture->rect().contains(x, y)) {
+                return picture;
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return m_side == kSkSide ? QStringLiteral("Bankovky a mince v Sk")
+                                         : QStringLiteral("Bankovky a mince v EUR");
+            case QAccessible::Description:
+                return Summary();
+            default:
+                return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QRect bounds;
+        for (int index = 0; index < childCount(); ++index) {
+            if (QAccessibleInterface* picture = child(index)) {
+                bounds |= picture->rect();
+            }
+        }
+        return bounds;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !m_panel || !m_panel->isVisible();
+        return state;
+    }
+
+    // Announces the summary if it changed since the last announcement.
+    void Announce() {
+        const QString summary = Summary();
+        if (summary != m_announced) {
+            m_announced = summary;
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+
+private:
+    TPl* Window() const { return m_panel ? dynamic_cast<TPl*>(m_panel->parentWidget()) : nullptr; }
+
+    QList<TImage*> Pictures() const {
+        QList<TImage*> pictures;
+        if (const TPl* window = Window()) {
+            if (m_side == kSkSide) {
+                pictures = QList<TImage*>(window->SkPictures.begin(), window->SkPictures.end());
+            } else {
+                pictures = QList<TImage*>(window->EurPictures.begin(), window->EurPictures.end());
+            }
+            pictures.removeAll(nullptr);
+        }
+        return pictures;
+    }
+
+    QString Summary() const {
+        const TPl* window = Window();
+        return window ? window->BreakdownSummary(m_side == kSkSide) : QString();
+    }
+
+    QPointer<TEPanel> m_panel;
+    int m_side;
+    QString m_announced;
+};
+
+}  // namespace
+
+TWindowAccessible::TWindowAccessible(TPl* window)
+    : QAccessibleWidget(window, QAccessible::Window) {}
+
+TPanelAccessible::TPanelAccessible(TEPanel* panel)
+    : QAccessibleWidget(panel, QAccessible::Client) {}
+
+TPanelAccessible::~TPanelAccessible() {
+    for (const QAccessible::Id id : m_groups) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+TPl* TPanelAccessible::Window() const {
+    return dynamic_cast<TPl*>(widget()->parentWidget());
+}
+
+QAccessibleInterface* TPanelAccessible::Group(int side) const {
+    QAccessible::Id& id = m_groups[static_cast<std::size_t>(side)];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(
+            new TPictureGroupAccessible(static_cast<TEPanel*>(widget()), side));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QList<QAccessibleInterface*> TPanelAccessible::Children() const {
+    QList<QAccessibleInterface*> children;
+    const TPl* window = Window();
+    if (!window) {
+        return children;
+    }
+    const auto add = [&children](QWidget* widget) {
+        if (widget) {
+            if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(widget)) {
+                children << child;
+            }
+        }
+    };
+    add(window->ESk);
+    add(widget()->findChild<QLabel*>(QStringLiteral("Label1"), Qt::FindDirectChildrenOnly));
+    add(window->BSk);
+    add(window->RG);
+    children << Group(kSkSide);
+    add(window->EEur);
+    add(widget()->findChild<QLabel*>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly));
+    add(window->BEur);
+    children << Group(kEurSide);
+    return children;
+}
+
+int TPanelAccessible::childCount() const {
+    return static_cast<int>(Children().size());
+}
+
+QAccessibleInterface* TPanelAccessible::child(int index) const {
+    const QList<QAccessibleInterface*> children = Children();
+    return index >= 0 && index < children.size() ? children[index] : nullptr;
+}
+
+int TPanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return static_cast<int>(Children().indexOf(child));
+}
+
+QAccessibleInterface* TPanelAccessible::childAt(int x, int y) const {
+    for (QAccessibleInterface* child : Children()) {
+        if (child->rect().contains(x, y)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* TPanelAccessible::GroupOf(const TImage* picture) const {
+    const TPl* window = Window();
+    if (!window || !picture) {
+        return nullptr;
+    }
+    if (std::find(window->SkPictures.begin(), window->SkPictures.end(), picture) !=
+        window->SkPictures.end()) {
+        return Group(kSkSide);
+    }
+    if (std::find(window->EurPictures.begin(), window->EurPictures.end(), picture) !=
+        window->EurPictures.end()) {
+        return Group(kEurSide);
+    }
+    return nullptr;
+}
+
+void TPanelAccessible::BreakdownChanged() {
+    for (const QAccessible::Id id : m_groups) {
+        if (id != 0) {
+            static_cast<TPictureGroupAccessible*>(QAccessible::accessibleInterface(id))->Announce();
+        }
+    }
+}
+
+TPictureAccessible::TPictureAccessible(TImage* picture)
+    : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+QString TPictureAccessible::text(QAccessible::Text t) const {
+    // The tooltip repeats the name; as a description it would be read twice.
+    if (t == QAccessible::Description) {
+        return widget()->accessibleDescription();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface* TPictureAccessible::parent() const {
+    QWidget* panel = widget()->parentWidget();
+    if (const auto* panelInterface =
+            dynamic_cast<TPanelAccessible*>(QAccessible::queryAccessibleInterface(panel))) {
+        if (QAccessibleInterface* group =
+                panelInterface->GroupOf(static_cast<const TImage*>(widget()))) {
+            return group;
+        }
+    }
+    return QAccessibleWidget::parent();
+}
+
+TLinkAccessible::TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+TLinkLabel* TLinkAccessible::Link() const {
+    return static_cast<TLinkLabel*>(widget());
+}
+
+QString TLinkAccessible::text(QAccessible::Text t) const {
+    switch (t) {
+        case QAccessible::Name:
+            return Link()->accessibleName().isEmpty() ? Link()->text() : Link()->accessibleName();
+        case QAccessible::Value:
+            return Link()->text();
+        case QAccessible::Accelerator:
+            return Link()->Shortcut().toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State TLinkAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    return state;
+}
+
+QStringList TLinkAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+void TLinkAccessible::doAction(const QString& actionName) {
+    if (actionName == pressAction()) {
+        Link()->Activate();
+    }
+}
+
+QStringList TLinkAccessible::keyBindingsForAction(const QString& actionName) const {
+    if (actionName == pressAction() && !Link()->Shortcut().isEmpty()) {
+        return {Link()->Shortcut().toString(QKeySequence::NativeText)};
+    }
+    return {};
+}
+
+QString TPl::BreakdownSummary(bool sk) const {
+    QList<TPieceCount> pieces;
+    if (sk) {
+        for (std::size_t i = 0; i < kSkLayout.size(); ++i) {
+            pieces.append({QString::fromUtf8(kSkLayout[i].Face), SkDenominations[i].Count});
+        }
+    } else {
+        for (std::size_t i = 0; i < kEurLayout.size(); ++i) {
+            pieces.append({QString::fromUtf8(kEurLayout[i].Face), EurDenominations[i].Count});
+        }
+    }
+    return ::BreakdownSummary(pieces, sk && l0 ? l0->text() : QString());
+}
+
+void TPl::UpdateAccessibleTexts() {
+    // Heard when a field gets the focus and whenever the other amount follows the typing.
+    ESk->setAccessibleDescription(EEur->DisplayText() + QStringLiteral(" EUR"));
+    EEur->setAccessibleDescription(ESk->DisplayText() + QStringLiteral(" Sk"));
+    if (QAccessible::isActive()) {
+        if (auto* panel =
+                dynamic_cast<TPanelAccessible*>(QAccessible::queryAccessibleInterface(EPanel1))) {
+            panel->BreakdownChanged();
+        }
+    }
+}
+
+void TPl::SetUpAccessibility() {
+    ESk->setAccessibleName(QStringLiteral("Suma v Sk"));
+    EEur->setAccessibleName(QStringLiteral("Suma v EUR"));
+    EPanel1->findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(ESk);
+    EPanel1->findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(EEur);
+    BSk->setAccessibleName(QStringLiteral("Kopíruj sumu v Sk"));
+    BEur->setAccessibleName(QStringLiteral("Kopíruj sumu v EUR"));
+    Panel1->findChild<TImage*>(QStringLiteral("Image1"))
+        ->setAccessibleName(QStringLiteral("Logo Varnel software"));
+    Panel1->findChild<TImage*>(QStringLiteral("Image2"))
+        ->setAccessibleName(QStringLiteral("Ruky na klávesnici"));
+
+    // Mnemonics: the keys reach what only the mouse reached, and the tab order stays as it is.
+    BSk->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    BEur->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    RG->SetShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    auto* link = static_cast<TLinkLabel*>(LL);
+    link->SetShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
+    link->OnActivate = [this](TLinkLabel* sender) { LLClick(sender); };
+}
