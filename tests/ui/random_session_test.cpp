@@ -854,7 +854,8 @@ private:
         Currency remainder;
         try {
             remainder = Breakdown(m_last.Sk, sk);
-            Breakdown(m_last.Eur, eur);
+            // The EUR coins make up the amount rounded to whole cents.
+            Breakdown(RoundToCents(m_last.Eur), eur);
         } catch (const TMathError&) {
             return TFailure{0, "an update that raised no error had values that break down", values};
         }
