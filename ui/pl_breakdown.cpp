@@ -94,11 +94,15 @@ void TPl::ShowEurCount(int n, QLabel* label) {
                     EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well.
+// Screen readers and tooltips get the breakdown in words as well. With 0 in the Sk field every
+// picture shows in colour, neither needed nor unneeded: it says only its denomination.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    const QString text =
-        count == 0 ? face + QStringLiteral(": nepotrebné")
-                   : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
+    QString text = face;
+    if (count != 0) {
+        text += QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
+    } else if (ESk->Value() != 0.0L) {
+        text += QStringLiteral(": nepotrebné");
+    }
     if (picture->toolTip() != text) {
         picture->setToolTip(text);
         picture->setAccessibleName(text);
