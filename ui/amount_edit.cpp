@@ -131,6 +131,10 @@ bool TAmountEdit::IsEditing() const {
     return m_editing;
 }
 
+TTextOrigin TAmountEdit::TextOrigin() const {
+    return text() == m_ownText ? TTextOrigin::Field : TTextOrigin::User;
+}
+
 bool TAmountEdit::CalculatorOpen() const {
     return m_calculator && m_calculator->IsOpen();
 }
@@ -371,6 +375,7 @@ void TAmountEdit::TypeCharacter(const QString& character) {
 
 void TAmountEdit::Escape() {
     const QString rendered = RenderedText();
+    m_ownText = rendered;
     UserEdit([&] {
         if (rendered != text()) {
             ReplaceText(rendered);
@@ -444,7 +449,7 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
 
 void TAmountEdit::Leave() {
     const TSeparators separators = Separators();
-    const std::optional<long double> value = ReadNumber(text(), separators);
+    const std::optional<long double> value = ReadNumber(text(), separators, TextOrigin());
     if (!value) {
         // The focus cannot be refused while it moves; it is taken back once the move is
         // over, and the field stays in the editing state meanwhile.
@@ -512,7 +517,7 @@ void TAmountEdit::OpenCalculator() {
         m_calculator->OnAccept = [this] { AcceptCalculator(); };
         m_calculator->OnDismiss = [this] { CancelCalculator(); };
     }
-    const long double start = ReadNumber(text(), Separators()).value_or(0.0L);
+    const long double start = ReadNumber(text(), Separators(), TextOrigin()).value_or(0.0L);
     setReadOnly(true);
     m_calculator->Open(start);
     update();
@@ -598,7 +603,7 @@ void TAmountEdit::RaiseChange() {
 void TAmountEdit::Regroup() {
     const QScopedValueRollback guard(m_formatting, true);
     const TRegrouped regrouped =
-        RegroupText(text(), SelectionStartOrCaret(), Grouping(), Separators());
+        RegroupText(text(), SelectionStartOrCaret(), Grouping(), Separators(), TextOrigin());
     if (regrouped.Text != text()) {
         ReplaceText(regrouped.Text);
     }
@@ -616,6 +621,7 @@ QString TAmountEdit::RenderedText() const {
 
 void TAmountEdit::Render() {
     const QString rendered = RenderedText();
+    m_ownText = rendered;
     if (rendered == text()) {
         return;
     }
@@ -627,6 +633,7 @@ void TAmountEdit::Render() {
 void TAmountEdit::RenderGuarded() {
     const QScopedValueRollback guard(m_formatting, true);
     const QString rendered = RenderedText();
+    m_ownText = rendered;
     if (rendered != text()) {
         ReplaceText(rendered);
         ClearUndo();
@@ -638,7 +645,7 @@ void TAmountEdit::ReplaceText(const QString& text) {
 }
 
 std::optional<long double> TAmountEdit::ReadValue() {
-    const std::optional<long double> value = ReadNumber(text(), Separators());
+    const std::optional<long double> value = ReadNumber(text(), Separators(), TextOrigin());
     const long double stored = value.value_or(0.0L);
     if (stored != m_value) {
         update();

@@ -57,6 +57,9 @@ public:
     // With ZeroEmpty, the edit text of the value 0 is empty instead of "0".
     void SetZeroEmpty(bool on);
     bool IsEditing() const;
+    // Field while the edit text is the one the field last rendered from its value, User once
+    // the user has changed it. Only the field's own text keeps an exponent form ("1,5E20").
+    TTextOrigin TextOrigin() const;
     bool CalculatorOpen() const;
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
@@ -142,6 +145,7 @@ private:
     bool m_editing = false;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
     bool m_clickPending = false;
+    QString m_ownText;  // the edit text as last rendered from the value
     TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;

@@ -336,7 +336,7 @@ class Varnel:
         self.desktop.xdo("type", "--delay", "20", text)
 
     def key(self, keys):
-        self.desktop.xdo("key", keys)
+        self.desktop.xdo("key", *keys.split())
 
     def paste(self, text):
         self.desktop.set_clipboard(text)
@@ -450,6 +450,31 @@ CLIPBOARD_CASES = [
         ],
     ),
     (
+        # "E" passes the keystroke check and vanishes like any letter: 1E18 would be 10^18, far
+        # too large for the breakdown.
+        "exponent_mark_typed_inside_a_number_vanishes",
+        [
+            ("decimals", "2"),
+            ("click", "ESk"),
+            ("type", "118"),
+            ("key", "Home Right"),
+            ("type", "E"),
+            ("copy", "BSk", "118,00"),
+        ],
+    ),
+    (
+        "pasted_exponent_form_reads_as_its_digits",
+        [
+            ("decimals", "2"),
+            ("click", "ESk"),
+            ("type", "5"),
+            ("click", "ESk"),  # selects the whole text, which the paste replaces
+            ("paste", "1E20"),
+            ("copy", "BSk", "120,00"),
+            ("copy", "BEur", "3,98"),
+        ],
+    ),
+    (
         "pasted_text_not_a_number_restores_previous_text",
         [
             ("decimals", "2"),
@@ -474,6 +499,8 @@ def run_steps(app, steps):
             app.click_centre(FIELDS[step[1]])
         elif kind == "type":
             app.type(step[1])
+        elif kind == "key":
+            app.key(step[1])
         elif kind == "paste":
             app.paste(step[1])
         elif kind == "copy":
