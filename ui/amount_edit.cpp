@@ -1,6 +1,7 @@
 #include "ui/amount_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -184,6 +185,12 @@ void TAmountEdit::focusOutEvent(QFocusEvent* event) {
 
 void TAmountEdit::mousePressEvent(QMouseEvent* event) {
     Guarded([&] {
+        // In an active window a press brings the focus here, unless the field being left
+        // refused to let it go: then neither the press nor its release does anything.
+        m_pressIgnored = isActiveWindow() && !hasFocus();
+        if (m_pressIgnored) {
+            return;
+        }
         QLineEdit::mousePressEvent(event);
         if (event->button() == Qt::LeftButton) {
             m_clickPending = true;
@@ -193,6 +200,9 @@ void TAmountEdit::mousePressEvent(QMouseEvent* event) {
 
 void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
     Guarded([&] {
+        if (std::exchange(m_pressIgnored, false)) {
+            return;
+        }
         if (event->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection()) {
             // The X11 selection paste, checked like every other paste.
@@ -451,12 +461,19 @@ void TAmountEdit::Leave() {
     const TSeparators separators = Separators();
     const std::optional<long double> value = ReadNumber(text(), separators, TextOrigin());
     if (!value) {
-        // The focus cannot be refused while it moves; it is taken back once the move is
-        // over, and the field stays in the editing state meanwhile.
-        const QString normalised = NormaliseForRead(text(), separators);
-        QMetaObject::invokeMethod(
-            this, [this, normalised] { Guarded([&] { RefuseLeaving(normalised); }); },
-            Qt::QueuedConnection);
+        // The focus is taken back at once from the widget of this window that got it, so that
+        // the click that moved it finds it refused and acts no further (no item of the
+        // decimals group chosen). The error is reported once the focus change is over.
+        QWidget* now = QApplication::focusWidget();
+        if (now && now != this && now->window() == window() && isVisible()) {
+            setFocus(Qt::OtherFocusReason);
+        }
+        if (!std::exchange(m_refusalPending, true)) {
+            const QString normalised = NormaliseForRead(text(), separators);
+            QMetaObject::invokeMethod(
+                this, [this, normalised] { Guarded([&] { RefuseLeaving(normalised); }); },
+                Qt::QueuedConnection);
+        }
         return;
     }
     m_value = *value;
@@ -468,6 +485,7 @@ void TAmountEdit::Leave() {
 }
 
 void TAmountEdit::RefuseLeaving(const QString& normalised) {
+    m_refusalPending = false;
     // Left for good meanwhile, or gone with its window.
     if (!m_editing || !isVisible()) {
         return;

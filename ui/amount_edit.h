@@ -145,7 +145,9 @@ private:
     bool m_editing = false;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
     bool m_clickPending = false;
-    QString m_ownText;  // the edit text as last rendered from the value
+    bool m_pressIgnored = false;    // a press whose focus the field being left refused
+    bool m_refusalPending = false;  // a refused leave is yet to be reported
+    QString m_ownText;              // the edit text as last rendered from the value
     TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;

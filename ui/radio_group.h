@@ -11,7 +11,8 @@
 //
 // OnPropertiesChange is raised only when the user changes the selection: a click on an item that
 // is not selected, or Left/Up (previous) and Right/Down (next, both wrapping) once a click has
-// given the group the focus. SetItemIndex raises nothing. Tab never enters the group.
+// given the group the focus. Only a press on an item gives it the focus, and only if the widget
+// that had it lets it go. SetItemIndex raises nothing. Tab never enters the group.
 class TRadioGroup : public QWidget {
     Q_OBJECT
 
