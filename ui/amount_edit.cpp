@@ -403,10 +403,8 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     const TSnapshot before = Snapshot();
     const qsizetype room = kMaxLength - (before.Text.size() - before.Length);
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
-    if (piece.isEmpty()) {
-        return;
-    }
-    const bool changed = UserEdit([&] {
+    // Even when nothing is inserted, the text is read and, if it is no number, put back.
+    const bool changed = !piece.isEmpty() && UserEdit([&] {
         ReplaceText(CandidateText(before.Text, before.Start, before.Length, piece));
         setCursorPosition(before.Start + static_cast<int>(piece.size()));
     });

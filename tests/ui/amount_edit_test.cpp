@@ -407,6 +407,17 @@ TEST_F(AmountEditTest, EventScripts) {
          0,
          0,
          1},
+        // Regression: with nothing to insert the text went unchecked, so "+" stayed unselected
+        // and without a beep.
+        {"paste_of_nothing_still_checks_the_text",
+         kSlovak,
+         {Type(u"5"_s), Key(Qt::Key_Home), Type(u"+"_s), Key(Qt::Key_Delete), Clip(u""_s),
+          Key(Qt::Key_V, Qt::ControlModifier)},
+         u"+"_s,
+         0,
+         1,
+         1,
+         3},
         {"paste_over_selection",
          kSlovak,
          {Clip(u"-3,5"_s), Key(Qt::Key_V, Qt::ControlModifier)},
