@@ -80,9 +80,13 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     RenderGuarded();
+    m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
+                             [this] { Guarded([this] { FocusChanged(); }); });
 }
 
 TAmountEdit::~TAmountEdit() {
+    // The focus leaving a widget that is going away must not call back into this one.
+    disconnect(m_focusChanged);
     // Before this field is half gone: the calculator watches it and calls back into it.
     delete m_calculator;
 }
@@ -480,6 +484,15 @@ void TAmountEdit::Leave() {
     ClearUndo();
     setCursorPosition(0);
     update();
+}
+
+void TAmountEdit::FocusChanged() {
+    // A focus loss for another window or a pop-up keeps the editing state, as this field stays
+    // its window's focus widget. Without a window manager, a click into another field can
+    // then move the window's focus without a second loss here.
+    if (m_editing && !hasFocus() && window()->focusWidget() != this) {
+        Leave();
+    }
 }
 
 void TAmountEdit::RefuseLeaving(const QString& normalised) {

@@ -101,6 +101,8 @@ private:
     void Redo();
     void Enter(Qt::FocusReason reason);
     void Leave();
+    // Leaves the editing state once the window's focus has moved on without a focus loss here.
+    void FocusChanged();
     void RefuseLeaving(const QString& normalised);
     QMenu* CreateContextMenu();
     // Paints the frame and background as the line edit does, and text in the line edit's place.
@@ -148,6 +150,7 @@ private:
     bool m_pressIgnored = false;    // a press whose focus the field being left refused
     bool m_refusalPending = false;  // a refused leave is yet to be reported
     QString m_ownText;              // the edit text as last rendered from the value
+    QMetaObject::Connection m_focusChanged;
     TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;

@@ -597,6 +597,34 @@ TEST_F(AmountEditTest, LeavingTextThatIsNotANumberKeepsTheFocus) {
     EXPECT_EQ(m_errors.size(), 2u);
 }
 
+// Regression: an error box took the focus from the EUR field being edited (a loss for another
+// window, which keeps the editing state); once it was closed, a click into the Sk field moved
+// the window's focus there with no second loss, and the EUR field stayed blank in the editing
+// state instead of showing 0,00. Without a window manager the click comes before the window is
+// active again.
+TEST_F(AmountEditTest, FieldNoLongerFocusedLeavesEditingWhateverTheReason) {
+    TTestWindow& window = NewWindow();
+    QTest::mouseClick(window.Eur, Qt::LeftButton, {}, window.Eur->rect().center());
+    ASSERT_TRUE(window.Eur->IsEditing());
+    {
+        QWidget box;
+        box.resize(100, 50);
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        EXPECT_TRUE(window.Eur->IsEditing());
+    }
+    QTest::mouseClick(window.Sk, Qt::LeftButton, {}, window.Sk->rect().center());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(Focused(), window.Sk);
+    EXPECT_TRUE(window.Sk->IsEditing());
+    EXPECT_FALSE(window.Eur->IsEditing());
+    EXPECT_EQ(window.Eur->DisplayText(), u"0,00");
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(m_skChanges + m_eurChanges, 0);
+}
+
 TEST_F(AmountEditTest, ContextMenuDoesNotEndEditing) {
     TTestWindow& window = NewWindow();
     Play({Type(u"-"_s)});
