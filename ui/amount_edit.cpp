@@ -1,6 +1,7 @@
 #include "ui/amount_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -81,9 +82,13 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     RenderGuarded();
     InstallAccessibility();
+    m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
+                             [this] { Guarded([this] { FocusChanged(); }); });
 }
 
 TAmountEdit::~TAmountEdit() {
+    // The focus leaving a widget that is going away must not call back into this one.
+    disconnect(m_focusChanged);
     // Before this field is half gone: the calculator watches it and calls back into it.
     delete m_calculator;
 }
@@ -131,6 +136,10 @@ void TAmountEdit::SetZeroEmpty(bool on) {
 
 bool TAmountEdit::IsEditing() const {
     return m_editing;
+}
+
+TTextOrigin TAmountEdit::TextOrigin() const {
+    return text() == m_ownText ? TTextOrigin::Field : TTextOrigin::User;
 }
 
 bool TAmountEdit::CalculatorOpen() const {
@@ -182,6 +191,12 @@ void TAmountEdit::focusOutEvent(QFocusEvent* event) {
 
 void TAmountEdit::mousePressEvent(QMouseEvent* event) {
     Guarded([&] {
+        // In an active window a press brings the focus here, unless the field being left
+        // refused to let it go: then neither the press nor its release does anything.
+        m_pressIgnored = isActiveWindow() && !hasFocus();
+        if (m_pressIgnored) {
+            return;
+        }
         QLineEdit::mousePressEvent(event);
         if (event->button() == Qt::LeftButton) {
             m_clickPending = true;
@@ -191,6 +206,9 @@ void TAmountEdit::mousePressEvent(QMouseEvent* event) {
 
 void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
     Guarded([&] {
+        if (std::exchange(m_pressIgnored, false)) {
+            return;
+        }
         if (event->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection()) {
             // The X11 selection paste, checked like every other paste.
@@ -373,6 +391,7 @@ void TAmountEdit::TypeCharacter(const QString& character) {
 
 void TAmountEdit::Escape() {
     const QString rendered = RenderedText();
+    m_ownText = rendered;
     UserEdit([&] {
         if (rendered != text()) {
             ReplaceText(rendered);
@@ -390,10 +409,8 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     const TSnapshot before = Snapshot();
     const qsizetype room = kMaxLength - (before.Text.size() - before.Length);
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
-    if (piece.isEmpty()) {
-        return;
-    }
-    const bool changed = UserEdit([&] {
+    // Even when nothing is inserted, the text is read and, if it is no number, put back.
+    const bool changed = !piece.isEmpty() && UserEdit([&] {
         ReplaceText(CandidateText(before.Text, before.Start, before.Length, piece));
         setCursorPosition(before.Start + static_cast<int>(piece.size()));
     });
@@ -446,14 +463,21 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
 
 void TAmountEdit::Leave() {
     const TSeparators separators = Separators();
-    const std::optional<long double> value = ReadNumber(text(), separators);
+    const std::optional<long double> value = ReadNumber(text(), separators, TextOrigin());
     if (!value) {
-        // The focus cannot be refused while it moves; it is taken back once the move is
-        // over, and the field stays in the editing state meanwhile.
-        const QString normalised = NormaliseForRead(text(), separators);
-        QMetaObject::invokeMethod(
-            this, [this, normalised] { Guarded([&] { RefuseLeaving(normalised); }); },
-            Qt::QueuedConnection);
+        // The focus is taken back at once from the widget of this window that got it, so that
+        // the click that moved it finds it refused and acts no further (no item of the
+        // decimals group chosen). The error is reported once the focus change is over.
+        QWidget* now = QApplication::focusWidget();
+        if (now && now != this && now->window() == window() && isVisible()) {
+            setFocus(Qt::OtherFocusReason);
+        }
+        if (!std::exchange(m_refusalPending, true)) {
+            const QString normalised = NormaliseForRead(text(), separators);
+            QMetaObject::invokeMethod(
+                this, [this, normalised] { Guarded([&] { RefuseLeaving(normalised); }); },
+                Qt::QueuedConnection);
+        }
         return;
     }
     m_value = *value;
@@ -464,7 +488,17 @@ void TAmountEdit::Leave() {
     update();
 }
 
+void TAmountEdit::FocusChanged() {
+    // A focus loss for another window or a pop-up keeps the editing state, as this field stays
+    // its window's focus widget. Without a window manager, a click into another field can
+    // then move the window's focus without a second loss here.
+    if (m_editing && !hasFocus() && window()->focusWidget() != this) {
+        Leave();
+    }
+}
+
 void TAmountEdit::RefuseLeaving(const QString& normalised) {
+    m_refusalPending = false;
     // Left for good meanwhile, or gone with its window.
     if (!m_editing || !isVisible()) {
         return;
@@ -514,7 +548,7 @@ void TAmountEdit::OpenCalculator() {
         m_calculator->OnAccept = [this] { AcceptCalculator(); };
         m_calculator->OnDismiss = [this] { CancelCalculator(); };
     }
-    const long double start = ReadNumber(text(), Separators()).value_or(0.0L);
+    const long double start = ReadNumber(text(), Separators(), TextOrigin()).value_or(0.0L);
     setReadOnly(true);
     m_calculator->Open(start);
     update();
@@ -600,7 +634,7 @@ void TAmountEdit::RaiseChange() {
 void TAmountEdit::Regroup() {
     const QScopedValueRollback guard(m_formatting, true);
     const TRegrouped regrouped =
-        RegroupText(text(), SelectionStartOrCaret(), Grouping(), Separators());
+        RegroupText(text(), SelectionStartOrCaret(), Grouping(), Separators(), TextOrigin());
     if (regrouped.Text != text()) {
         ReplaceText(regrouped.Text);
     }
@@ -618,6 +652,7 @@ QString TAmountEdit::RenderedText() const {
 
 void TAmountEdit::Render() {
     const QString rendered = RenderedText();
+    m_ownText = rendered;
     if (rendered == text()) {
         return;
     }
@@ -629,6 +664,7 @@ void TAmountEdit::Render() {
 void TAmountEdit::RenderGuarded() {
     const QScopedValueRollback guard(m_formatting, true);
     const QString rendered = RenderedText();
+    m_ownText = rendered;
     if (rendered != text()) {
         ReplaceText(rendered);
         ClearUndo();
@@ -640,7 +676,7 @@ void TAmountEdit::ReplaceText(const QString& text) {
 }
 
 std::optional<long double> TAmountEdit::ReadValue() {
-    const std::optional<long double> value = ReadNumber(text(), Separators());
+    const std::optional<long double> value = ReadNumber(text(), Separators(), TextOrigin());
     const long double stored = value.value_or(0.0L);
     if (stored != m_value) {
         update();

@@ -57,6 +57,9 @@ public:
     // With ZeroEmpty, the edit text of the value 0 is empty instead of "0".
     void SetZeroEmpty(bool on);
     bool IsEditing() const;
+    // Field while the edit text is the one the field last rendered from its value, User once
+    // the user has changed it. Only the field's own text keeps an exponent form ("1,5E20").
+    TTextOrigin TextOrigin() const;
     bool CalculatorOpen() const;
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
@@ -98,6 +101,8 @@ private:
     void Redo();
     void Enter(Qt::FocusReason reason);
     void Leave();
+    // Leaves the editing state once the window's focus has moved on without a focus loss here.
+    void FocusChanged();
     void RefuseLeaving(const QString& normalised);
     QMenu* CreateContextMenu();
     // Paints the frame and background as the line edit does, and text in the line edit's place.
@@ -142,6 +147,10 @@ private:
     bool m_editing = false;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
     bool m_clickPending = false;
+    bool m_pressIgnored = false;    // a press whose focus the field being left refused
+    bool m_refusalPending = false;  // a refused leave is yet to be reported
+    QString m_ownText;              // the edit text as last rendered from the value
+    QMetaObject::Connection m_focusChanged;
     TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;

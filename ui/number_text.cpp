@@ -234,9 +234,12 @@ QString NormaliseForRead(const QString& text, TSeparators separators) {
     return CompleteNormalised(kept);
 }
 
-std::optional<long double> ReadNumber(const QString& text, TSeparators separators) {
-    if (const auto large = LargeExponentValue(text, separators)) {
-        return large;
+std::optional<long double> ReadNumber(const QString& text, TSeparators separators,
+                                      TTextOrigin origin) {
+    if (origin == TTextOrigin::Field) {
+        if (const auto large = LargeExponentValue(text, separators)) {
+            return large;
+        }
     }
     return ParseNumber(NormaliseForRead(text, separators), separators);
 }
@@ -304,9 +307,10 @@ QString FormatNumber(long double value, const QString& pattern, TSeparators sepa
 }
 
 TRegrouped RegroupText(const QString& text, int selectionStart, bool grouping,
-                       TSeparators separators) {
+                       TSeparators separators, TTextOrigin origin) {
     QString result = text;
-    const bool exponentForm = LargeExponentValue(text, separators).has_value();
+    const bool exponentForm =
+        origin == TTextOrigin::Field && LargeExponentValue(text, separators).has_value();
     if (exponentForm) {
         // Kept with its exponent, but tidied as every other text: no spaces at the ends, no
         // grouping, the locale's decimal separator.

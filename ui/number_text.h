@@ -37,10 +37,16 @@ QString NormaliseForCheck(const QString& text, TSeparators separators);
 // and the two separators is dropped (letters, the exponent "E" among them, line breaks...).
 QString NormaliseForRead(const QString& text, TSeparators separators);
 
-// The number an edit text holds (normalised for reading, then parsed); nullopt if none.
-// A text in the exponent form that FormatNumber writes from 10^18 on keeps its exponent,
-// so such values read back as written instead of as a run of their digits.
-std::optional<long double> ReadNumber(const QString& text, TSeparators separators);
+// Who wrote an edit text: the user (typing, pasting, deleting) or the field itself, rendering
+// its value with FormatNumber.
+enum class TTextOrigin { User, Field };
+
+// The number an edit text holds (normalised for reading, then parsed); nullopt if none. The
+// exponent form that FormatNumber writes from 10^18 on keeps its exponent when the field wrote
+// it, so such values read back as written instead of as a run of their digits; in the user's
+// text "E" and "e" are dropped like any other letter.
+std::optional<long double> ReadNumber(const QString& text, TSeparators separators,
+                                      TTextOrigin origin = TTextOrigin::User);
 
 // value written with pattern ("0.########" or ",0.00"-like: "," asks for grouping, the "0"
 // places after "." are always written, the "#" places only up to the last non-zero one).
@@ -55,11 +61,11 @@ struct TRegrouped {
 };
 
 // The edit text after regrouping: normalised for reading (unless empty or "-"), and, with
-// grouping, the thousands separator put between groups of three integer digits. Caret is
-// where the caret goes so that it keeps its place: selectionStart moved by the change in
-// length, kept within the text.
+// grouping, the thousands separator put between groups of three integer digits. The field's
+// own exponent form (see ReadNumber) is kept. Caret is where the caret goes so that it keeps
+// its place: selectionStart moved by the change in length, kept within the text.
 TRegrouped RegroupText(const QString& text, int selectionStart, bool grouping,
-                       TSeparators separators);
+                       TSeparators separators, TTextOrigin origin = TTextOrigin::User);
 
 // A typed "." or "," stands for the decimal separator, unless it is the thousands separator.
 QChar TypedCharacter(QChar typed, TSeparators separators);

@@ -50,7 +50,9 @@ void TPl::UpdateBreakdown() {
         ShowSkCount(i + 1, SkLabels[static_cast<std::size_t>(i)]);
     }
 
-    Breakdown(EEur->Value(), EurDenominations);
+    // The coins add up to the amount shown: whole cents, halves away from zero, as a sum to be
+    // paid was rounded. Truncating the eight decimals paid a cent too little half of the time.
+    Breakdown(RoundToCents(EEur->Value()), EurDenominations);
     for (int i = 0; i < kEurCount; ++i) {
         EurOverlays[static_cast<std::size_t>(i)]->setVisible(
             EurDenominations[static_cast<std::size_t>(i)].Count == 0);

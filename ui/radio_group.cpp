@@ -17,8 +17,10 @@ constexpr int kInset = 5;      // between the frame and the items
 }  // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QWidget(parent) {
-    // Focus only by a click, so Tab passes the group by and the arrow keys work after a click.
-    setFocusPolicy(Qt::ClickFocus);
+    // The group takes the focus itself, from a click on an item only: a click on the caption or
+    // the frame leaves it where it is, Tab passes the group by, and the arrow keys work after a
+    // click on an item.
+    setFocusPolicy(Qt::NoFocus);
     InstallAccessibility();
 }
 
@@ -169,10 +171,20 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
 
 void TRadioGroup::mousePressEvent(QMouseEvent* event) {
     Guarded([&] {
-        if (event->button() == Qt::LeftButton) {
-            m_pressedIndex = ItemAt(event->position().toPoint());
-            update();
+        if (event->button() != Qt::LeftButton) {
+            return;
         }
+        const int index = ItemAt(event->position().toPoint());
+        if (index < 0) {
+            return;
+        }
+        setFocus(Qt::MouseFocusReason);
+        // The field being left refused to let the focus go: the click does nothing.
+        if (isActiveWindow() && !hasFocus()) {
+            return;
+        }
+        m_pressedIndex = index;
+        update();
     });
 }
 

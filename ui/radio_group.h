@@ -14,9 +14,10 @@ class QShortcut;
 //
 // OnPropertiesChange is raised only when the user changes the selection: a click on an item that
 // is not selected, or Left/Up (previous) and Right/Down (next, both wrapping) once a click has
-// given the group the focus. SetItemIndex raises nothing. Tab never enters the group; its
-// shortcut gives it the focus as a click on the selected item does. Screen readers see the items
-// as radio buttons, and every change of the selection and of the focus is announced to them.
+// given the group the focus. Only a press on an item gives it the focus, and only if the widget
+// that had it lets it go; its shortcut gives it the focus as a click on the selected item does.
+// SetItemIndex raises nothing. Tab never enters the group. Screen readers see the items as radio
+// buttons, and every change of the selection and of the focus is announced to them.
 class TRadioGroup : public QWidget {
     Q_OBJECT
 

@@ -336,7 +336,7 @@ class Varnel:
         self.desktop.xdo("type", "--delay", "20", text)
 
     def key(self, keys):
-        self.desktop.xdo("key", keys)
+        self.desktop.xdo("key", *keys.split())
 
     def paste(self, text):
         self.desktop.set_clipboard(text)
@@ -450,6 +450,31 @@ CLIPBOARD_CASES = [
         ],
     ),
     (
+        # "E" passes the keystroke check and vanishes like any letter: 1E18 would be 10^18, far
+        # too large for the breakdown.
+        "exponent_mark_typed_inside_a_number_vanishes",
+        [
+            ("decimals", "2"),
+            ("click", "ESk"),
+            ("type", "118"),
+            ("key", "Home Right"),
+            ("type", "E"),
+            ("copy", "BSk", "118,00"),
+        ],
+    ),
+    (
+        "pasted_exponent_form_reads_as_its_digits",
+        [
+            ("decimals", "2"),
+            ("click", "ESk"),
+            ("type", "5"),
+            ("click", "ESk"),  # selects the whole text, which the paste replaces
+            ("paste", "1E20"),
+            ("copy", "BSk", "120,00"),
+            ("copy", "BEur", "3,98"),
+        ],
+    ),
+    (
         "pasted_text_not_a_number_restores_previous_text",
         [
             ("decimals", "2"),
@@ -474,6 +499,8 @@ def run_steps(app, steps):
             app.click_centre(FIELDS[step[1]])
         elif kind == "type":
             app.type(step[1])
+        elif kind == "key":
+            app.key(step[1])
         elif kind == "paste":
             app.paste(step[1])
         elif kind == "copy":
@@ -532,15 +559,38 @@ def case_start_state(app):
 
 
 def case_breakdown_12345(app):
-    # 12 345 Sk = 2 x 5000 + 2 x 1000 + 200 + 100 + 2 x 20 + 5; as 409,7791 EUR it is
-    # 2 x 200 + 5 + 2 x 2 + 0,50 + 0,20 + 0,05 + 0,02 (and less than a cent).
-    run_steps(app, [("click", "ESk"), ("type", "12345"), ("copy", "BSk", f"12{NBSP}345,00")])
+    # 12 345 Sk = 2 x 5000 + 2 x 1000 + 200 + 100 + 2 x 20 + 5; as 409,7789 EUR it is shown as
+    # 409,78 and paid as 2 x 200 + 5 + 2 x 2 + 0,50 + 0,20 + 0,05 + 0,02 + 0,01.
+    run_steps(
+        app,
+        [
+            ("decimals", "2"),
+            ("click", "ESk"),
+            ("type", "12345"),
+            ("copy", "BSk", f"12{NBSP}345,00"),
+            ("copy", "BEur", "409,78"),
+        ],
+    )
     shot = app.settled_shot("sk_12345")
     colour = {"S5000", "S1000", "S200", "S100", "S20", "s5"}
-    colour |= {"e200", "e5", "e2", "e05", "e02", "e005", "e002"}
+    colour |= {"e200", "e5", "e2", "e05", "e02", "e005", "e002", "e001"}
     problems = check_breakdown(shot, colour, {"l1", "l2", "l7", "le2", "le8"}) + check_tile(shot)
     if text_pixels(shot, SK_REMAINDER, "blue"):
         problems.append("the remainder line is not empty")
+    if problems:
+        raise Failure("; ".join(problems))
+
+
+def case_eur_coins_add_up_to_the_amount_shown(app):
+    # 100 Sk is 3,3194 EUR, shown as 3,32: the coins are 2 + 1 + 0,20 + 0,10 + 0,02, not the
+    # 3,31 that dropping what lies below a cent would give.
+    run_steps(
+        app,
+        [("decimals", "2"), ("click", "ESk"), ("type", "100"), ("copy", "BEur", "3,32")],
+    )
+    shot = app.settled_shot("sk_100")
+    colour = {"S100", "e2", "e1", "e02", "e01", "e002"}
+    problems = check_breakdown(shot, colour, set())
     if problems:
         raise Failure("; ".join(problems))
 
@@ -649,6 +699,7 @@ CASES = [
         for name, steps in CLIPBOARD_CASES
     ],
     ("sk_12345_overlays_labels_and_tile", case_breakdown_12345),
+    ("sk_100_eur_coins_add_up_to_3_32", case_eur_coins_add_up_to_the_amount_shown),
     ("too_large_amount_reports_and_runs_on", case_too_large_amount_reports_and_runs_on),
     ("closing_the_window_ends_with_0", case_close_ends_program),
 ]

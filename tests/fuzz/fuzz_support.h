@@ -254,7 +254,7 @@ inline void CheckFormatted(long double value, const QString& pattern, TSeparator
         return;
     }
     const TPatternParts parts = PatternParts(pattern);
-    const std::optional<long double> read = ReadNumber(text, separators);
+    const std::optional<long double> read = ReadNumber(text, separators, TTextOrigin::Field);
     Check(read.has_value(), "a written value reads back as a number", detail);
     const long double magnitude = std::fabs(value);
     const bool exponentForm = magnitude >= 1e18L;

@@ -66,16 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           accepted ? "the check accepts only numbers with at most 8 decimals"
                    : "the check accepts every number with at most 8 decimals",
           detail + ", normalised " + Shown(normalised));
-    if (!accepted || candidate.contains(u'E', Qt::CaseInsensitive)) {
+    if (!accepted) {
+        return 0;
+    }
+    const TRegrouped regrouped =
+        RegroupText(candidate, start + static_cast<int>(typed.size()), true, separators);
+    const std::string regroupedDetail = detail + ", regrouped " + Shown(regrouped.Text);
+    if (candidate.contains(u'E', Qt::CaseInsensitive)) {
+        // A typed exponent mark goes with the regrouping, as letters do.
+        Check(!regrouped.Text.contains(u'E', Qt::CaseInsensitive),
+              "a typed exponent mark does not stay", regroupedDetail);
         return 0;
     }
     // What the field then holds, regrouped, reads as the number that was accepted.
     Check(SameNumber(ReadNumber(candidate, separators), value),
           "an accepted text reads as the number the check saw", detail);
-    const TRegrouped regrouped =
-        RegroupText(candidate, start + static_cast<int>(typed.size()), true, separators);
     Check(SameNumber(ReadNumber(regrouped.Text, separators), value),
-          "an accepted text regrouped reads as the number the check saw",
-          detail + ", regrouped " + Shown(regrouped.Text));
+          "an accepted text regrouped reads as the number the check saw", regroupedDetail);
     return 0;
 }

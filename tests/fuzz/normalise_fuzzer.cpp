@@ -40,16 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(NormaliseForRead(check, separators) == read,
           "reading the check form drops what reading the text drops", both);
 
-    // ReadNumber reads the read form, or a written exponent form that the read form would
-    // turn into a run of digits.
-    const std::optional<long double> value = ReadNumber(text, separators);
+    // ReadNumber reads the user's text in the read form; the field's own text too, unless it
+    // is an exponent form from 10^18 on, which the read form would turn into a run of digits.
     const std::optional<long double> plain = ReferenceParse(read, separators);
-    if (!SameNumber(value, plain)) {
+    const std::optional<long double> typed = ReadNumber(text, separators, TTextOrigin::User);
+    Check(SameNumber(typed, plain), "ReadNumber reads the user's text in the read form",
+          both + ": " + Shown(typed) + ", reference " + Shown(plain));
+    const std::optional<long double> own = ReadNumber(text, separators, TTextOrigin::Field);
+    if (!SameNumber(own, plain)) {
         const std::optional<long double> written = ReferenceParse(check, separators);
-        Check(text.contains(u'E', Qt::CaseInsensitive) && SameNumber(value, written) &&
+        Check(text.contains(u'E', Qt::CaseInsensitive) && SameNumber(own, written) &&
                   std::fabs(*written) >= 1e18L,
-              "ReadNumber reads the read form, or an exponent form from 10^18 on",
-              both + ": " + Shown(value) + ", reference " + Shown(plain));
+              "ReadNumber reads the field's text in the read form, or an exponent form from "
+              "10^18 on",
+              both + ": " + Shown(own) + ", reference " + Shown(plain));
     }
     return 0;
 }

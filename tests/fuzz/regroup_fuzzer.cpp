@@ -4,20 +4,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput input(data, size);
     const TSeparators separators = input.Separators();
-    const bool grouping = (input.Byte() & 1) == 0;
+    const std::uint8_t flags = input.Byte();
+    const bool grouping = (flags & 1) == 0;
+    const TTextOrigin origin = (flags & 2) == 0 ? TTextOrigin::User : TTextOrigin::Field;
     const std::uint16_t caretByte = input.Word();
     const QString text = input.Text();
     const int selectionStart = static_cast<int>(caretByte % (text.size() + 1));
 
-    const TRegrouped regrouped = RegroupText(text, selectionStart, grouping, separators);
+    const TRegrouped regrouped = RegroupText(text, selectionStart, grouping, separators, origin);
     const QString& result = regrouped.Text;
     const std::string detail = Shown(text) + " at " + std::to_string(selectionStart) + ", " +
-                               Shown(separators) + (grouping ? ", grouping" : "") + ", gives " +
+                               Shown(separators) + (grouping ? ", grouping" : "") +
+                               (origin == TTextOrigin::Field ? ", the field's" : "") + ", gives " +
                                Shown(result) + " at " + std::to_string(regrouped.Caret);
 
-    Check(SameNumber(ReadNumber(result, separators), ReadNumber(text, separators)),
+    Check(SameNumber(ReadNumber(result, separators, origin), ReadNumber(text, separators, origin)),
           "a regrouped text reads back to the same value", detail);
-    Check(RegroupText(result, regrouped.Caret, grouping, separators).Text == result,
+    Check(RegroupText(result, regrouped.Caret, grouping, separators, origin).Text == result,
           "regrouping a regrouped text changes nothing", detail);
 
     const long shift = static_cast<long>(result.size()) - static_cast<long>(text.size());
@@ -29,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(result == text || result.size() <= normalised + normalised / 3,
           "the regrouped text is within its length", detail);
 
-    // Spaces, letters and the other decimal mark disappear; only an exponent form written from
-    // 10^18 on keeps its "E".
-    const bool exponentForm = result.contains(u'E', Qt::CaseInsensitive);
+    // Spaces, letters and the other decimal mark disappear; only the field's own exponent form
+    // from 10^18 on keeps its "E".
+    const bool exponentForm =
+        origin == TTextOrigin::Field && result.contains(u'E', Qt::CaseInsensitive);
     for (const QChar c : result) {
         Check((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == separators.Decimal ||
                   (grouping && c == separators.Thousands) ||
@@ -39,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a regrouped text has only the characters of a number", detail);
     }
 
-    const std::optional<long double> value = ReadNumber(result, separators);
+    const std::optional<long double> value = ReadNumber(result, separators, origin);
     if (grouping && value && !result.contains(u'E', Qt::CaseInsensitive) &&
         separators.Thousands != separators.Decimal) {
         Check(GroupedByThrees(result, separators), "integer digits grouped by threes", detail);

@@ -212,6 +212,15 @@ TEST_F(AmountEditTest, EventScripts) {
          2},
         // "E" passes the check and is dropped by the regrouping: a change, no beep.
         {"exponent_mark_vanishes", kSlovak, {Type(u"1E"_s)}, u"1"_s, 1, 0, 0, 2},
+        // Regression: "1E18" was kept, read as 10^18 and too large for the breakdown.
+        {"exponent_mark_typed_inside_vanishes",
+         kSlovak,
+         {Type(u"118"_s), Key(Qt::Key_Home), Key(Qt::Key_Right), Type(u"E"_s)},
+         u"118"_s,
+         1,
+         0,
+         0,
+         4},
         {"letter_beeps", kSlovak, {Type(u"1a"_s)}, u"1"_s, 1, 0, 1, 1},
         {"other_script_digit_beeps", kSlovak, {Type(u"1\u0662"_s)}, u"1"_s, 1, 0, 1, 1},
         {"right_to_left_mark_beeps", kSlovak, {Type(u"1\u200F"_s)}, u"1"_s, 1, 0, 1, 1},
@@ -382,6 +391,33 @@ TEST_F(AmountEditTest, EventScripts) {
          0,
          0,
          13},
+        {"paste_exponent_form_reads_as_digits",
+         kSlovak,
+         {Clip(u"1E20"_s), Key(Qt::Key_V, Qt::ControlModifier)},
+         u"120"_s,
+         3,
+         0,
+         0,
+         1},
+        {"paste_small_exponent_form_reads_as_digits",
+         kSlovak,
+         {Clip(u"1e17"_s), Key(Qt::Key_V, Qt::ControlModifier)},
+         u"117"_s,
+         3,
+         0,
+         0,
+         1},
+        // Regression: with nothing to insert the text went unchecked, so "+" stayed unselected
+        // and without a beep.
+        {"paste_of_nothing_still_checks_the_text",
+         kSlovak,
+         {Type(u"5"_s), Key(Qt::Key_Home), Type(u"+"_s), Key(Qt::Key_Delete), Clip(u""_s),
+          Key(Qt::Key_V, Qt::ControlModifier)},
+         u"+"_s,
+         0,
+         1,
+         1,
+         3},
         {"paste_over_selection",
          kSlovak,
          {Clip(u"-3,5"_s), Key(Qt::Key_V, Qt::ControlModifier)},
@@ -559,6 +595,34 @@ TEST_F(AmountEditTest, LeavingTextThatIsNotANumberKeepsTheFocus) {
     EXPECT_EQ(Focused(), window.Eur);
     EXPECT_EQ(window.Sk->DisplayText(), u"3,00");
     EXPECT_EQ(m_errors.size(), 2u);
+}
+
+// Regression: an error box took the focus from the EUR field being edited (a loss for another
+// window, which keeps the editing state); once it was closed, a click into the Sk field moved
+// the window's focus there with no second loss, and the EUR field stayed blank in the editing
+// state instead of showing 0,00. Without a window manager the click comes before the window is
+// active again.
+TEST_F(AmountEditTest, FieldNoLongerFocusedLeavesEditingWhateverTheReason) {
+    TTestWindow& window = NewWindow();
+    QTest::mouseClick(window.Eur, Qt::LeftButton, {}, window.Eur->rect().center());
+    ASSERT_TRUE(window.Eur->IsEditing());
+    {
+        QWidget box;
+        box.resize(100, 50);
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        EXPECT_TRUE(window.Eur->IsEditing());
+    }
+    QTest::mouseClick(window.Sk, Qt::LeftButton, {}, window.Sk->rect().center());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(Focused(), window.Sk);
+    EXPECT_TRUE(window.Sk->IsEditing());
+    EXPECT_FALSE(window.Eur->IsEditing());
+    EXPECT_EQ(window.Eur->DisplayText(), u"0,00");
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(m_skChanges + m_eurChanges, 0);
 }
 
 TEST_F(AmountEditTest, ContextMenuDoesNotEndEditing) {
@@ -893,6 +957,21 @@ TEST_F(AmountEditTest, ExponentFormSurvivesEnteringAndLeaving) {
     EXPECT_EQ(window.Eur->text(), u"1,5E20");
     EXPECT_EQ(window.Eur->Value(), 1.5e20L);
     EXPECT_TRUE(m_errors.empty());
+}
+
+// Only the text the field wrote keeps its exponent: once the user changes it, it is the user's
+// text and its "E" goes like any letter. Undoing back to the field's own text restores it.
+TEST_F(AmountEditTest, UserEditOfTheExponentFormDropsTheExponent) {
+    TTestWindow& window = NewWindow();
+    window.Sk->SetValue(1.5e20L);
+    Play({Key(Qt::Key_End), Type(u"5"_s)});
+    EXPECT_EQ(window.Sk->text(), u"1,5205");
+    EXPECT_EQ(window.Sk->Value(), 1.5205L);
+    Play({Key(QKeySequence::Undo)});
+    EXPECT_EQ(window.Sk->text(), u"1,5E20");
+    EXPECT_EQ(window.Sk->Value(), 1.5e20L);
+    EXPECT_EQ(window.Sk->TextOrigin(), TTextOrigin::Field);
+    EXPECT_EQ(m_beeps, 0);
 }
 
 }  // namespace

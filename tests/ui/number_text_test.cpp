@@ -301,25 +301,32 @@ TEST(Normalise, Table) {
 
 TEST(ReadNumber, Table) {
     const std::optional<long double> none;
+    constexpr TTextOrigin kUser = TTextOrigin::User;
+    constexpr TTextOrigin kField = TTextOrigin::Field;
     struct Row {
         const char* name;
         QString text;
+        TTextOrigin origin;
         std::optional<long double> expected;
     } rows[] = {
-        {"grouped", u"1 234,5"_s, 1234.5L},
-        {"pasted_junk_around_digits", u"12 abc 34"_s, 1234.0L},
-        {"empty_is_zero", u""_s, 0.0L},
-        {"minus_alone_is_minus_zero", u"-"_s, -0.0L},
-        {"plus_alone", u"+"_s, none},
-        {"typed_exponent_is_dropped", u"1E5"_s, 15.0L},
-        {"two_decimal_separators", u"1,234,5"_s, none},
-        {"written_exponent_form_reads_back", u"1,5E20"_s, 1.5e20L},
-        {"written_negative_exponent_form", u"-1E18"_s, -1e18L},
-        {"small_exponent_form_is_dropped", u"1,5E17"_s, 1.517L},
+        {"grouped", u"1 234,5"_s, kUser, 1234.5L},
+        {"pasted_junk_around_digits", u"12 abc 34"_s, kUser, 1234.0L},
+        {"empty_is_zero", u""_s, kUser, 0.0L},
+        {"minus_alone_is_minus_zero", u"-"_s, kUser, -0.0L},
+        {"plus_alone", u"+"_s, kUser, none},
+        {"typed_exponent_is_dropped", u"1E5"_s, kUser, 15.0L},
+        {"two_decimal_separators", u"1,234,5"_s, kUser, none},
+        {"written_exponent_form_reads_back", u"1,5E20"_s, kField, 1.5e20L},
+        {"written_negative_exponent_form", u"-1E18"_s, kField, -1e18L},
+        {"small_exponent_form_is_dropped", u"1,5E17"_s, kField, 1.517L},
+        {"written_plain_text", u"1234,5"_s, kField, 1234.5L},
+        // Regression: any text in the exponent form from 10^18 on kept its exponent.
+        {"typed_large_exponent_is_dropped", u"1E18"_s, kUser, 118.0L},
+        {"pasted_large_exponent_is_dropped", u"1,5E20"_s, kUser, 1.52L},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<long double> got = ReadNumber(row.text, kSpace);
+        const std::optional<long double> got = ReadNumber(row.text, kSpace, row.origin);
         EXPECT_TRUE(SameNumber(got, row.expected))
             << Describe(got) << " expected " << Describe(row.expected);
     }
@@ -386,7 +393,8 @@ TEST(FormatNumber, EditTextReadsBackToEightDecimals) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, 3.31939189L);
     EXPECT_EQ(ReadNumber(FormatNumber(4e-9L, kEditPattern, kSpace), kSpace), 0.0L);
-    EXPECT_EQ(ReadNumber(FormatNumber(1.5e20L, kEditPattern, kSpace), kSpace), 1.5e20L);
+    EXPECT_EQ(ReadNumber(FormatNumber(1.5e20L, kEditPattern, kSpace), kSpace, TTextOrigin::Field),
+              1.5e20L);
 }
 
 TEST(RegroupText, Table) {
@@ -413,13 +421,14 @@ TEST(RegroupText, Table) {
         {"minus_alone_stays", u"-"_s, 1, true, kSpace, u"-"_s, 1},
         {"plus_alone_stays", u"+"_s, 1, true, kSpace, u"+"_s, 1},
         {"typed_exponent_disappears", u"1E"_s, 2, true, kSpace, u"1"_s, 1},
+        {"typed_large_exponent_disappears", u"1E18"_s, 2, true, kSpace, u"118"_s, 1},
         {"space_typed_alone_becomes_zero", u" "_s, 1, true, kSpace, u"0"_s, 1},
         {"pasted_junk", u"12 abc 34"_s, 9, true, kSpace, u"1 234"_s, 5},
         {"point_turns_decimal", u"12.5"_s, 4, true, kSpace, u"12,5"_s, 4},
         {"caret_kept_within_text", u" 12"_s, 0, true, kSpace, u"12"_s, 0},
         {"no_break_space_locale", u"1234567"_s, 7, true, kNoBreak, u"1\u00A0234\u00A0567"_s, 9},
         {"point_locale", u"1234567.5"_s, 9, true, kPoint, u"1,234,567.5"_s, 11},
-        {"written_exponent_form_kept", u"1,5E20"_s, 0, true, kSpace, u"1,5E20"_s, 0},
+        {"pasted_exponent_form_disappears", u"1,5E20"_s, 6, true, kSpace, u"1,520"_s, 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -430,28 +439,36 @@ TEST(RegroupText, Table) {
     }
 }
 
-// Regression: a text in exponent form was kept exactly as typed or pasted, so a space typed at
-// its end, grouping inside it or the other decimal mark stayed in the field.
-TEST(RegroupText, ExponentFormKeptSpacesAndSeparators) {
+// The field's own exponent form is kept, tidied as every other text. Regression: a text in
+// exponent form was kept exactly as it was, so a space at its end, grouping inside it or the
+// other decimal mark stayed in the field.
+TEST(RegroupText, ExponentFormKeptOnlyForTheFieldAndTidied) {
     const struct {
         const char* name;
         QString text;
         TSeparators separators;
+        TTextOrigin origin;
         QString expected;
     } rows[] = {
-        {"space_typed_at_the_end", u"1E30 "_s, kSpace, u"1E30"_s},
-        {"spaces_at_both_ends", u" 1,5E20 "_s, kSpace, u"1,5E20"_s},
-        {"point_in_a_comma_locale", u"1.5E20"_s, kSpace, u"1,5E20"_s},
-        {"grouped_digits", u"1\u00A0000E20"_s, kNoBreak, u"1000E20"_s},
-        {"comma_in_a_point_locale", u"-2,5E30"_s, kPoint, u"-25E30"_s},
+        {"written", u"1,5E20"_s, kSpace, TTextOrigin::Field, u"1,5E20"_s},
+        {"written_negative", u"-2,5E30"_s, kSpace, TTextOrigin::Field, u"-2,5E30"_s},
+        {"written_with_spaces_at_both_ends", u" 1,5E20 "_s, kSpace, TTextOrigin::Field,
+         u"1,5E20"_s},
+        {"written_point_in_a_comma_locale", u"1.5E20"_s, kSpace, TTextOrigin::Field, u"1,5E20"_s},
+        {"written_grouped_digits", u"1\u00A0000E20"_s, kNoBreak, TTextOrigin::Field, u"1000E20"_s},
+        {"typed_space_at_the_end", u"1E30 "_s, kSpace, TTextOrigin::User, u"130"_s},
+        {"typed_grouped_digits", u"1\u00A0000E20"_s, kNoBreak, TTextOrigin::User,
+         u"100\u00A0020"_s},
+        {"pasted_comma_in_a_point_locale", u"-2,5E30"_s, kPoint, TTextOrigin::User, u"-2,530"_s},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const TRegrouped got =
-            RegroupText(row.text, static_cast<int>(row.text.size()), true, row.separators);
+        const TRegrouped got = RegroupText(row.text, static_cast<int>(row.text.size()), true,
+                                           row.separators, row.origin);
         EXPECT_EQ(got.Text, row.expected);
         EXPECT_EQ(got.Caret, row.expected.size());
-        EXPECT_EQ(ReadNumber(got.Text, row.separators), ReadNumber(row.text, row.separators));
+        EXPECT_EQ(ReadNumber(got.Text, row.separators, row.origin),
+                  ReadNumber(row.text, row.separators, row.origin));
     }
 }
 

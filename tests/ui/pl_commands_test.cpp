@@ -21,6 +21,16 @@ protected:
     }
 
     static QString Plain(QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); }
+
+    // Leaves "+" in the Sk field: a text that is no number, which deleting can leave.
+    void LeavePlusAlone() {
+        Type(QStringLiteral("5"));
+        Key(Qt::Key_Home);
+        Type(QStringLiteral("+"));
+        Key(Qt::Key_End);
+        Key(Qt::Key_Backspace);
+        ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
+    }
 };
 
 TEST_F(CommandsTest, DecimalsChoiceRepaintsBothFields) {
@@ -105,17 +115,37 @@ TEST_F(CommandsTest, AfterACopyTypingGoesNowhereUntilAFieldIsEntered) {
 }
 
 TEST_F(CommandsTest, CopyOfATextThatIsNotANumberKeepsTheFocusInTheField) {
-    Type(QStringLiteral("5"));
-    Key(Qt::Key_Home);
-    Type(QStringLiteral("+"));
-    Key(Qt::Key_End);
-    Key(Qt::Key_Backspace);
-    ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
+    LeavePlusAlone();
     QTest::mouseClick(window->BSk, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Clipboard(), QStringLiteral("0,00"));
     EXPECT_EQ(reports, QStringList{QStringLiteral("'+' is not a valid floating point value.")});
     EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+}
+
+// Regression: with "+" in the Sk field, a click on item "3" switched to three decimals and wrote
+// 0 into the field, and then the error named "+" while the field showed 0.
+TEST_F(CommandsTest, RefusedLeaveLetsTheClickChangeNothing) {
+    LeavePlusAlone();
+    ChooseDecimals(1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->RG->ItemIndex(), 0);
+    EXPECT_EQ(window->ESk->DisplayFormat(), QStringLiteral(",0.00"));
+    EXPECT_EQ(window->EEur->DisplayFormat(), QStringLiteral(",0.00"));
+    EXPECT_EQ(window->ESk->text(), QStringLiteral("+"));
+    EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+    EXPECT_EQ(reports, QStringList{QStringLiteral("'+' is not a valid floating point value.")});
+    // The group never got the focus: the arrow keys stay in the field.
+    Key(Qt::Key_Right);
+    EXPECT_EQ(window->RG->ItemIndex(), 0);
+
+    // A click into the other field neither enters it nor selects there.
+    ClickInto(window->EEur);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+    EXPECT_FALSE(window->EEur->IsEditing());
+    EXPECT_EQ(window->ESk->text(), QStringLiteral("+"));
+    EXPECT_EQ(reports.size(), 2);
 }
 
 TEST_F(CommandsTest, ClickSelectsTheWholeField) {

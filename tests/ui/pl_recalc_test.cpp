@@ -1,5 +1,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <cstdint>
+
+#include "core/denominations.h"
 
 #include "window_fixture.h"
 
@@ -38,18 +41,19 @@ TEST_F(RecalcTest, TypedAmountsConvertAndBreakDown) {
         QStringList labels;
         const char* remainder;
     } rows[] = {
+        // 3,32 EUR: the coins make up the rounded amount, not 3,31 below it.
         {"100_sk",
          false,
          "100",
          "3,32",
          Names({"k100"}),
-         Names({"u2", "u1", "u02", "u01", "u001"}),
+         Names({"u2", "u1", "u02", "u01", "u002"}),
          {},
          ""},
         {"rate_sk", false, "30,126", "1,00", Names({"k20", "k10"}), Names({"u1"}), {}, "+0,13 Sk"},
         {"12345_sk", false, "12345", "409,78",
          Names({"k5000", "k1000", "k200", "k100", "k20", "k5"}),
-         Names({"u200", "u5", "u2", "u05", "u02", "u005", "u002"}),
+         Names({"u200", "u5", "u2", "u05", "u02", "u005", "u002", "u001"}),
          Names({"l1=2x", "l2=2x", "l7=2x", "le2=2x", "le8=2x"}), ""},
         {"1000_eur", true, "1000", "30 126,00", Names({"k5000", "k100", "k20", "k5", "k1"}),
          Names({"u500"}), Names({"l1=6x", "le1=2x"}), ""},
@@ -59,7 +63,7 @@ TEST_F(RecalcTest, TypedAmountsConvertAndBreakDown) {
          "-300",
          "-9,96",
          Names({"k200", "k100"}),
-         Names({"u5", "u2", "u05", "u02", "u005"}),
+         Names({"u5", "u2", "u05", "u02", "u005", "u001"}),
          {},
          ""},
         {"minus_0.30_sk", false, "-0,30", "-0,01", {}, Names({"u001"}), {}, "+-0,30 Sk"},
@@ -128,12 +132,52 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
     EXPECT_EQ(VisibleOverlays(true), AllExcept(window->SkOverlays, Names({"k100"})));
 }
 
+// With 0 in the Sk field every picture is in colour, neither needed nor unneeded: each says only
+// its denomination. Regression: they all said "nepotrebné" then.
 TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
+    const auto plain = [](QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); };
+    EXPECT_EQ(plain(window->SkPictures[0]->toolTip()), QStringLiteral("5 000 Sk"));
+    EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR"));
+
     Type(QStringLiteral("12345"));
-    EXPECT_EQ(window->SkPictures[0]->toolTip().replace(QChar(0xA0), QLatin1Char(' ')),
-              QStringLiteral("5 000 Sk: 2x"));
+    EXPECT_EQ(plain(window->SkPictures[0]->toolTip()), QStringLiteral("5 000 Sk: 2x"));
     EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: nepotrebné"));
     EXPECT_EQ(window->EurPictures[7]->toolTip(), QStringLiteral("2 EUR: 2x"));
+    EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR: 1x"));
+
+    Retype(QStringLiteral("0"));
+    EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk"));
+    EXPECT_EQ(window->EurPictures[7]->toolTip(), QStringLiteral("2 EUR"));
+}
+
+// Regression: the EUR coins dropped what lay below a cent, so about every other amount showed
+// coins a cent short of the EUR amount on screen (100 Sk: 3,32 EUR shown, 3,31 in coins).
+TEST_F(RecalcTest, EurCoinsAddUpToTheAmountShown) {
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* shown;
+    } rows[] = {
+        {"100_sk", "100", "3,32"},
+        {"12345_sk", "12345", "409,78"},
+        {"rounds_down_below_half_a_cent", "1000", "33,19"},
+        {"half_a_cent_goes_up", "0,15063", "0,01"},
+        {"just_below_half_a_cent_goes_down", "0,15062", "0,00"},
+        {"negative_half_goes_away_from_zero", "-0,15063", "-0,01"},
+        {"negative", "-100", "-3,32"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Retype(QString::fromUtf8(row.typed));
+        ASSERT_EQ(window->EEur->DisplayText(), QString::fromUtf8(row.shown));
+        std::int64_t coins = 0;  // raw, in units of 0.0001 EUR
+        for (const TDenomination& d : EurDenominations) {
+            coins += std::int64_t{d.Count} * d.Value.raw();
+        }
+        const QString digits = QString::fromUtf8(row.shown).remove(QLatin1Char(','));
+        EXPECT_EQ(coins, digits.toLongLong() * 100);
+        EXPECT_TRUE(reports.isEmpty());
+    }
 }
 
 }  // namespace

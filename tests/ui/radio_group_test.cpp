@@ -41,6 +41,24 @@ struct TWindow {
     }
 };
 
+// Takes the focus back to its widget as soon as it loses it to another widget of the window.
+class TFocusKeeper : public QObject {
+public:
+    explicit TFocusKeeper(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    void Release() { m_widget->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != nullptr) {
+            m_widget->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
 TEST(TRadioGroup, StartsWithFirstItem) {
     TWindow w;
     EXPECT_EQ(w.group->ItemIndex(), 0);
@@ -69,12 +87,47 @@ TEST(TRadioGroup, ClickRaisesChangeOnlyForUnselectedItem) {
     }
 }
 
+// A click on the caption, the frame or the room around the items changes nothing, and leaves the
+// focus where it was. Regression: it took the focus, and the arrow keys then changed the choice.
 TEST(TRadioGroup, ClickOutsideItemsChangesNothing) {
+    const struct {
+        const char* name;
+        QPoint at;
+    } cases[] = {
+        {"caption", {74, 2}},
+        {"left_frame", {0, 30}},
+        {"right_frame", {147, 30}},
+        {"bottom_frame", {74, 46}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWindow w;
+        for (int item = 0; item < 3; ++item) {
+            ASSERT_FALSE(w.group->ItemRect(item).contains(c.at));
+        }
+        QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
+                          w.group->mapTo(w.window.get(), c.at));
+        EXPECT_EQ(QApplication::focusWidget(), w.first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(w.group->ItemIndex(), 0);
+        EXPECT_EQ(w.changes, 0);
+    }
+}
+
+// A widget that refuses to let the focus go (as an amount field holding no number does) keeps it,
+// and the click on the item does nothing else.
+TEST(TRadioGroup, ClickRefusedByTheFocusedWidgetDoesNothing) {
     TWindow w;
-    QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
-                      w.group->mapTo(w.window.get(), QPoint(74, 2)));
+    TFocusKeeper keeper(w.first);
+    w.ClickItem(1);
+    EXPECT_EQ(QApplication::focusWidget(), w.first);
     EXPECT_EQ(w.group->ItemIndex(), 0);
     EXPECT_EQ(w.changes, 0);
+    keeper.Release();
+    w.ClickItem(1);
+    EXPECT_EQ(QApplication::focusWidget(), w.group);
+    EXPECT_EQ(w.group->ItemIndex(), 1);
+    EXPECT_EQ(w.changes, 1);
 }
 
 TEST(TRadioGroup, ArrowKeysAfterClickMoveAndWrap) {

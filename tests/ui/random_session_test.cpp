@@ -561,7 +561,7 @@ private:
 
     // A field's value as reading it gives, without touching the field.
     static long double Read(const TAmountEdit* field) {
-        return ReadNumber(field->text(), Separators()).value_or(0.0L);
+        return ReadNumber(field->text(), Separators(), field->TextOrigin()).value_or(0.0L);
     }
 
     static bool CalculatorOpen(const TPl* w) {
@@ -695,7 +695,8 @@ private:
                                                                : m_tally.RangeErrors);
         }
         for (const TAmountEdit* field : {window->ESk, window->EEur}) {
-            const std::optional<long double> value = ReadNumber(field->text(), Separators());
+            const std::optional<long double> value =
+                ReadNumber(field->text(), Separators(), field->TextOrigin());
             m_tally.EditedNonNumbers += field->IsEditing() && !value ? 1 : 0;
             m_tally.ExponentForms += field->text().contains(u'E', Qt::CaseInsensitive) ? 1 : 0;
         }
@@ -753,13 +754,16 @@ private:
         if (!CalculatorOpen(window.get()) && field->IsEditing() != field->hasFocus()) {
             return TFailure{0, "a field is editing exactly while it has the focus", detail};
         }
-        const std::optional<long double> value = ReadNumber(text, separators);
-        const bool exponentForm =
-            value && std::fabs(*value) >= 1e18L && text.contains(u'E', Qt::CaseInsensitive);
+        const TTextOrigin origin = field->TextOrigin();
+        const std::optional<long double> value = ReadNumber(text, separators, origin);
+        // Only the field's own text of a value from 10^18 on keeps an "E".
+        const bool exponentForm = origin == TTextOrigin::Field && value &&
+                                  std::fabs(*value) >= 1e18L &&
+                                  text.contains(u'E', Qt::CaseInsensitive);
         if (field->IsEditing()) {
             // Typing, deleting, cutting, undoing and pasting leave a regrouped text of digits,
             // signs and separators; deleting can leave one that is no number, like "+".
-            if (RegroupText(text, 0, true, separators).Text != text) {
+            if (RegroupText(text, 0, true, separators, origin).Text != text) {
                 return TFailure{0, "an edited text is always regrouped", detail};
             }
             for (const QChar c : text) {
@@ -815,8 +819,8 @@ private:
                                    target->text().toStdString() + "\"";
         const QString editPattern = EditPattern(TAmountEdit::kDecimalPlaces);
         const long double now = Read(source);
-        const std::optional<long double> rounded =
-            ReadNumber(FormatNumber(m_last.Source, editPattern, separators), separators);
+        const std::optional<long double> rounded = ReadNumber(
+            FormatNumber(m_last.Source, editPattern, separators), separators, TTextOrigin::Field);
         if (now != m_last.Source && (!rounded || now != *rounded)) {
             return TFailure{0, "the source field still holds the value that was converted", detail};
         }
@@ -854,7 +858,8 @@ private:
         Currency remainder;
         try {
             remainder = Breakdown(m_last.Sk, sk);
-            Breakdown(m_last.Eur, eur);
+            // The EUR coins make up the amount rounded to whole cents.
+            Breakdown(RoundToCents(m_last.Eur), eur);
         } catch (const TMathError&) {
             return TFailure{0, "an update that raised no error had values that break down", values};
         }
