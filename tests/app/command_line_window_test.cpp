@@ -8,7 +8,8 @@ namespace {
 
 using CommandLineWindowTest = WindowTest;
 
-// The terminal shows what the window shows for the same amount typed into the same field.
+// The terminal shows what the window shows for the same amount typed into the same field,
+// coins included.
 TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
     const struct {
         const char* typed;
@@ -38,6 +39,10 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
         EXPECT_EQ(lines[0], shown);
         for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
             EXPECT_EQ(conversion.SkCounts[i], SkDenominations[i].Count) << "Sk position " << i + 1;
+        }
+        for (std::size_t i = 0; i < EurDenominations.size(); ++i) {
+            EXPECT_EQ(conversion.EurCounts[i], EurDenominations[i].Count)
+                << "EUR position " << i + 1;
         }
         if (window->l0->text().isEmpty()) {
             EXPECT_EQ(conversion.SkRemainder, 0);

@@ -330,7 +330,7 @@ def check_typing(reader, keyboard):
     check(names[4] == "100 Sk: 1x" and names[3] == "200 Sk: nepotrebné",
           f"Sk pictures at 100 Sk: {names}")
     check(plain(sk.description) == "1x 100 Sk", f"Sk summary {sk.description!r}")
-    check(plain(eur.description) == "1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,01 EUR",
+    check(plain(eur.description) == "1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,02 EUR",
           f"EUR summary {eur.description!r}")
 
     reader.wait_for("the events of the new amounts", lambda: (
