@@ -43,6 +43,11 @@ public:
     void ESkClick(TAmountEdit* sender);
     void LLClick(QLabel* sender);
 
+    // Gives every picture component and both copy buttons their pictures made for a screen of
+    // device pixel ratio ratio; nothing happens when they have those already.
+    void ShowPicturesFor(qreal ratio);
+    qreal PictureRatio() const { return m_pictureRatio; }
+
     TEPanel* EPanel1 = nullptr;
     QWidget* Panel1 = nullptr;
     TAmountEdit* ESk = nullptr;
@@ -77,4 +82,6 @@ private:
     static TUrlOpener& UrlOpener();
 
     bool m_centred = false;
+    bool m_screenWatched = false;
+    qreal m_pictureRatio = 0;
 };
