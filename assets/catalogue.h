@@ -93,7 +93,7 @@ inline constexpr std::string_view kGlyphFile = "copy.bmp";
 // the same file names.
 inline constexpr std::string_view kDoubleDensityFolder = "2x";
 inline constexpr std::array<int, 3> kIconSizes{16, 32, 64};
-inline constexpr std::array<int, 6> kDesktopIconSizes{16, 32, 48, 64, 128, 256};
+inline constexpr std::array<int, 10> kDesktopIconSizes{16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
 
 // Looks a picture up by the name of either of its components; nullptr when there is none.
 constexpr const TPictureEntry* FindPicture(std::string_view name) {
