@@ -105,7 +105,12 @@ QPixmap AssetPixmap(const QString& name, qreal devicePixelRatio) {
     if (stored == nullptr) {
         return QPixmap();
     }
-    QPixmap pixmap = QPixmap::fromImage(PreparedImage(*stored, pick, exact));
+    // The overlays stay greyscale: they start hidden and only some are ever shown, so
+    // converting all of them to the screen's format at start-up cost more than painting the
+    // shown ones from greyscale (and four times the memory). The tile, painted over the whole
+    // panel, is converted once.
+    QPixmap pixmap = QPixmap::fromImage(PreparedImage(*stored, pick, exact),
+                                        exact ? Qt::AutoColor : Qt::NoFormatConversion);
     pixmap.setDevicePixelRatio(pick.ratio);
     cache.insert(name, pixmap);
     return pixmap;
