@@ -57,8 +57,7 @@ QImage NearestScaled(const QImage& source, int width, int height) {
 // The picture for the pick, as an image; the stored rows are used in place where no scaling is
 // needed.
 QImage PreparedImage(const TAtlasPicture& stored, const TDensityPick& pick, bool exact) {
-    // The image uses the atlas's rows in place; the pixmap converts them where the screen needs
-    // another format, exactly as it did the rows the PNG reader gave.
+    // The atlas's rows in place, exactly the rows the PNG reader gives for the file.
     const QImage image(stored.bits, stored.width, stored.height, stored.bytesPerLine,
                        static_cast<QImage::Format>(stored.format));
     if (!pick.resample) {
