@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "assets/atlas.h"
 #include "assets/catalogue.h"
@@ -108,9 +109,12 @@ QPixmap AssetPixmap(const QString& name, qreal devicePixelRatio) {
     // converting all of them to the screen's format at start-up cost more than painting the
     // shown ones from greyscale (and four times the memory). The tile, painted over the whole
     // panel, is converted once.
-    QPixmap pixmap = QPixmap::fromImage(PreparedImage(*stored, pick, exact),
-                                        exact ? Qt::AutoColor : Qt::NoFormatConversion);
-    pixmap.setDevicePixelRatio(pick.ratio);
+    QImage image = PreparedImage(*stored, pick, exact);
+    // On the image, before the pixmap shares its rows: a pixmap's ratio set afterwards copies
+    // every pixel (13 ms for the 2x atlas).
+    image.setDevicePixelRatio(pick.ratio);
+    const QPixmap pixmap =
+        QPixmap::fromImage(std::move(image), exact ? Qt::AutoColor : Qt::NoFormatConversion);
     cache.insert(name, pixmap);
     return pixmap;
 }
@@ -135,10 +139,9 @@ QPixmap CopyGlyph(qreal devicePixelRatio) {
         }
     }
     const TDensityPick pick = PickExact(devicePixelRatio, glyph.width(), glyph.height());
-    QPixmap pixmap = QPixmap::fromImage(
-        pick.resample ? NearestScaled(glyph, pick.pixelWidth, pick.pixelHeight) : glyph);
-    pixmap.setDevicePixelRatio(pick.ratio);
-    return pixmap;
+    QImage image = pick.resample ? NearestScaled(glyph, pick.pixelWidth, pick.pixelHeight) : glyph;
+    image.setDevicePixelRatio(pick.ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon AppIcon() {
