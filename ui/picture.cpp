@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -14,9 +15,13 @@ QSize TImage::LayoutSize(const QPixmap& picture) {
 void TImage::UpdateOpaque() {
     // An opaque picture that covers the whole control replaces everything beneath it, so nothing
     // under it needs painting first; otherwise the parent must paint the uncovered pixels.
+    // At a fractional ratio the picture's whole pixels can end half a pixel short of the
+    // control's edge on screen, so what lies beneath is painted too.
     const QSize size = LayoutSize(m_picture);
+    const qreal ratio = m_picture.devicePixelRatio();
     const bool covers = !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
-                        size.width() >= width() && size.height() >= height();
+                        ratio == std::floor(ratio) && size.width() >= width() &&
+                        size.height() >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 

@@ -14,8 +14,8 @@
 #include "ui/pl.h"
 #include "ui/speed_button.h"
 
-// Runs on the offscreen platform with two screens side by side (two_screens.json): "plain" at
-// 100 % and "dense" at 200 %.
+// Runs on the offscreen platform with screens side by side (two_screens.json): "plain" at
+// 100 %, "dense" at 200 % and "between" at 125 %.
 namespace {
 
 // The first pixel where two pictures differ, as "x,y shown/expected"; empty when they match.
@@ -52,8 +52,10 @@ protected:
     void SetUp() override {
         plain = ScreenNamed("plain");
         dense = ScreenNamed("dense");
+        between = ScreenNamed("between");
         ASSERT_NE(plain, nullptr);
         ASSERT_NE(dense, nullptr);
+        ASSERT_NE(between, nullptr);
         ASSERT_EQ(dense->devicePixelRatio(), 2);
         window = std::make_unique<TPl>();
         window->show();
@@ -85,6 +87,7 @@ protected:
 
     QScreen* plain = nullptr;
     QScreen* dense = nullptr;
+    QScreen* between = nullptr;
     std::unique_ptr<TPl> window;
 };
 
@@ -144,6 +147,36 @@ TEST_F(WindowDensity, DenseBackgroundKeepsTheTilesPixels) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.meaning);
         EXPECT_EQ(shown.pixel(c.x, c.y) & 0xFFFFFF, qRgb(c.grey, c.grey, c.grey) & 0xFFFFFF);
+    }
+}
+
+TEST_F(WindowDensity, BetweenOneAndTwoPicturesAreMadeForTheRatio) {
+    MoveTo(between);
+    EXPECT_EQ(window->PictureRatio(), 1.25);
+    ExpectPicturesFor(1.25);
+}
+
+// At 125 % a picture's whole pixels can end half a pixel short of its control's edge on screen
+// (seen under Xvfb as a black row under some coins): there the control must not claim to paint
+// every pixel, so that the background is painted beneath it.
+TEST(PictureControl, FractionalRatioLeavesTheEdgeToTheBackground) {
+    struct TCase {
+        const char* meaning;
+        qreal ratio;
+        bool opaque;
+    };
+    const TCase cases[] = {
+        {"100 %", 1, true},
+        {"200 %", 2, true},
+        {"125 %", 1.25, false},
+        {"150 %", 1.5, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        TImage picture;
+        picture.SetPicture(AssetPixmap(QStringLiteral("e02"), c.ratio));
+        EXPECT_EQ(picture.size(), QSize(44, 45));
+        EXPECT_EQ(picture.testAttribute(Qt::WA_OpaquePaintEvent), c.opaque);
     }
 }
 
