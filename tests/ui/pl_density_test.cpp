@@ -14,7 +14,7 @@
 #include "ui/pl.h"
 #include "ui/speed_button.h"
 
-// Runs on the offscreen platform with screens side by side (two_screens.json): "plain" at
+// Runs on the offscreen platform with screens side by side (density_screens.json): "plain" at
 // 100 %, "dense" at 200 % and "between" at 125 %.
 namespace {
 
