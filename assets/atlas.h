@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -21,8 +22,16 @@ struct TAtlasPicture {
 // Every banknote and coin with its overlay, then the plain pictures.
 inline constexpr std::size_t kAtlasSize = 2 * kPictures.size() + kPlainPictures.size();
 
+// The same drawings made for screens of twice the density, in twice as many pixels each way:
+// every banknote and coin with its overlay, then the plain pictures that are not exact.
+inline constexpr std::size_t kAtlas2xSize =
+    2 * kPictures.size() +
+    static_cast<std::size_t>(std::count_if(kPlainPictures.begin(), kPlainPictures.end(),
+                                           [](const TPlainPicture& p) { return !p.exact; }));
+
 // Generated at build time (atlas_packer/main.cpp).
 extern const std::array<TAtlasPicture, kAtlasSize> kAtlas;
+extern const std::array<TAtlasPicture, kAtlas2xSize> kAtlas2x;
 
-// The picture of the component name; nullptr when there is none.
-const TAtlasPicture* FindAtlasPicture(std::string_view name);
+// The picture of the component name drawn for scale 1 or 2; nullptr when there is none.
+const TAtlasPicture* FindAtlasPicture(std::string_view name, int scale = 1);

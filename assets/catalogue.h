@@ -75,19 +75,25 @@ struct TPlainPicture {
     int width;
     int height;
     bool greyscale;
+    // Given pixel for pixel: denser screens get those pixels scaled without blur instead of a
+    // drawing of their own.
+    bool exact;
 };
 
 inline constexpr std::array<TPlainPicture, 3> kPlainPictures{{
-    {"Image3", 440, 10, true},  // background tile
-    {"Image1", 55, 55, false},  // footer logo
-    {"Image2", 66, 55, false},  // footer keyboard picture
+    {"Image3", 440, 10, true, true},   // background tile
+    {"Image1", 55, 55, false, false},  // footer logo
+    {"Image2", 66, 55, false, false},  // footer keyboard picture
 }};
 
 // Resource folder and file names shared by the library and the generator.
 inline constexpr std::string_view kPictureFolder = "pictures";
 inline constexpr std::string_view kGlyphFile = "copy.bmp";
-inline constexpr std::array<int, 2> kIconSizes{16, 32};
-inline constexpr std::array<int, 6> kDesktopIconSizes{16, 32, 48, 64, 128, 256};
+// Subfolder of the picture folder with the drawings for screens of twice the density, under
+// the same file names.
+inline constexpr std::string_view kDoubleDensityFolder = "2x";
+inline constexpr std::array<int, 3> kIconSizes{16, 32, 64};
+inline constexpr std::array<int, 10> kDesktopIconSizes{16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
 
 // Looks a picture up by the name of either of its components; nullptr when there is none.
 constexpr const TPictureEntry* FindPicture(std::string_view name) {

@@ -1,10 +1,12 @@
 // The real calculator window, offscreen: start-up to the first painted frame, the time from a
 // key into ESk to the end of the repaint it causes, and peak memory. Start-up is also measured
-// for bench_bare_window, a bare Qt window with two line edits, started the same way.
+// for bench_bare_window, a bare Qt window with two line edits, started the same way. All of it
+// runs at scale 1 and again, in a child process, at scale 2 (a 200 % screen).
 //
-//   bench_window [--keystrokes N] [--runs N] [--paint-log]
+//   bench_window [--keystrokes N] [--runs N] [--paint-log] [--scale S]
 //
-// The last line of output is one JSON object with the figures.
+// --scale S measures at that scale only (QT_SCALE_FACTOR). The last line of output is one JSON
+// object with the figures; those at scale 2 carry the suffix _x2.
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +42,8 @@ struct TOptions {
     int Runs = 7;
     bool StartupOnly = false;
     bool PaintLog = false;
+    // Empty: scale 1 here, then scale 2 in a child.
+    std::string Scale;
 };
 
 TOptions ReadOptions(int argc, char** argv) {
@@ -55,6 +59,8 @@ TOptions ReadOptions(int argc, char** argv) {
             options.StartupOnly = true;
         } else if (arg == "--paint-log") {
             options.PaintLog = true;
+        } else if (arg == "--scale" && hasValue) {
+            options.Scale = argv[++i];
         }
     }
     return options;
@@ -145,18 +151,34 @@ std::vector<double> TimeKeystrokes(TPl& window, int count) {
 }
 
 // Starts program with args just after a clock tick and reads the figures it reports; empty
-// when it fails.
-QJsonObject ChildFigures(const QString& program, const QStringList& args) {
+// when it fails. With echo, what it printed before the figures is passed on.
+QJsonObject ChildFigures(const QString& program, const QStringList& args, bool echo = false) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     WaitForTickStart();
     child.start(program, args);
-    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
         std::fprintf(stderr, "%s did not finish cleanly\n", qPrintable(program));
         return {};
     }
-    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
-    return QJsonDocument::fromJson(lines.last()).object();
+    QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    const QByteArray figures = lines.takeLast();
+    if (echo) {
+        for (const QByteArray& line : lines) {
+            std::printf("%s\n", line.constData());
+        }
+    }
+    return QJsonDocument::fromJson(figures).object();
+}
+
+// The targets: the window may start this much slower than the bare window, and peak at
+// this many MiB; a 200 % screen has four times the pixels to fill.
+double StartupRatioTarget(const std::string& scale) {
+    return scale.empty() || scale == "1" ? 1.6 : 1.8;
+}
+
+double PeakMemoryTarget(const std::string& scale) {
+    return scale.empty() || scale == "1" ? 40 : 60;
 }
 
 // The median of each figure over the runs, by name.
@@ -180,6 +202,10 @@ int main(int argc, char** argv) {
     const double mainMs = MsSinceProcessStart();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const TOptions options = ReadOptions(argc, argv);
+    if (!options.Scale.empty()) {
+        // Inherited by the start-up runs, the bare window's included.
+        setenv("QT_SCALE_FACTOR", options.Scale.c_str(), 1);
+    }
 
     // As the program's main does, with the Slovak locale of its users.
     TBenchApplication app(argc, argv);
@@ -282,21 +308,50 @@ int main(int argc, char** argv) {
     const double p99 = Percentile(keystrokes, 0.99);
     const double paintsPerKey =
         static_cast<double>(paints) / static_cast<double>(keystrokes.size());
-    std::printf("                      measured   target\n");
-    std::printf("startup_ms           %9.1f   < 100 and < 1.6 x bare (%.1f)\n", startupMs,
-                1.6 * bareStartupMs);
+    const double frameRss = phases.value(QStringLiteral("frame_rss_mib"));
+    const double bareFrameRss = barePhases.value(QStringLiteral("frame_rss_mib"));
+    const QString figures = QString::asprintf(
+        "\"startup_ms\": %.2f, \"bare_startup_ms\": %.2f, \"startup_ratio\": %.3f, "
+        "\"keystroke_ms_median\": %.4f, \"keystroke_ms_p99\": %.4f, \"rss_mib\": %.2f, "
+        "\"frame_rss_mib\": %.2f, \"bare_frame_rss_mib\": %.2f, \"keystrokes\": %zu, "
+        "\"startup_runs\": %d, \"paints_per_keystroke\": %.2f",
+        startupMs, bareStartupMs, startupMs / bareStartupMs, median, p99, rssMib, frameRss,
+        bareFrameRss, keystrokes.size(), options.Runs, paintsPerKey);
+    const QString scale =
+        options.Scale.empty() ? QStringLiteral("1") : QString::fromStdString(options.Scale);
+    std::printf("at scale %s          measured   target\n", qPrintable(scale));
+    std::printf("startup_ms           %9.1f   < 100 and < %.1f x bare (%.1f)\n", startupMs,
+                StartupRatioTarget(options.Scale),
+                StartupRatioTarget(options.Scale) * bareStartupMs);
     std::printf("bare_startup_ms      %9.1f\n", bareStartupMs);
     std::printf("keystroke_ms_median  %9.3f   < 2\n", median);
     std::printf("keystroke_ms_p99     %9.3f   < 5\n", p99);
     std::printf("first 10 keys, max   %9.3f\n", firstKeysMax);
-    std::printf("rss_mib              %9.1f   < 40\n", rssMib);
+    std::printf("rss_mib              %9.1f   < %.0f\n", rssMib, PeakMemoryTarget(options.Scale));
     std::printf("(%d start-up runs each, %zu keystrokes, %.1f paint events per keystroke)\n",
                 options.Runs, keystrokes.size(), paintsPerKey);
-    std::printf(
-        "{\"startup_ms\": %.2f, \"bare_startup_ms\": %.2f, \"startup_ratio\": %.3f, "
-        "\"keystroke_ms_median\": %.4f, \"keystroke_ms_p99\": %.4f, \"rss_mib\": %.2f, "
-        "\"keystrokes\": %zu, \"startup_runs\": %d, \"paints_per_keystroke\": %.2f}\n",
-        startupMs, bareStartupMs, startupMs / bareStartupMs, median, p99, rssMib, keystrokes.size(),
-        options.Runs, paintsPerKey);
+    if (!options.Scale.empty()) {
+        std::printf("{%s}\n", qPrintable(figures));
+        return 0;
+    }
+
+    // The same at 200 %, in a process of its own: the scale is fixed when Qt starts.
+    std::printf("\n");
+    std::fflush(stdout);
+    const QJsonObject dense =
+        ChildFigures(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--scale"), QStringLiteral("2"),
+                      QStringLiteral("--keystrokes"), QString::number(options.Keystrokes),
+                      QStringLiteral("--runs"), QString::number(options.Runs)},
+                     true);
+    if (!dense.contains(QStringLiteral("startup_ms"))) {
+        return 1;
+    }
+    QString denseFigures;
+    for (auto it = dense.begin(); it != dense.end(); ++it) {
+        denseFigures +=
+            QStringLiteral(", \"%1_x2\": %2").arg(it.key()).arg(it.value().toDouble(), 0, 'g', 6);
+    }
+    std::printf("{%s%s}\n", qPrintable(figures), qPrintable(denseFigures));
     return 0;
 }

@@ -2,7 +2,8 @@
 # Takes a screenshot of the real window under a private Xvfb, optionally after typing.
 # Usage: tools/screenshot.sh <varnel-binary> <out.png> [xdotool command [; xdotool command]...]
 # %W in a command stands for the window's id. SCREEN=1 grabs the whole screen, so that pop-ups
-# outside the window show too.
+# outside the window show too. QT_SCALE_FACTOR=2 shows the window as on a 200 % screen; the
+# virtual screen then grows to fit it (XVFB_SCREEN=WxHxDEPTH sets it explicitly).
 # Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345 \; \
 #              mousemove --window %W 152 146 click 1
 set -euo pipefail
@@ -11,7 +12,9 @@ out=$2
 shift 2
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+scale=${QT_SCALE_FACTOR:-1}
+default_screen=$(awk -v s="$scale" 'BEGIN { w = int(1024 * s); h = int(768 * s); if (w < 1024) w = 1024; if (h < 768) h = 768; printf "%dx%dx24", w, h }')
+Xvfb "$display" -screen 0 "${XVFB_SCREEN:-$default_screen}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
     kill "${app:-}" "$xvfb" 2>/dev/null || true

@@ -2,21 +2,33 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+QSize TImage::LayoutSize(const QPixmap& picture) {
+    // A picture scaled to a whole number of pixels for a fractional ratio is within half a
+    // pixel of its layout size.
+    return picture.deviceIndependentSize().toSize();
+}
 
 void TImage::UpdateOpaque() {
     // An opaque picture that covers the whole control replaces everything beneath it, so nothing
     // under it needs painting first; otherwise the parent must paint the uncovered pixels.
+    // At a fractional ratio the picture's whole pixels can end half a pixel short of the
+    // control's edge on screen, so what lies beneath is painted too.
+    const QSize size = LayoutSize(m_picture);
+    const qreal ratio = m_picture.devicePixelRatio();
     const bool covers = !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
-                        m_picture.width() >= width() && m_picture.height() >= height();
+                        ratio == std::floor(ratio) && size.width() >= width() &&
+                        size.height() >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 void TImage::SetPicture(const QPixmap& picture) {
     m_picture = picture;
     if (!m_picture.isNull()) {
-        resize(m_picture.size());
+        resize(LayoutSize(m_picture));
     }
     UpdateOpaque();
     updateGeometry();
@@ -24,7 +36,7 @@ void TImage::SetPicture(const QPixmap& picture) {
 }
 
 QSize TImage::sizeHint() const {
-    return m_picture.isNull() ? QSize() : m_picture.size();
+    return m_picture.isNull() ? QSize() : LayoutSize(m_picture);
 }
 
 void TImage::resizeEvent(QResizeEvent* event) {
@@ -37,6 +49,12 @@ void TImage::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
+    if (m_picture.devicePixelRatio() != 1) {
+        // Whole, pixel for pixel on the screen it was made for; the repaint's clip keeps to
+        // the area asked for.
+        painter.drawPixmap(QPoint(0, 0), m_picture);
+        return;
+    }
     const QRect area = event->rect() & QRect(QPoint(0, 0), m_picture.size());
     painter.drawPixmap(area, m_picture, area);
 }

@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // A picture control: shows its picture whole, unscaled and opaque with its top-left pixel at the
-// control's top-left corner, and takes the picture's size (auto size). It handles no mouse
-// input, so presses and moves over it reach its parent.
+// control's top-left corner, and takes the picture's size (auto size) in device-independent
+// pixels, so a picture made for a denser screen keeps the control's place and size. It handles
+// no mouse input, so presses and moves over it reach its parent.
 class TImage : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     const QPixmap& Picture() const { return m_picture; }
 
     QSize sizeHint() const override;
+
+    // The size a picture takes on screen, in device-independent pixels.
+    static QSize LayoutSize(const QPixmap& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 #include "assets/assets.h"
@@ -63,10 +64,11 @@ TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, co
     return label;
 }
 
+// A picture component named after its picture; the picture itself comes with
+// ShowPicturesFor, made for the screen's density.
 TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
     auto* picture = new TImage(parent);
     picture->setObjectName(name);
-    picture->SetPicture(AssetPixmap(name));
     picture->move(pos);
     return picture;
 }
@@ -100,6 +102,8 @@ TPl::TPl(QWidget* parent)
     CreateComponents();
     CreateFooter();
     SetUpAccessibility();
+    // The screen the window will open on; showEvent checks again once it is there.
+    ShowPicturesFor(devicePixelRatioF());
     Guarded([this] { FormCreate(); });
 }
 
@@ -147,7 +151,6 @@ void TPl::CreateComponents() {
     for (auto [button, name, x] : {std::tuple{BSk, "BSk", 149}, std::tuple{BEur, "BEur", 584}}) {
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, 57, 26, 26);
-        button->SetGlyph(CopyGlyph());
         button->SetHint(hint);
         add(button);
     }
@@ -257,7 +260,28 @@ void TPl::CreateFooter() {
     Panel1->findChild<QLabel*>(QStringLiteral("Label6"))->setWordWrap(true);
 }
 
+void TPl::ShowPicturesFor(qreal ratio) {
+    if (ratio == m_pictureRatio) {
+        return;
+    }
+    m_pictureRatio = ratio;
+    for (TImage* picture : findChildren<TImage*>()) {
+        picture->SetPicture(AssetPixmap(picture->objectName(), ratio));
+    }
+    const QPixmap glyph = CopyGlyph(ratio);
+    BSk->SetGlyph(glyph);
+    BEur->SetGlyph(glyph);
+}
+
 void TPl::showEvent(QShowEvent* event) {
+    if (!m_screenWatched && windowHandle() != nullptr) {
+        m_screenWatched = true;
+        // Qt 6.4 sends no event of its own when the density changes; moving to another screen
+        // is when it does. The widget's ratio is the one its painting uses.
+        connect(windowHandle(), &QWindow::screenChanged, this,
+                [this] { ShowPicturesFor(devicePixelRatioF()); });
+        ShowPicturesFor(devicePixelRatioF());
+    }
     if (!m_centred) {
         m_centred = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -49,6 +49,11 @@ public:
     // The breakdown of one side in words; sk: the Sk side, with its remainder line.
     QString BreakdownSummary(bool sk) const;
 
+    // Gives every picture component and both copy buttons their pictures made for a screen of
+    // device pixel ratio ratio; nothing happens when they have those already.
+    void ShowPicturesFor(qreal ratio);
+    qreal PictureRatio() const { return m_pictureRatio; }
+
     TEPanel* EPanel1 = nullptr;
     QWidget* Panel1 = nullptr;
     TAmountEdit* ESk = nullptr;
@@ -87,4 +92,6 @@ private:
     bool m_centred = false;
     // The Sk amount of the running UpdateBreakdown is 0: every picture is shown in colour.
     bool m_allInColour = false;
+    bool m_screenWatched = false;
+    qreal m_pictureRatio = 0;
 };

@@ -72,7 +72,8 @@ TTileGrid TEPanel::TileGrid() const {
     if (m_absoluteShow) {
         origin = QPoint(0, 0);
     }
-    return DrawTiles(m_tileAlignment, origin, farCorner, m_backImage->Picture().size(), size());
+    return DrawTiles(m_tileAlignment, origin, farCorner, TImage::LayoutSize(m_backImage->Picture()),
+                     size());
 }
 
 void TEPanel::paintEvent(QPaintEvent* event) {

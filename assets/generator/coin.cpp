@@ -115,8 +115,8 @@ void DrawCoinFace(QPainter& painter, QPointF centre, double radius, const TPictu
 
 }  // namespace
 
-QImage DrawCoin(const TPictureEntry& entry) {
-    QImage image(entry.width, entry.height, QImage::Format_RGB32);
+QImage DrawCoin(const TPictureEntry& entry, int scale) {
+    QImage image = NewPicture(entry.width, entry.height, scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

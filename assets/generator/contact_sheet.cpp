@@ -81,13 +81,13 @@ QImage DrawContactSheet() {
             layout.NewRow();
             kind = entry.kind;
         }
-        const QImage colour = DrawPicture(entry);
+        const QImage colour = DrawPicture(entry, 1);
         layout.Add(colour, Name(entry.colourName));
         layout.Add(MakeOverlay(colour, kOverlayStrength), Name(entry.overlayName));
     }
     layout.NewRow();
-    layout.Add(DrawLogo(), QStringLiteral("Image1"));
-    layout.Add(DrawKeyboard(), QStringLiteral("Image2"));
+    layout.Add(DrawLogo(1), QStringLiteral("Image1"));
+    layout.Add(DrawKeyboard(1), QStringLiteral("Image2"));
     layout.Add(DrawCopyGlyph().scaled(32, 32), QStringLiteral("glyph x2"));
     for (int size : kIconSizes) {
         layout.Add(DrawIcon(size), QStringLiteral("icon %1").arg(size));

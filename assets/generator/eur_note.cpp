@@ -195,10 +195,10 @@ void DrawSpecimen(QPainter& painter, double w, double h) {
 
 }  // namespace
 
-QImage DrawEurNote(const TPictureEntry& entry) {
+QImage DrawEurNote(const TPictureEntry& entry, int scale) {
     const double w = entry.width;
     const double h = entry.height;
-    QImage image(entry.width, entry.height, QImage::Format_RGB32);
+    QImage image = NewPicture(entry.width, entry.height, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -14,8 +14,8 @@ const QColor kNavy(0, 0, 132);
 
 }  // namespace
 
-QImage DrawLogo() {
-    QImage image(55, 55, QImage::Format_RGB32);
+QImage DrawLogo(int scale) {
+    QImage image = NewPicture(55, 55, scale);
     image.fill(kNavy);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -52,8 +52,8 @@ QImage DrawLogo() {
     return image;
 }
 
-QImage DrawKeyboard() {
-    QImage image(66, 55, QImage::Format_RGB32);
+QImage DrawKeyboard(int scale) {
+    QImage image = NewPicture(66, 55, scale);
     image.fill(kNavy);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

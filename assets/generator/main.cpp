@@ -25,15 +25,24 @@ bool WriteAll(const QDir& root) {
     }
     const QDir pictures(root.filePath(folder));
     bool ok = true;
-    for (const TPictureEntry& entry : kPictures) {
-        const QImage colour = DrawPicture(entry);
-        ok &= SavePng(colour, pictures.filePath(Name(entry.colourName) + ".png"));
-        ok &= SavePng(MakeOverlay(colour, kOverlayStrength),
-                      pictures.filePath(Name(entry.overlayName) + ".png"));
+    // The drawn pictures once as the catalogue gives them and once for screens of twice the
+    // density; the exact ones (tile, glyph) are scaled from their pixels by the program.
+    for (int scale : {1, 2}) {
+        const QString sub = scale == 1 ? QString() : Name(kDoubleDensityFolder) + u'/';
+        if (!sub.isEmpty() && !pictures.mkpath(sub)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(pictures.filePath(sub)));
+            return false;
+        }
+        for (const TPictureEntry& entry : kPictures) {
+            const QImage colour = DrawPicture(entry, scale);
+            ok &= SavePng(colour, pictures.filePath(sub + Name(entry.colourName) + ".png"));
+            ok &= SavePng(MakeOverlay(colour, kOverlayStrength),
+                          pictures.filePath(sub + Name(entry.overlayName) + ".png"));
+        }
+        ok &= SavePng(DrawLogo(scale), pictures.filePath(sub + "Image1.png"));
+        ok &= SavePng(DrawKeyboard(scale), pictures.filePath(sub + "Image2.png"));
     }
     ok &= SavePng(DrawTile(), pictures.filePath("Image3.png"));
-    ok &= SavePng(DrawLogo(), pictures.filePath("Image1.png"));
-    ok &= SavePng(DrawKeyboard(), pictures.filePath("Image2.png"));
     ok &= SaveBmp4(DrawCopyGlyph(), pictures.filePath(Name(kGlyphFile)));
     for (int size : kIconSizes) {
         ok &= SavePng(DrawIcon(size), pictures.filePath(QStringLiteral("icon%1.png").arg(size)));
@@ -48,16 +57,16 @@ bool WriteAll(const QDir& root) {
 
 }  // namespace
 
-QImage DrawPicture(const TPictureEntry& entry) {
+QImage DrawPicture(const TPictureEntry& entry, int scale) {
     switch (entry.kind) {
         case TPictureKind::SkNote:
-            return DrawSkNote(entry);
+            return DrawSkNote(entry, scale);
         case TPictureKind::EurNote:
-            return DrawEurNote(entry);
+            return DrawEurNote(entry, scale);
         case TPictureKind::Coin:
             break;
     }
-    return DrawCoin(entry);
+    return DrawCoin(entry, scale);
 }
 
 int main(int argc, char** argv) {

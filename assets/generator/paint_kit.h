@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -35,6 +36,10 @@ QPainterPath TextLine(const QString& text, TFace face, double pixelSize, QPointF
 
 // A five-pointed star around centre.
 QPainterPath StarPath(QPointF centre, double outerRadius);
+
+// An opaque Format_RGB32 picture of width x height in the drawing's units and scale times as
+// many pixels each way: a painter on it draws in those units.
+QImage NewPicture(int width, int height, int scale);
 
 QColor FromRgb(std::uint32_t rgb);
 

@@ -176,10 +176,10 @@ void DrawPortrait(QPainter& painter, const QRectF& oval, const QColor& main, con
 
 }  // namespace
 
-QImage DrawSkNote(const TPictureEntry& entry) {
+QImage DrawSkNote(const TPictureEntry& entry, int scale) {
     const double w = entry.width;
     const double h = entry.height;
-    QImage image(entry.width, entry.height, QImage::Format_RGB32);
+    QImage image = NewPicture(entry.width, entry.height, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -10,7 +10,7 @@ build=$2
 version=$3
 icon_dir=$4
 work=$5
-icon_sizes=(16 32 48 64 128 256)
+icon_sizes=(16 22 24 32 48 64 96 128 256 512)
 
 fail() {
     echo "FAIL: $*"
