@@ -22,6 +22,7 @@
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
+#include "ui/text_fit.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setToolTip(QStringLiteral("Alt+Down otvorí kalkulačku"));
     RenderGuarded();
 }
 
@@ -242,8 +244,10 @@ void TAmountEdit::PaintText(const QString& text, Qt::Alignment alignment) {
     const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
     const QRect line(contents.x() + kTextMargin, top,
                      contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
+    const TFittedText fitted = FitText(text, font(), line.width(), kMinPixelSize);
+    painter.setFont(fitted.Font);
     painter.setPen(palette().text().color());
-    painter.drawText(line, alignment | Qt::AlignVCenter, text);
+    painter.drawText(line, alignment | Qt::AlignVCenter, fitted.Text);
 }
 
 void TAmountEdit::changeEvent(QEvent* event) {
@@ -307,6 +311,11 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
                                modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                QGuiApplication::clipboard()->supportsSelection();
         Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Copy();
         return;
     }
     if (event->matches(QKeySequence::Undo)) {
@@ -411,6 +420,23 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     Beep();
 }
 
+void TAmountEdit::Copy() {
+    if (hasSelectedText()) {
+        copy();
+    } else {
+        // Nothing selected: the amount as the field shows it when left, as its copy button
+        // copies it, never the eight decimals of the edit text.
+        if (!ReadValue()) {
+            Beep();
+            return;
+        }
+        QGuiApplication::clipboard()->setText(DisplayText());
+    }
+    if (OnCopy) {
+        OnCopy(this);
+    }
+}
+
 void TAmountEdit::Undo() {
     if (isReadOnly() || m_undo.empty()) {
         return;
@@ -493,7 +519,7 @@ QMenu* TAmountEdit::CreateContextMenu() {
     menu->addSeparator();
     add("Cu&t", QKeySequence::Cut, "edit-cut", writable && selected,
         [this] { UserEdit([this] { cut(); }); });
-    add("&Copy", QKeySequence::Copy, "edit-copy", selected, [this] { copy(); });
+    add("&Copy", QKeySequence::Copy, "edit-copy", selected, [this] { Copy(); });
     add("&Paste", QKeySequence::Paste, "edit-paste",
         writable && !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { Paste(QClipboard::Clipboard); });
@@ -502,6 +528,21 @@ QMenu* TAmountEdit::CreateContextMenu() {
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, "select-all",
         !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+    menu->addSeparator();
+    // The only other way in is a key that nothing on screen shows.
+    QAction* calculator = menu->addAction(QStringLiteral("Kalkulačka (Alt+Down)"));
+    calculator->setObjectName(QStringLiteral("calculator"));
+    calculator->setEnabled(writable);
+    connect(calculator, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            if (!hasFocus()) {
+                setFocus(Qt::OtherFocusReason);
+            }
+            if (hasFocus() && !CalculatorOpen()) {
+                CalculatorKey();
+            }
+        });
+    });
     return menu;
 }
 

@@ -28,7 +28,14 @@ class TCalculatorPopup;
 // hands the calculator its keys. Alt+Down again, Ctrl+Enter or its OK button accept: Value is
 // written, with the usual OnChange if the edit text changes, and the text is selected. Escape,
 // a mouse press outside the calculator (the field's own included) or the focus leaving
-// cancel. No OnChange is raised while it is open.
+// cancel. No OnChange is raised while it is open. The field's tooltip and its context menu
+// name Alt+Down.
+//
+// Ctrl+C copies the selection; with nothing selected it copies DisplayText, the amount as
+// shown outside the editing state (a text that is not a number beeps and copies nothing).
+//
+// Outside the editing state a display text too wide for the field is drawn smaller, down to
+// kMinPixelSize, and only then elided with "…".
 class TAmountEdit : public QLineEdit {
     Q_OBJECT
 
@@ -36,6 +43,7 @@ public:
     static constexpr int kDecimalPlaces = 8;
     // Limit of what the user can type or paste; regrouping may lengthen the text beyond it.
     static constexpr int kMaxLength = 16;
+    static constexpr int kMinPixelSize = 11;
 
     explicit TAmountEdit(QWidget* parent = nullptr);
     ~TAmountEdit() override;
@@ -66,6 +74,8 @@ public:
     std::function<void(TAmountEdit*)> OnClick;
     // Alt+Down, after it has opened or closed the pop-up calculator.
     std::function<void(TAmountEdit*)> OnCalculatorKey;
+    // After the field put text on the clipboard: Ctrl+C, Ctrl+Insert or its menu's Copy.
+    std::function<void(TAmountEdit*)> OnCopy;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +104,7 @@ private:
     void TypeCharacter(const QString& character);
     void Escape();
     void Paste(QClipboard::Mode mode);
+    void Copy();
     void Undo();
     void Redo();
     void Enter(Qt::FocusReason reason);

@@ -1,7 +1,9 @@
 #include "ui/picture.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -39,4 +41,28 @@ void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect() & QRect(QPoint(0, 0), m_picture.size());
     painter.drawPixmap(area, m_picture, area);
+}
+
+void TImage::Click(Qt::KeyboardModifiers modifiers) {
+    if (OnClick) {
+        OnClick(this, modifiers);
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (!OnClick || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_clickPending = true;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (!OnClick || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (std::exchange(m_clickPending, false) && rect().contains(event->position().toPoint())) {
+        Click(event->modifiers());
+    }
 }

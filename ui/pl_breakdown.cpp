@@ -92,13 +92,14 @@ void TPl::ShowEurCount(int n, QLabel* label) {
                     EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well.
+// Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
+// click does.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
     const QString text =
         count == 0 ? face + QStringLiteral(": nepotrebné")
                    : face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x');
-    if (picture->toolTip() != text) {
-        picture->setToolTip(text);
+    if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
+        picture->setToolTip(text + QLatin1Char('\n') + QString::fromUtf8(kPictureClickHintUtf8));
     }
 }

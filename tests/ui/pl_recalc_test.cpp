@@ -130,10 +130,10 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
 
 TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
     Type(QStringLiteral("12345"));
-    EXPECT_EQ(window->SkPictures[0]->toolTip().replace(QChar(0xA0), QLatin1Char(' ')),
+    EXPECT_EQ(window->SkPictures[0]->accessibleName().replace(QChar(0xA0), QLatin1Char(' ')),
               QStringLiteral("5 000 Sk: 2x"));
     EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: nepotrebné"));
-    EXPECT_EQ(window->EurPictures[7]->toolTip(), QStringLiteral("2 EUR: 2x"));
+    EXPECT_TRUE(window->EurPictures[7]->toolTip().startsWith(QStringLiteral("2 EUR: 2x\n")));
 }
 
 }  // namespace
