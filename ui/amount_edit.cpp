@@ -533,16 +533,20 @@ QMenu* TAmountEdit::CreateContextMenu() {
     QAction* calculator = menu->addAction(QStringLiteral("Kalkulačka (Alt+Down)"));
     calculator->setObjectName(QStringLiteral("calculator"));
     calculator->setEnabled(writable);
-    connect(calculator, &QAction::triggered, this, [this] {
-        Guarded([this] {
-            if (!hasFocus()) {
-                setFocus(Qt::OtherFocusReason);
-            }
-            if (hasFocus() && !CalculatorOpen()) {
-                CalculatorKey();
-            }
-        });
-    });
+    // Once the menu is gone and the focus is back from it; the calculator's keys need it here.
+    connect(
+        calculator, &QAction::triggered, this,
+        [this] {
+            Guarded([this] {
+                if (window()->focusWidget() != this) {
+                    setFocus(Qt::OtherFocusReason);
+                }
+                if (window()->focusWidget() == this && !CalculatorOpen()) {
+                    CalculatorKey();
+                }
+            });
+        },
+        Qt::QueuedConnection);
     return menu;
 }
 
