@@ -80,6 +80,8 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setToolTip(QStringLiteral("Alt+Down otvorí kalkulačku"));
+    m_fullFont = font();
+    connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
     RenderGuarded();
 }
 
@@ -240,19 +242,40 @@ void TAmountEdit::PaintText(const QString& text, Qt::Alignment alignment) {
     QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     contents = contents.marginsRemoved(textMargins());
     painter.setClipRect(contents);
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(m_fullFont);
     const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-    const QRect line(contents.x() + kTextMargin, top,
-                     contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
-    const TFittedText fitted = FitText(text, font(), line.width(), kMinPixelSize);
+    const QRect line(contents.x() + kTextMargin, top, TextRoom(), metrics.height());
+    const TFittedText fitted = FitText(text, m_fullFont, line.width(), kMinPixelSize);
     painter.setFont(fitted.Font);
     painter.setPen(palette().text().color());
     painter.drawText(line, alignment | Qt::AlignVCenter, fitted.Text);
 }
 
+int TAmountEdit::TextRoom() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    return contents.width() - 2 * kTextMargin - kCaretRoom;
+}
+
+void TAmountEdit::FitEditFont() {
+    const QFont wanted =
+        m_editing ? FitText(text(), m_fullFont, TextRoom(), kMinPixelSize).Font : m_fullFont;
+    if (wanted != font()) {
+        const QScopedValueRollback own(m_fittingFont, true);
+        setFont(wanted);
+    }
+}
+
 void TAmountEdit::changeEvent(QEvent* event) {
     Guarded([&] {
         QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange && !m_fittingFont) {
+            m_fullFont = font();
+            FitEditFont();
+        }
         if (event->type() == QEvent::LocaleChange) {
             // The text is written again with the new separators, from the value it held, so
             // that reading it does not mistake old separators for new ones.
@@ -465,6 +488,7 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
     if (reason != Qt::MouseFocusReason) {
         selectAll();
     }
+    FitEditFont();
     update();
 }
 
@@ -485,6 +509,7 @@ void TAmountEdit::Leave() {
     RenderGuarded();
     ClearUndo();
     setCursorPosition(0);
+    FitEditFont();
     update();
 }
 

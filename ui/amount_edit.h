@@ -34,8 +34,9 @@ class TCalculatorPopup;
 // Ctrl+C copies the selection; with nothing selected it copies DisplayText, the amount as
 // shown outside the editing state (a text that is not a number beeps and copies nothing).
 //
-// Outside the editing state a display text too wide for the field is drawn smaller, down to
-// kMinPixelSize, and only then elided with "…".
+// A text too wide for the field is drawn smaller, down to kMinPixelSize: the display text, and
+// only then elided with "…"; the edit text, which beyond that scrolls as usual. The font the
+// owner sets is the full size.
 class TAmountEdit : public QLineEdit {
     Q_OBJECT
 
@@ -113,6 +114,10 @@ private:
     QMenu* CreateContextMenu();
     // Paints the frame and background as the line edit does, and text in the line edit's place.
     void PaintText(const QString& text, Qt::Alignment alignment);
+    // The width text may take inside the frame and margins.
+    int TextRoom() const;
+    // While editing, the largest font up to the owner's in which the edit text fits.
+    void FitEditFont();
 
     void OpenCalculator();
     // Keys for the open calculator, and the keys that close it; false for the others.
@@ -153,6 +158,8 @@ private:
     bool m_editing = false;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
     bool m_clickPending = false;
+    QFont m_fullFont;
+    bool m_fittingFont = false;  // the font change is the field's own
     TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;

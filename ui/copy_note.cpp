@@ -11,8 +11,9 @@ TCopyNote::TCopyNote(QWidget* parent) : QLabel(QStringLiteral("Skopírované"), 
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMargin(2);
+    setMargin(3);
     QFont bold = font();
+    bold.setPixelSize(13);
     bold.setBold(true);
     setFont(bold);
     QPalette colours = palette();

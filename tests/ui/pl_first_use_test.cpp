@@ -287,6 +287,14 @@ TEST_F(FirstUseTest, LongNumbersShrinkIntoTheirPlace) {
     EXPECT_EQ(longAmount.right(), shortAmount.right());
     EXPECT_LT(longCount.height(), shortCount.height());
     EXPECT_GT(longCount.left(), 0);
+
+    // While editing, the line edit's own text shrinks the same way, and grows back.
+    const int fullSize = window->ESk->font().pixelSize();
+    ClickInto(window->ESk);
+    EXPECT_LT(window->ESk->font().pixelSize(), fullSize);
+    EXPECT_GE(window->ESk->font().pixelSize(), TAmountEdit::kMinPixelSize);
+    Retype(QStringLiteral("5"));
+    EXPECT_EQ(window->ESk->font().pixelSize(), fullSize);
     EXPECT_EQ(reports, QStringList());
 }
 
