@@ -9,35 +9,54 @@ QAccessibleInterface* PictureFactory(const QString& className, QObject* object) 
         return nullptr;
     }
     auto* picture = static_cast<TImage*>(object);
-    return picture->OnClick ? new TPictureAccessible(picture) : nullptr;
+    return picture->OnClick ? new TCountingPictureAccessible(picture) : nullptr;
+}
+
+bool Adds(const QString& actionName) {
+    return actionName == QAccessibleActionInterface::pressAction() ||
+           actionName == QAccessibleActionInterface::increaseAction();
 }
 
 }  // namespace
 
-TPictureAccessible::TPictureAccessible(TImage* picture)
-    : QAccessibleWidget(picture, QAccessible::Button) {}
-
-QStringList TPictureAccessible::actionNames() const {
-    return {pressAction(), increaseAction(), decreaseAction()};
+QStringList PictureActionNames() {
+    return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::increaseAction(),
+            QAccessibleActionInterface::decreaseAction()};
 }
 
-QString TPictureAccessible::localizedActionDescription(const QString& actionName) const {
-    if (actionName == pressAction() || actionName == increaseAction()) {
+QString PictureActionDescription(const QString& actionName) {
+    if (Adds(actionName)) {
         return QStringLiteral("Pridá jeden kus");
     }
-    if (actionName == decreaseAction()) {
+    if (actionName == QAccessibleActionInterface::decreaseAction()) {
         return QStringLiteral("Uberie jeden kus");
     }
-    return QAccessibleWidget::localizedActionDescription(actionName);
+    return QString();
 }
 
-void TPictureAccessible::doAction(const QString& actionName) {
-    auto* picture = static_cast<TImage*>(widget());
-    if (actionName == pressAction() || actionName == increaseAction()) {
+void DoPictureAction(TImage* picture, const QString& actionName) {
+    if (Adds(actionName)) {
         picture->Click();
-    } else if (actionName == decreaseAction()) {
+    } else if (actionName == QAccessibleActionInterface::decreaseAction()) {
         picture->Click(Qt::ShiftModifier);
     }
+}
+
+TCountingPictureAccessible::TCountingPictureAccessible(TImage* picture)
+    : QAccessibleWidget(picture, QAccessible::Button) {}
+
+QStringList TCountingPictureAccessible::actionNames() const {
+    return PictureActionNames();
+}
+
+QString TCountingPictureAccessible::localizedActionDescription(const QString& actionName) const {
+    const QString description = PictureActionDescription(actionName);
+    return description.isEmpty() ? QAccessibleWidget::localizedActionDescription(actionName)
+                                 : description;
+}
+
+void TCountingPictureAccessible::doAction(const QString& actionName) {
+    DoPictureAction(static_cast<TImage*>(widget()), actionName);
 }
 
 void InstallPictureAccessibility() {
