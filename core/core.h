@@ -7,3 +7,4 @@
 #include "core/currency.h"
 #include "core/denominations.h"
 #include "core/math_error.h"
+#include "core/pieces.h"

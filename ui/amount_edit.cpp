@@ -24,6 +24,7 @@
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
+#include "ui/text_fit.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setToolTip(QStringLiteral("Alt+Down otvorí kalkulačku"));
+    m_fullFont = font();
+    connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
     RenderGuarded();
     InstallAccessibility();
     m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
@@ -258,17 +262,40 @@ void TAmountEdit::PaintText(const QString& text, Qt::Alignment alignment) {
     QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     contents = contents.marginsRemoved(textMargins());
     painter.setClipRect(contents);
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(m_fullFont);
     const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-    const QRect line(contents.x() + kTextMargin, top,
-                     contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
+    const QRect line(contents.x() + kTextMargin, top, TextRoom(), metrics.height());
+    const TFittedText fitted = FitText(text, m_fullFont, line.width(), kMinPixelSize);
+    painter.setFont(fitted.Font);
     painter.setPen(palette().text().color());
-    painter.drawText(line, alignment | Qt::AlignVCenter, text);
+    painter.drawText(line, alignment | Qt::AlignVCenter, fitted.Text);
+}
+
+int TAmountEdit::TextRoom() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    return contents.width() - 2 * kTextMargin - kCaretRoom;
+}
+
+void TAmountEdit::FitEditFont() {
+    const QFont wanted =
+        m_editing ? FitText(text(), m_fullFont, TextRoom(), kMinPixelSize).Font : m_fullFont;
+    if (wanted != font()) {
+        const QScopedValueRollback own(m_fittingFont, true);
+        setFont(wanted);
+    }
 }
 
 void TAmountEdit::changeEvent(QEvent* event) {
     Guarded([&] {
         QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange && !m_fittingFont) {
+            m_fullFont = font();
+            FitEditFont();
+        }
         if (event->type() == QEvent::LocaleChange) {
             // The text is written again with the new separators, from the value it held, so
             // that reading it does not mistake old separators for new ones.
@@ -327,6 +354,11 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
                                modifiers == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                QGuiApplication::clipboard()->supportsSelection();
         Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Copy();
         return;
     }
     if (event->matches(QKeySequence::Undo)) {
@@ -430,6 +462,23 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     Beep();
 }
 
+void TAmountEdit::Copy() {
+    if (hasSelectedText()) {
+        copy();
+    } else {
+        // Nothing selected: the amount as the field shows it when left, as its copy button
+        // copies it, never the eight decimals of the edit text.
+        if (!ReadValue()) {
+            Beep();
+            return;
+        }
+        QGuiApplication::clipboard()->setText(DisplayText());
+    }
+    if (OnCopy) {
+        OnCopy(this);
+    }
+}
+
 void TAmountEdit::Undo() {
     if (isReadOnly() || m_undo.empty()) {
         return;
@@ -458,6 +507,7 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
     if (reason != Qt::MouseFocusReason) {
         selectAll();
     }
+    FitEditFont();
     update();
 }
 
@@ -485,6 +535,7 @@ void TAmountEdit::Leave() {
     RenderGuarded();
     ClearUndo();
     setCursorPosition(0);
+    FitEditFont();
     update();
 }
 
@@ -529,7 +580,7 @@ QMenu* TAmountEdit::CreateContextMenu() {
     menu->addSeparator();
     add("Cu&t", QKeySequence::Cut, "edit-cut", writable && selected,
         [this] { UserEdit([this] { cut(); }); });
-    add("&Copy", QKeySequence::Copy, "edit-copy", selected, [this] { copy(); });
+    add("&Copy", QKeySequence::Copy, "edit-copy", selected, [this] { Copy(); });
     add("&Paste", QKeySequence::Paste, "edit-paste",
         writable && !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { Paste(QClipboard::Clipboard); });
@@ -538,6 +589,25 @@ QMenu* TAmountEdit::CreateContextMenu() {
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, "select-all",
         !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+    menu->addSeparator();
+    // The only other way in is a key that nothing on screen shows.
+    QAction* calculator = menu->addAction(QStringLiteral("Kalkulačka (Alt+Down)"));
+    calculator->setObjectName(QStringLiteral("calculator"));
+    calculator->setEnabled(writable);
+    // Once the menu is gone and the focus is back from it; the calculator's keys need it here.
+    connect(
+        calculator, &QAction::triggered, this,
+        [this] {
+            Guarded([this] {
+                if (window()->focusWidget() != this) {
+                    setFocus(Qt::OtherFocusReason);
+                }
+                if (window()->focusWidget() == this && !CalculatorOpen()) {
+                    CalculatorKey();
+                }
+            });
+        },
+        Qt::QueuedConnection);
     return menu;
 }
 

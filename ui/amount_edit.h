@@ -28,7 +28,15 @@ class TCalculatorPopup;
 // hands the calculator its keys. Alt+Down again, Ctrl+Enter or its OK button accept: Value is
 // written, with the usual OnChange if the edit text changes, and the text is selected. Escape,
 // a mouse press outside the calculator (the field's own included) or the focus leaving
-// cancel. No OnChange is raised while it is open.
+// cancel. No OnChange is raised while it is open. The field's tooltip and its context menu
+// name Alt+Down.
+//
+// Ctrl+C copies the selection; with nothing selected it copies DisplayText, the amount as
+// shown outside the editing state (a text that is not a number beeps and copies nothing).
+//
+// A text too wide for the field is drawn smaller, down to kMinPixelSize: the display text, and
+// only then elided with "…"; the edit text, which beyond that scrolls as usual. The font the
+// owner sets is the full size.
 class TAmountEdit : public QLineEdit {
     Q_OBJECT
 
@@ -36,6 +44,7 @@ public:
     static constexpr int kDecimalPlaces = 8;
     // Limit of what the user can type or paste; regrouping may lengthen the text beyond it.
     static constexpr int kMaxLength = 16;
+    static constexpr int kMinPixelSize = 11;
 
     explicit TAmountEdit(QWidget* parent = nullptr);
     ~TAmountEdit() override;
@@ -69,6 +78,8 @@ public:
     std::function<void(TAmountEdit*)> OnClick;
     // Alt+Down, after it has opened or closed the pop-up calculator.
     std::function<void(TAmountEdit*)> OnCalculatorKey;
+    // After the field put text on the clipboard: Ctrl+C, Ctrl+Insert or its menu's Copy.
+    std::function<void(TAmountEdit*)> OnCopy;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -97,6 +108,7 @@ private:
     void TypeCharacter(const QString& character);
     void Escape();
     void Paste(QClipboard::Mode mode);
+    void Copy();
     void Undo();
     void Redo();
     void Enter(Qt::FocusReason reason);
@@ -107,6 +119,10 @@ private:
     QMenu* CreateContextMenu();
     // Paints the frame and background as the line edit does, and text in the line edit's place.
     void PaintText(const QString& text, Qt::Alignment alignment);
+    // The width text may take inside the frame and margins.
+    int TextRoom() const;
+    // While editing, the largest font up to the owner's in which the edit text fits.
+    void FitEditFont();
 
     void OpenCalculator();
     // Keys for the open calculator, and the keys that close it; false for the others.
@@ -151,6 +167,8 @@ private:
     bool m_refusalPending = false;  // a refused leave is yet to be reported
     QString m_ownText;              // the edit text as last rendered from the value
     QMetaObject::Connection m_focusChanged;
+    QFont m_fullFont;
+    bool m_fittingFont = false;  // the font change is the field's own
     TCalculatorPopup* m_calculator = nullptr;
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;

@@ -1,8 +1,10 @@
 #include "ui/picture.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -57,4 +59,28 @@ void TImage::paintEvent(QPaintEvent* event) {
     }
     const QRect area = event->rect() & QRect(QPoint(0, 0), m_picture.size());
     painter.drawPixmap(area, m_picture, area);
+}
+
+void TImage::Click(Qt::KeyboardModifiers modifiers) {
+    if (OnClick) {
+        OnClick(this, modifiers);
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (!OnClick || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_clickPending = true;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (!OnClick || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (std::exchange(m_clickPending, false) && rect().contains(event->position().toPoint())) {
+        Click(event->modifiers());
+    }
 }

@@ -13,6 +13,8 @@
 #include "assets/assets.h"
 #include "ui/accessible.h"
 #include "ui/amount_edit.h"
+#include "ui/copy_note.h"
+#include "ui/count_label.h"
 #include "ui/error_sink.h"
 #include "ui/link_label.h"
 #include "ui/picture.h"
@@ -124,8 +126,16 @@ void TPl::CreateComponents() {
             pictures[i] = MakePicture(EPanel1, QLatin1String(d.Picture), d.PicturePos);
             overlays[i] = MakePicture(EPanel1, QLatin1String(d.Overlay), d.PicturePos);
             overlays[i]->hide();
+            // A click on a greyed note is a click on the note under it.
+            overlays[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+            pictures[i]->OnClick = [this](TImage* sender, Qt::KeyboardModifiers modifiers) {
+                Guarded([&] { PictureClick(sender, modifiers); });
+            };
+            pictures[i]->setCursor(Qt::PointingHandCursor);
+            pictures[i]->setAccessibleDescription(QString::fromUtf8(kPictureClickHintUtf8));
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
-            labels[i] = MakeLabel(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
+            labels[i] =
+                MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
             labels[i]->setObjectName(labelName);
             labels[i]->setGeometry(d.LabelRect);
             labels[i]->setAlignment((d.LabelRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
@@ -143,6 +153,8 @@ void TPl::CreateComponents() {
     l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
     l0->setGeometry(25, 224, 69, 16);
     l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l0->setToolTip(QStringLiteral("časť sumy pod najmenšou mincou 0,50 Sk"));
+    l0->setAccessibleDescription(l0->toolTip());
     add(l0);
 
     const QString hint = QStringLiteral("Kopíruj (Ctrl+C)");
@@ -200,6 +212,7 @@ void TPl::CreateComponents() {
     for (const char* name : kPaintOrder) {
         byName.value(QLatin1String(name))->raise();
     }
+    CopyNote = new TCopyNote(EPanel1);
 
     EPanel1->SetTileAlignment(TTileAlignMent::taTopLeft);
     EPanel1->SetBackImage(Image3);
@@ -213,6 +226,8 @@ void TPl::CreateComponents() {
     EEur->OnChange = [this](TAmountEdit* sender) { Prepocet(sender); };
     ESk->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
     EEur->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
+    ESk->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
+    EEur->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
     RG->OnPropertiesChange = [this](TRadioGroup* sender) { RGPropertiesChange(sender); };
 }
 

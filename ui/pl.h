@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class TAmountEdit;
+class TCopyNote;
 class TEPanel;
 class TImage;
 class TRadioGroup;
@@ -42,6 +43,9 @@ public:
     void BEurClick(TSpeedButton* sender);
     void ESkClick(TAmountEdit* sender);
     void LLClick(QLabel* sender);
+    // A click on a banknote or coin adds one of it to its currency's field, which becomes the
+    // field the other follows; with Shift it takes one away, never below 0 (a beep instead).
+    void PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers);
 
     // What screen readers hear beside the pictures: each field describes the other amount, and
     // the summaries of both breakdowns are announced when they change.
@@ -65,6 +69,7 @@ public:
     TImage* Image3 = nullptr;
     QLabel* l0 = nullptr;
     QLabel* LL = nullptr;
+    TCopyNote* CopyNote = nullptr;
 
     // By position, 1-based as in the denomination tables: index 0 is position 1.
     std::array<TImage*, kSkCount> SkPictures{};

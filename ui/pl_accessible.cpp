@@ -8,6 +8,7 @@
 #include "ui/breakdown_summary.h"
 #include "ui/link_label.h"
 #include "ui/picture.h"
+#include "ui/picture_accessible.h"
 #include "ui/pl.h"
 #include "ui/pl_layout.h"
 #include "ui/radio_group.h"
@@ -242,6 +243,26 @@ QAccessibleInterface* TPictureAccessible::parent() const {
         }
     }
     return QAccessibleWidget::parent();
+}
+
+QStringList TPictureAccessible::actionNames() const {
+    return static_cast<const TImage*>(widget())->OnClick ? PictureActionNames()
+                                                         : QAccessibleWidget::actionNames();
+}
+
+QString TPictureAccessible::localizedActionDescription(const QString& actionName) const {
+    const QString description = PictureActionDescription(actionName);
+    return description.isEmpty() ? QAccessibleWidget::localizedActionDescription(actionName)
+                                 : description;
+}
+
+void TPictureAccessible::doAction(const QString& actionName) {
+    auto* picture = static_cast<TImage*>(widget());
+    if (picture->OnClick) {
+        DoPictureAction(picture, actionName);
+    } else {
+        QAccessibleWidget::doAction(actionName);
+    }
 }
 
 TLinkAccessible::TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}

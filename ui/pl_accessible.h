@@ -49,6 +49,10 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessibleInterface* parent() const override;
+    // A picture that counts when clicked offers adding and taking away one piece.
+    QStringList actionNames() const override;
+    QString localizedActionDescription(const QString& actionName) const override;
+    void doAction(const QString& actionName) override;
 };
 
 // The web address in the footer: a link that a screen reader can follow.

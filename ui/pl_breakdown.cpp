@@ -97,15 +97,16 @@ void TPl::ShowEurCount(int n, QLabel* label) {
                     EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well. At Sk amount 0 every picture
-// is shown in colour, neither needed nor unneeded: only the denomination is said.
+// Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
+// click does. At Sk amount 0 every picture is shown in colour, neither needed nor unneeded: only
+// the denomination is said.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
     const QString text =
         count != 0      ? face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x')
         : m_allInColour ? face
                         : face + QStringLiteral(": nepotrebné");
-    if (picture->toolTip() != text) {
-        picture->setToolTip(text);
+    if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
+        picture->setToolTip(text + QLatin1Char('\n') + QString::fromUtf8(kPictureClickHintUtf8));
     }
 }

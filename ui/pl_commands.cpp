@@ -1,8 +1,15 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
+#include "core/core.h"
 #include "ui/amount_edit.h"
+#include "ui/beep.h"
+#include "ui/copy_note.h"
+#include "ui/number_text.h"
 #include "ui/picture.h"
 #include "ui/pl.h"
 #include "ui/radio_group.h"
@@ -30,6 +37,7 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
     EClip->setText(field->DisplayText());
     EClip->selectAll();
     EClip->copy();
+    CopyNote->ShowBelow(field);
     EPanel1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -57,4 +65,38 @@ void TPl::LLClick(QLabel* sender) {
         !url.host().isEmpty()) {
         UrlOpener()(url);
     }
+}
+
+void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
+    const auto sk = std::find(SkPictures.begin(), SkPictures.end(), sender);
+    const auto eur = std::find(EurPictures.begin(), EurPictures.end(), sender);
+    TAmountEdit* field = nullptr;
+    Currency face;
+    if (sk != SkPictures.end()) {
+        field = ESk;
+        face = SkDenominations[static_cast<std::size_t>(sk - SkPictures.begin())].Value;
+    } else if (eur != EurPictures.end()) {
+        field = EEur;
+        face = EurDenominations[static_cast<std::size_t>(eur - EurPictures.begin())].Value;
+    } else {
+        return;
+    }
+    TAmountEdit* other = field == ESk ? EEur : ESk;
+    // Leaving a field whose text is not a number is refused with an error, as a click into
+    // this field would be; nothing is counted then.
+    const bool leavingRefused =
+        focusWidget() == other && !ReadNumber(other->text(), LocaleSeparators(QLocale()));
+    // The counted field becomes the active control, so the other one follows it as after typing.
+    field->setFocus(Qt::OtherFocusReason);
+    if (leavingRefused || focusWidget() != field || field->CalculatorOpen()) {
+        return;
+    }
+    const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
+    const std::optional<long double> counted = AddPieces(field->Value(), face, pieces);
+    if (!counted) {
+        Beep();
+        return;
+    }
+    field->SetValue(*counted);
+    field->SelectWholeText();
 }

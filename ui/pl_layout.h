@@ -13,6 +13,10 @@ struct TDenominationLayout {
     bool LabelRight;  // notes: count right-aligned left of the note; coins: left-aligned
 };
 
+// What a click on a picture does, in its tooltip and accessible description (UTF-8).
+inline constexpr char kPictureClickHintUtf8[] =
+    "Kliknutím pridáte jeden kus, so Shift jeden uberiete";
+
 extern const std::array<TDenominationLayout, 12> kSkLayout;
 extern const std::array<TDenominationLayout, 15> kEurLayout;
 

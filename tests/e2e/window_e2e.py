@@ -71,6 +71,7 @@ EUR_PICTURES = [
     ("e002", (460, 142, 38, 38), "le14", (504, 152, 69, 16)),
     ("e001", (460, 95, 32, 32), "le15", (498, 102, 69, 16)),
 ]
+PICTURES = {name: rect for name, rect, _, _ in SK_PICTURES + EUR_PICTURES}
 SK_REMAINDER = (25, 224, 69, 16)
 TILE_COLUMN = 431  # the darkest column of the background tile's dotted line
 
@@ -329,6 +330,32 @@ class Varnel:
         left, top, width, height = rect
         self.click(left + width // 2, top + height // 2)
 
+    def click_picture(self, name, times=1, shift=False):
+        """Clicks a banknote or coin picture; several times in quick succession, as people do,
+        which the window sees as double clicks."""
+        left, top, width, height = PICTURES[name]
+        ox, oy = self.origin
+        args = ["mousemove", str(ox + left + width // 2), str(oy + top + height // 2)]
+        if shift:
+            args += ["keydown", "shift"]
+        args += ["click", "--repeat", str(times), "--delay", "120", "1"]
+        if shift:
+            args += ["keyup", "shift"]
+        self.desktop.xdo(*args)
+        self.last_click = (-1e9, 0, 0)
+
+    def copy_key(self):
+        """Ctrl+C in the focused field; returns what it put on the clipboard."""
+        self.desktop.set_clipboard(SENTINEL)
+        self.key("ctrl+c")
+        value = wait_for(
+            "Ctrl+C to copy",
+            lambda: (lambda v: v if v not in (None, SENTINEL) else None)(self.desktop.clipboard()),
+            timeout=5,
+        )
+        self.check_alive()
+        return value
+
     def park_mouse(self):
         self.desktop.xdo("mousemove", str(self.away[0]), str(self.away[1]))
 
@@ -487,6 +514,58 @@ CLIPBOARD_CASES = [
         ],
     ),
 ]
+
+
+def expect(what, got, expected):
+    if got != expected:
+        raise Failure(f"{what}: got {got!r}, expected {expected!r}")
+
+
+def case_counting_notes_by_clicking(app):
+    # Three 500 Sk notes clicked quickly, two 1 000 Sk, one 500 Sk taken away again: 2 x 500 +
+    # 2 x 1 000 = 3 000 Sk, shown as 3 x 1 000; as 99,5817 EUR it is 50 + 2 x 20 + 5 + 2 x 2 +
+    # 0,50 + 0,05 + 0,02 + 0,01.
+    run_steps(app, [("decimals", "2"), ("click", "ESk"), ("type", "0")])
+    app.click_picture("S500", times=3)
+    app.click_picture("S1000", times=2)
+    app.click_picture("S500", shift=True)
+    app.park_mouse()
+    expect("BSk copied", app.copy("BSk"), f"3{NBSP}000,00")
+    expect("BEur copied", app.copy("BEur"), "99,58")
+    shot = app.settled_shot("counted_3000_sk")
+    colour = {"S1000", "e50", "e20", "e5", "e2", "e05", "e005", "e002", "e001"}
+    problems = check_breakdown(shot, colour, {"l2", "le5", "le8"})
+    if problems:
+        raise Failure("; ".join(problems))
+    # A EUR coin counts into EUR, and Sk follows from it.
+    app.click_picture("e1")
+    app.park_mouse()
+    expect("BSk copied after a 1 EUR coin", app.copy("BSk"), f"3{NBSP}030,13")
+
+
+def case_ctrl_c_copies_the_amount(app):
+    run_steps(app, [("decimals", "2"), ("click", "ESk"), ("type", "100")])
+    expect("Ctrl+C in ESk", app.copy_key(), "100,00")
+    app.click_centre(FIELDS["EEur"])  # selects the whole eight-decimal text
+    expect("Ctrl+C of the selection", app.copy_key(), "3,31939189")
+    app.key("End")
+    expect("Ctrl+C with nothing selected", app.copy_key(), "3,32")
+
+
+def case_calculator_from_the_context_menu(app):
+    run_steps(app, [("decimals", "2"), ("click", "ESk"), ("type", "21")])
+    ox, oy = app.origin
+    left, top, width, height = FIELDS["ESk"]
+    app.desktop.xdo("mousemove", str(ox + left + width // 2), str(oy + top + height // 2),
+                    "click", "3")
+    time.sleep(0.5)
+    # The calculator entry is the menu's last one.
+    app.key("Up")
+    app.key("Return")
+    time.sleep(0.3)
+    app.type("*2")
+    app.key("alt+Down")
+    expect("BSk copied after the calculator", app.copy("BSk"), "42,00")
 
 
 def run_steps(app, steps):
@@ -700,6 +779,9 @@ CASES = [
     ],
     ("sk_12345_overlays_labels_and_tile", case_breakdown_12345),
     ("sk_100_eur_coins_add_up_to_3_32", case_eur_coins_add_up_to_the_amount_shown),
+    ("counting_notes_by_clicking", case_counting_notes_by_clicking),
+    ("ctrl_c_copies_the_amount", case_ctrl_c_copies_the_amount),
+    ("calculator_from_the_context_menu", case_calculator_from_the_context_menu),
     ("too_large_amount_reports_and_runs_on", case_too_large_amount_reports_and_runs_on),
     ("closing_the_window_ends_with_0", case_close_ends_program),
 ]

@@ -975,3 +975,76 @@ TEST_F(AmountEditTest, UserEditOfTheExponentFormDropsTheExponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AmountEditTest, CopyKeysCopyTheSelectionOrElseTheAmount) {
+    const struct {
+        const char* name;
+        std::vector<TStep> script;  // into Sk, which starts at 0 with "0" selected
+        const char* clipboard;      // nullptr: left as it was
+        int copies;
+        int beeps;
+    } rows[] = {
+        {"nothing_selected_copies_the_display_text",
+         {Type(u"1234,5"_s), Key(Qt::Key_C, Qt::ControlModifier)},
+         "1\u00A0234,50",
+         1,
+         0},
+        {"ctrl_insert_too", {Type(u"7"_s), Key(Qt::Key_Insert, Qt::ControlModifier)}, "7,00", 1, 0},
+        {"selection_copied_as_it_is",
+         {Type(u"1234,5"_s), Key(Qt::Key_A, Qt::ControlModifier),
+          Key(Qt::Key_C, Qt::ControlModifier)},
+         "1\u00A0234,5",
+         1,
+         0},
+        {"no_number_beeps_and_copies_nothing",
+         {Type(u"5"_s), Key(Qt::Key_Home), Type(u"+"_s), Key(Qt::Key_End), Key(Qt::Key_Backspace),
+          Key(Qt::Key_C, Qt::ControlModifier)},
+         nullptr,
+         0,
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TTestWindow& window = NewWindow();
+        int copies = 0;
+        window.Sk->OnCopy = [&copies](TAmountEdit*) { ++copies; };
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        Play(row.script);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  row.clipboard ? QString::fromUtf8(row.clipboard) : u"before"_s);
+        EXPECT_EQ(copies, row.copies);
+        EXPECT_EQ(m_beeps, row.beeps);
+        EXPECT_EQ(Focused(), window.Sk);
+    }
+}
+
+TEST_F(AmountEditTest, ContextMenuOpensTheCalculator) {
+    TTestWindow& window = NewWindow();
+    EXPECT_TRUE(window.Eur->toolTip().contains(u"Alt+Down"_s));
+    // From the field that does not have the focus: it takes it, as the calculator's keys need.
+    int opened = 0;
+    window.Eur->OnCalculatorKey = [&opened](TAmountEdit* field) {
+        opened += field->CalculatorOpen() ? 1 : 0;
+    };
+    window.Eur->SetValue(12.0L);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                window.Eur->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.Eur, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->findChild<QAction*>(u"calculator"_s);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), u"Kalkulačka (Alt+Down)"_s);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(window.focusWidget(), window.Eur);
+    EXPECT_FALSE(window.Sk->CalculatorOpen());
+    // Offscreen the window loses its activation with the menu, which closes the calculator
+    // again; the end-to-end test goes on typing into it on a real X server.
+    EXPECT_TRUE(m_errors.empty());
+}
+
+}  // namespace

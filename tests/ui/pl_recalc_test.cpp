@@ -136,18 +136,18 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
 // its denomination. Regression: they all said "nepotrebné" then.
 TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
     const auto plain = [](QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); };
-    EXPECT_EQ(plain(window->SkPictures[0]->toolTip()), QStringLiteral("5 000 Sk"));
+    EXPECT_EQ(plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk"));
     EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR"));
 
     Type(QStringLiteral("12345"));
-    EXPECT_EQ(plain(window->SkPictures[0]->toolTip()), QStringLiteral("5 000 Sk: 2x"));
+    EXPECT_EQ(plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk: 2x"));
     EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: nepotrebné"));
-    EXPECT_EQ(window->EurPictures[7]->toolTip(), QStringLiteral("2 EUR: 2x"));
+    EXPECT_TRUE(window->EurPictures[7]->toolTip().startsWith(QStringLiteral("2 EUR: 2x\n")));
     EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR: 1x"));
 
     Retype(QStringLiteral("0"));
     EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk"));
-    EXPECT_EQ(window->EurPictures[7]->toolTip(), QStringLiteral("2 EUR"));
+    EXPECT_TRUE(window->EurPictures[7]->toolTip().startsWith(QStringLiteral("2 EUR\n")));
 }
 
 // Regression: the EUR coins dropped what lay below a cent, so about every other amount showed

@@ -1,0 +1,44 @@
+#include "core/pieces.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/conversion.h"
+
+namespace {
+
+constexpr std::int64_t kEighthsPerUnit = 100'000'000;
+constexpr std::int64_t kEighthsPerRaw = kEighthsPerUnit / 10'000;
+
+}  // namespace
+
+std::optional<long double> AddPieces(long double amount, Currency face, int pieces) {
+    // Within the Currency range the whole part fits an int64 and nothing below overflows.
+    AmountToCurrency(amount);
+    // Whole units and eighth decimals apart: the subtraction is exact, and the fraction's
+    // binary error is far below half an eighth decimal, so rounding finds the typed digits.
+    const long double whole = std::trunc(amount);
+    std::int64_t units = static_cast<std::int64_t>(whole);
+    std::int64_t eighths =
+        std::llrint((amount - whole) * static_cast<long double>(kEighthsPerUnit));
+
+    const std::int64_t added = face.raw() * pieces;
+    units += added / 10'000;
+    eighths += added % 10'000 * kEighthsPerRaw;
+    units += eighths / kEighthsPerUnit;
+    eighths %= kEighthsPerUnit;
+    if (units > 0 && eighths < 0) {
+        --units;
+        eighths += kEighthsPerUnit;
+    } else if (units < 0 && eighths > 0) {
+        ++units;
+        eighths -= kEighthsPerUnit;
+    }
+    if (pieces < 0 && (units < 0 || eighths < 0)) {
+        return std::nullopt;
+    }
+    const long double result =
+        static_cast<long double>(units) + static_cast<long double>(eighths) / kEighthsPerUnit;
+    AmountToCurrency(result);
+    return result;
+}

@@ -1,0 +1,37 @@
+#include "ui/copy_note.h"
+
+namespace {
+
+constexpr int kGap = 3;
+
+}  // namespace
+
+TCopyNote::TCopyNote(QWidget* parent) : QLabel(QStringLiteral("Skopírované"), parent) {
+    setObjectName(QStringLiteral("CopyNote"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(3);
+    QFont bold = font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    setFont(bold);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(255, 255, 225));
+    colours.setColor(QPalette::WindowText, QColor(0, 100, 0));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    adjustSize();
+    hide();
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(kShowMs);
+    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TCopyNote::ShowBelow(const QWidget* anchor) {
+    const QPoint below = anchor->mapTo(anchor->window(), QPoint(0, anchor->height() + kGap));
+    move(parentWidget()->mapFrom(anchor->window(), below));
+    raise();
+    show();
+    m_hideTimer.start();
+}
