@@ -5,7 +5,7 @@
 #include <iosfwd>
 
 #include "app/conversion_lines.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 // The command line: --help, --version and conversions in a terminal. None of it needs a
 // display, so main handles it before any window or GUI application object exists.

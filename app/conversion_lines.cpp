@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "core/core.h"
-#include "ui/remainder_text.h"
+#include "text/remainder_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 // One amount converted in a terminal exactly as the window converts it, and the lines that
 // show it. Plain functions on plain values: no window, no application object.

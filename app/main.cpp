@@ -3,7 +3,7 @@
 #include "app/error_box.h"
 #include "app/theme.h"
 #include "core/fpu.h"
-#include "ui/pl.h"
+#include "window/pl.h"
 
 int main(int argc, char** argv) {
     // Options and conversions need no display: they never reach the GUI application object.

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/core.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
-#include "ui/pl.h"
+#include "window/pl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 class QMenu;
 class TCalculatorPopup;

@@ -5,9 +5,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/calculator_popup.h"
-#include "ui/number_text.h"
 
 namespace {
 

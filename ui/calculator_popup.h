@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/calculator.h"
+#include "text/calculator.h"
 
 class QKeyEvent;
 class QPushButton;

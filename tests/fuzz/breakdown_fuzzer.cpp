@@ -7,7 +7,7 @@
 
 #include "core/core.h"
 #include "fuzz_support.h"
-#include "ui/remainder_text.h"
+#include "text/remainder_text.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 // A text with everything outside printable ASCII escaped, so that a report shows what was read.
 inline std::string Shown(const QString& text) {

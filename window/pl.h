@@ -20,6 +20,10 @@ class TSpeedButton;
 // The calculator window: two amount fields, every banknote and coin of both currencies with
 // greyed overlays and count labels, the decimals choice, the copy buttons and the footer.
 // Components carry their names as objectName ("ESk", "k5000", "le15", ...).
+// Where the members live: pl.cpp the components, the footer, the pictures' density and the
+// events; pl_breakdown.cpp FormCreate, Prepocet, UpdateBreakdown and the count labels;
+// pl_commands.cpp the click handlers (RG, BSk, BEur, ESk, LL, pictures) and copying;
+// pl_accessible.cpp the screen reader's names and texts; pl_layout.cpp where each picture stands.
 class TPl : public QWidget {
 public:
     static constexpr int kSkCount = 12;

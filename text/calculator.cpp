@@ -1,11 +1,11 @@
-#include "ui/calculator.h"
+#include "text/calculator.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "ui/decimal_to_extended.h"
+#include "core/decimal_to_extended.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <optional>
 
 #include "core/core.h"
+#include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/copy_note.h"
-#include "ui/number_text.h"
 #include "ui/picture.h"
-#include "ui/pl.h"
 #include "ui/radio_group.h"
 #include "ui/tepanel.h"
+#include "window/pl.h"
 
 void TPl::RGPropertiesChange(TRadioGroup*) {
     switch (RG->ItemIndex()) {

@@ -1,4 +1,4 @@
-#include "ui/pl_layout.h"
+#include "window/pl_layout.h"
 
 // clang-format off
 const std::array<TDenominationLayout, 12> kSkLayout = {{

@@ -11,8 +11,8 @@
 
 #include "assets/assets.h"
 #include "ui/picture.h"
-#include "ui/pl.h"
 #include "ui/speed_button.h"
+#include "window/pl.h"
 
 // Runs on the offscreen platform with screens side by side (density_screens.json): "plain" at
 // 100 %, "dense" at 200 % and "between" at 125 %.

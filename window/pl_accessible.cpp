@@ -1,19 +1,20 @@
-#include "ui/pl_accessible.h"
+#include "window/pl_accessible.h"
 
 #include <QLabel>
 #include <algorithm>
 
 #include "core/core.h"
+#include "text/breakdown_summary.h"
+#include "ui/accessible.h"
 #include "ui/amount_edit.h"
-#include "ui/breakdown_summary.h"
 #include "ui/link_label.h"
 #include "ui/picture.h"
 #include "ui/picture_accessible.h"
-#include "ui/pl.h"
-#include "ui/pl_layout.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
+#include "window/pl.h"
+#include "window/pl_layout.h"
 
 namespace {
 
@@ -121,6 +122,27 @@ private:
     int m_side;
     QString m_announced;
 };
+
+// Asked once per class of the object, most derived first; the calculator window has no meta
+// object of its own, so it is asked for as a QWidget.
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TImage")) {
+        return new TPictureAccessible(static_cast<TImage*>(object));
+    }
+    if (className == QLatin1String("TEPanel")) {
+        auto* panel = static_cast<TEPanel*>(object);
+        if (dynamic_cast<TPl*>(panel->parentWidget())) {
+            return new TPanelAccessible(panel);
+        }
+        return nullptr;
+    }
+    if (className == QLatin1String("QWidget")) {
+        if (auto* window = dynamic_cast<TPl*>(object)) {
+            return new TWindowAccessible(window);
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -265,48 +287,6 @@ void TPictureAccessible::doAction(const QString& actionName) {
     }
 }
 
-TLinkAccessible::TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-TLinkLabel* TLinkAccessible::Link() const {
-    return static_cast<TLinkLabel*>(widget());
-}
-
-QString TLinkAccessible::text(QAccessible::Text t) const {
-    switch (t) {
-        case QAccessible::Name:
-            return Link()->accessibleName().isEmpty() ? Link()->text() : Link()->accessibleName();
-        case QAccessible::Value:
-            return Link()->text();
-        case QAccessible::Accelerator:
-            return Link()->Shortcut().toString(QKeySequence::NativeText);
-        default:
-            return QAccessibleWidget::text(t);
-    }
-}
-
-QAccessible::State TLinkAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.linked = true;
-    return state;
-}
-
-QStringList TLinkAccessible::actionNames() const {
-    return {pressAction()};
-}
-
-void TLinkAccessible::doAction(const QString& actionName) {
-    if (actionName == pressAction()) {
-        Link()->Activate();
-    }
-}
-
-QStringList TLinkAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName == pressAction() && !Link()->Shortcut().isEmpty()) {
-        return {Link()->Shortcut().toString(QKeySequence::NativeText)};
-    }
-    return {};
-}
-
 QString TPl::BreakdownSummary(bool sk) const {
     QList<TPieceCount> pieces;
     if (sk) {
@@ -319,6 +299,15 @@ QString TPl::BreakdownSummary(bool sk) const {
         }
     }
     return ::BreakdownSummary(pieces, sk && l0 ? l0->text() : QString());
+}
+
+void InstallWindowAccessibility() {
+    InstallAccessibility();
+    static const bool installed = [] {
+        QAccessible::installFactory(&WindowFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void TPl::UpdateAccessibleTexts() {

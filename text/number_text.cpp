@@ -1,4 +1,4 @@
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/decimal_to_extended.h"
+#include "core/decimal_to_extended.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/calculator.h"
+#include "text/calculator.h"
 
 // Readable failure output for texts.
 void PrintTo(const QString& text, std::ostream* out) {

@@ -14,7 +14,7 @@
 #include "ui/beep.h"
 #include "ui/error_sink.h"
 #include "ui/picture.h"
-#include "ui/pl.h"
+#include "window/pl.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -2,11 +2,11 @@
 #include <QLocale>
 
 #include "core/core.h"
+#include "text/remainder_text.h"
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
-#include "ui/pl.h"
-#include "ui/pl_layout.h"
-#include "ui/remainder_text.h"
+#include "window/pl.h"
+#include "window/pl_layout.h"
 
 void TPl::FormCreate() {
     Rate = kSkPerEur;

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "core/core.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
+#include "text/remainder_text.h"
 #include "ui/radio_group.h"
-#include "ui/remainder_text.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
 #include "window_fixture.h"

@@ -1,4 +1,4 @@
-#include "ui/decimal_to_extended.h"
+#include "core/decimal_to_extended.h"
 
 #include <algorithm>
 #include <cfloat>

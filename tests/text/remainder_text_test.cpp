@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "ui/remainder_text.h"
+#include "text/remainder_text.h"
 
 namespace {
 

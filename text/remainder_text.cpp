@@ -1,4 +1,4 @@
-#include "ui/remainder_text.h"
+#include "text/remainder_text.h"
 
 QString FormatRemainder(std::int64_t raw, QChar decimalSeparator, QChar thousandsSeparator) {
     // Unsigned so that the most negative raw value has a magnitude too.

@@ -6,8 +6,11 @@
 
 class TEPanel;
 class TImage;
-class TLinkLabel;
 class TPl;
+
+// Installs, once, the factory that gives the calculator window, its panel and its pictures
+// their interfaces, beside the widgets' own (InstallAccessibility). Calling it again does nothing.
+void InstallWindowAccessibility();
 
 // The calculator window as a screen reader reads it: a frame named by its caption.
 class TWindowAccessible : public QAccessibleWidget {
@@ -53,19 +56,4 @@ public:
     QStringList actionNames() const override;
     QString localizedActionDescription(const QString& actionName) const override;
     void doAction(const QString& actionName) override;
-};
-
-// The web address in the footer: a link that a screen reader can follow.
-class TLinkAccessible : public QAccessibleWidget {
-public:
-    explicit TLinkAccessible(TLinkLabel* link);
-
-    QString text(QAccessible::Text t) const override;
-    QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
-
-private:
-    TLinkLabel* Link() const;
 };

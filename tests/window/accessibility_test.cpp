@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <utility>
 
-#include "ui/breakdown_summary.h"
+#include "text/breakdown_summary.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"

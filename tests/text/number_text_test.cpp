@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/conversion.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 // Readable failure output for texts.
 void PrintTo(const QString& text, std::ostream* out) {

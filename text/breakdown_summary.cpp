@@ -1,4 +1,4 @@
-#include "ui/breakdown_summary.h"
+#include "text/breakdown_summary.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 // The keys of the pop-up calculator, whether typed or clicked.
 enum class TCalculatorKey {

@@ -1,4 +1,4 @@
-#include "ui/pl.h"
+#include "window/pl.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -11,18 +11,18 @@
 #include <utility>
 
 #include "assets/assets.h"
-#include "ui/accessible.h"
 #include "ui/amount_edit.h"
 #include "ui/copy_note.h"
 #include "ui/count_label.h"
 #include "ui/error_sink.h"
 #include "ui/link_label.h"
 #include "ui/picture.h"
-#include "ui/pl_layout.h"
 #include "ui/radio_group.h"
 #include "ui/shape.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
+#include "window/pl_accessible.h"
+#include "window/pl_layout.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TPl::TPl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
-    InstallAccessibility();
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(kCaption);
     setWindowIcon(AppIcon());
