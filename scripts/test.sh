@@ -3,9 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_WERROR=ON >/dev/null
-cmake --build build-test
-(cd build-test && ctest --output-on-failure)
+cmake --preset test >/dev/null
+cmake --build --preset test
+ctest --preset test
 
 # The core once more as Windows programs, run under Wine (Debian keeps wine64 out of PATH).
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null &&
