@@ -7,11 +7,9 @@
 #include <QStringList>
 #include <ostream>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "tests/support/print_to.h"
 
+// Readable QString values in failure messages.
 namespace {
 
 struct TRun {

@@ -11,12 +11,9 @@
 #include "app/command_line.h"
 #include "app/conversion_lines.h"
 #include "core/math_error.h"
+#include "tests/support/print_to.h"
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // The Slovak locale's separators, as Qt reports them: decimal comma, no-break space.

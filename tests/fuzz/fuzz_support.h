@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/same_number.h"
 #include "text/number_text.h"
 
 // A text with everything outside printable ASCII escaped, so that a report shows what was read.
@@ -61,14 +62,6 @@ inline void Check(bool holds, const char* invariant, const std::string& detail) 
         std::fflush(stderr);
         std::abort();
     }
-}
-
-// Bitwise equality of the 80 value bits, so that -0 differs from 0.
-inline bool SameNumber(const std::optional<long double>& a, const std::optional<long double>& b) {
-    if (!a || !b) {
-        return a.has_value() == b.has_value();
-    }
-    return std::memcmp(&*a, &*b, 10) == 0;
 }
 
 // Every pair of separators a Qt locale has. The pairs of the examples come first, so that the

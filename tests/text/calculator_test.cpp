@@ -10,12 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/print_to.h"
 #include "text/calculator.h"
-
-// Readable failure output for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

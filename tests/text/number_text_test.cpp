@@ -13,12 +13,9 @@
 #include <string>
 
 #include "core/conversion.h"
+#include "tests/support/print_to.h"
+#include "tests/support/same_number.h"
 #include "text/number_text.h"
-
-// Readable failure output for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -39,14 +36,6 @@ std::string Describe(const std::optional<long double>& value) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, *value).ptr;
     return std::string(buffer, end);
-}
-
-// Bitwise equality, so that -0 differs from 0.
-bool SameNumber(const std::optional<long double>& a, const std::optional<long double>& b) {
-    if (!a || !b) {
-        return a.has_value() == b.has_value();
-    }
-    return std::memcmp(&*a, &*b, 10) == 0;
 }
 
 TEST(NumberText, LocaleSeparators) {

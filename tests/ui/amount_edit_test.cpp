@@ -19,14 +19,11 @@
 
 #include "core/conversion.h"
 #include "ink.h"
+#include "tests/support/print_to.h"
+#include "tests/support/two_fields_window.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
-
-// Readable failure output for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -35,27 +32,6 @@ using namespace Qt::Literals::StringLiterals;
 // Qt's Slovak data: decimal comma, no-break space between groups.
 const QLocale kSlovak(QLocale::Slovak, QLocale::Slovakia);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-
-// The Sk and EUR fields and a plain button, in tab order, so that the focus can move.
-class TTestWindow : public QWidget {
-public:
-    TTestWindow() {
-        auto* layout = new QVBoxLayout(this);
-        Sk = new TAmountEdit(this);
-        Eur = new TAmountEdit(this);
-        Eur->SetZeroEmpty(true);
-        Other = new QPushButton(QStringLiteral("other"), this);
-        Other->setFocusPolicy(Qt::StrongFocus);
-        layout->addWidget(Sk);
-        layout->addWidget(Eur);
-        layout->addWidget(Other);
-        resize(240, 140);
-    }
-
-    TAmountEdit* Sk;
-    TAmountEdit* Eur;
-    QPushButton* Other;
-};
 
 // One step of an event script: characters typed one key at a time, a key with modifiers,
 // or a text put on the clipboard.

@@ -13,43 +13,19 @@
 #include <vector>
 
 #include "ink.h"
+#include "tests/support/print_to.h"
+#include "tests/support/two_fields_window.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/calculator_placement.h"
 #include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
 
-// Readable failure output for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
 const QString kGroup = QStringLiteral("\u00A0");  // Qt's Slovak group separator
-
-// The Sk and EUR fields and a plain button, in tab order.
-class TTestWindow : public QWidget {
-public:
-    TTestWindow() {
-        auto* layout = new QVBoxLayout(this);
-        Sk = new TAmountEdit(this);
-        Eur = new TAmountEdit(this);
-        Eur->SetZeroEmpty(true);
-        Other = new QPushButton(QStringLiteral("other"), this);
-        Other->setFocusPolicy(Qt::StrongFocus);
-        layout->addWidget(Sk);
-        layout->addWidget(Eur);
-        layout->addWidget(Other);
-        resize(240, 140);
-    }
-
-    TAmountEdit* Sk;
-    TAmountEdit* Eur;
-    QPushButton* Other;
-};
 
 QWidget* Focused() {
     return QApplication::focusWidget();

@@ -10,20 +10,19 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/core.h"
+#include "tests/support/shorten.h"
+#include "tests/support/watchdog.h"
 #include "text/number_text.h"
 #include "text/remainder_text.h"
 #include "ui/radio_group.h"
@@ -225,13 +224,6 @@ QString RetypedKeys(std::mt19937_64& random) {
     return keys;
 }
 
-// Processor time this thread has used.
-std::int64_t ThreadMilliseconds() {
-    std::timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
-}
-
 std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
     std::mt19937_64 random(seed);
     const auto below = [&random](int n) { return static_cast<int>(random() % std::uint64_t(n)); };
@@ -343,54 +335,6 @@ std::string Describe(const std::vector<TAction>& actions) {
     return list;
 }
 
-// Ends the process with a report when one action runs for kWatchdogLimit: a loop that never
-// returns cannot report itself.
-class TWatchdog {
-public:
-    TWatchdog() : m_thread([this] { Watch(); }) {}
-    ~TWatchdog() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-
-    void Start(const std::string& what) {
-        const std::lock_guard lock(m_mutex);
-        m_what = what;
-        m_since = std::chrono::steady_clock::now();
-        m_running = true;
-    }
-    void Stop() {
-        const std::lock_guard lock(m_mutex);
-        m_running = false;
-    }
-
-private:
-    void Watch() {
-        std::unique_lock lock(m_mutex);
-        while (!m_stop) {
-            m_wake.wait_for(lock, std::chrono::seconds(1));
-            if (m_running && std::chrono::steady_clock::now() - m_since > kWatchdogLimit) {
-                std::fprintf(stderr, "Hang: this action has not returned for %lld s:\n%s\n",
-                             static_cast<long long>(kWatchdogLimit.count()), m_what.c_str());
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stop = false;
-    bool m_running = false;
-    std::string m_what;
-    std::chrono::steady_clock::time_point m_since;
-    std::thread m_thread;
-};
-
 // What the sessions went through, to show that they reach the states worth checking.
 struct TTally {
     std::size_t Actions = 0;
@@ -453,36 +397,11 @@ protected:
     // The shortest list of actions found that still breaks the same invariant: delta debugging,
     // within a budget of replays.
     std::vector<TAction> Shorten(std::vector<TAction> actions, const std::string& invariant) {
-        int budget = 400;
-        const auto stillFails = [&](const std::vector<TAction>& candidate) {
-            --budget;
-            const std::optional<TFailure> failure = Play(candidate, "shortening");
-            return failure && failure->Invariant == invariant;
-        };
-        std::size_t parts = 2;
-        while (actions.size() >= 2 && budget > 0) {
-            const std::size_t chunk = (actions.size() + parts - 1) / parts;
-            bool shortened = false;
-            for (std::size_t start = 0; start < actions.size() && budget > 0; start += chunk) {
-                std::vector<TAction> candidate(actions.begin(), actions.begin() + long(start));
-                candidate.insert(candidate.end(),
-                                 actions.begin() + long(std::min(start + chunk, actions.size())),
-                                 actions.end());
-                if (stillFails(candidate)) {
-                    actions = std::move(candidate);
-                    parts = std::max<std::size_t>(parts - 1, 2);
-                    shortened = true;
-                    break;
-                }
-            }
-            if (!shortened) {
-                if (parts >= actions.size()) {
-                    break;
-                }
-                parts = std::min(parts * 2, actions.size());
-            }
-        }
-        return actions;
+        return ::Shorten<TAction>(
+            std::move(actions), 400, [&](const std::vector<TAction>& candidate) {
+                const std::optional<TFailure> failure = Play(candidate, "shortening");
+                return failure && failure->Invariant == invariant;
+            });
     }
 
     // One seeded session; a failure is reported with the seed and the shortest action list.
@@ -903,7 +822,7 @@ private:
     }
 
     TPl::TUrlOpener m_previousOpener;
-    TWatchdog m_watchdog;
+    TWatchdog m_watchdog{kWatchdogLimit};
     TLastUpdate m_last;
     bool m_stale = false;
     bool m_tallying = false;

@@ -10,16 +10,12 @@
 #include <memory>
 #include <ostream>
 
+#include "tests/support/print_to.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
 #include "ui/picture.h"
 #include "window/pl.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The real window, shown and active, under the Slovak locale, with errors and beeps recorded.
 class WindowTest : public ::testing::Test {
