@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/decimal_to_extended.h"
+#include "text/digits.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ namespace {
 constexpr long double kLimit = 1e4932L;
 
 constexpr int kSignificantDigits = 15;
-
-QString GroupDigits(const QString& digits, QChar thousands) {
-    QString result = digits;
-    for (qsizetype at = result.size() - 3; at > 0; at -= 3) {
-        result.insert(at, thousands);
-    }
-    return result;
-}
 
 // "-" or nothing, then integer digits grouped, then the decimal separator and the rest.
 QString JoinNumber(bool negative, const std::string& integer, const std::string& fraction,
@@ -76,15 +69,8 @@ QString GeneralNumberText(long double value, TSeparators separators, bool groupi
     if (value == 0 || !std::isfinite(value)) {
         return QStringLiteral("0");
     }
-    // d.dddddddddddddde±x: 15 significant digits, correctly rounded.
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string text(buffer, written.ptr);
-    const std::size_t mark = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, mark - 2);
+    auto [digits, exponent] = ScientificDigits(std::fabs(value), kSignificantDigits);
     digits.erase(digits.find_last_not_of('0') + 1);
-    const int exponent = std::stoi(text.substr(mark + 1));
     const bool negative = value < 0;
 
     if (exponent < -4 || exponent >= kSignificantDigits) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/decimal_to_extended.h"
+#include "text/digits.h"
 
 namespace {
 
@@ -75,29 +76,16 @@ std::optional<long double> LargeExponentValue(const QString& text, TSeparators s
     return std::nullopt;
 }
 
-QString GroupDigits(const QString& digits, QChar thousands) {
-    QString result = digits;
-    for (qsizetype at = result.size() - 3; at > 0; at -= 3) {
-        result.insert(at, thousands);
-    }
-    return result;
-}
-
 // The general format with 15 significant digits, as used from 10^18 on: "1,5E20".
 QString ExponentForm(long double value, TSeparators separators) {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, 14);
-    const std::string text(buffer, written.ptr);
-    const std::size_t mark = text.find('e');
-    std::string mantissa = text.substr(0, mark);
-    mantissa.erase(mantissa.find_last_not_of('0') + 1);
-    if (mantissa.back() == '.') {
-        mantissa.pop_back();
-    }
-    const int exponent = std::stoi(text.substr(mark + 1));
+    auto [digits, exponent] = ScientificDigits(std::fabs(value), 15);
+    digits.erase(digits.find_last_not_of('0') + 1);
     QString result = value < 0 ? QStringLiteral("-") : QString();
-    result += QString::fromLatin1(mantissa).replace(u'.', separators.Decimal);
+    result += QChar::fromLatin1(digits[0]);
+    if (digits.size() > 1) {
+        result += separators.Decimal;
+        result += QString::fromLatin1(digits.substr(1));
+    }
     result += u'E';
     result += QString::number(exponent);
     return result;
@@ -257,13 +245,7 @@ QString FormatNumber(long double value, const QString& pattern, TSeparators sepa
     const TPattern format = ReadPattern(pattern);
 
     // 18 significant digits d0.d1...d17 x 10^exponent, correctly rounded (ties to even).
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, 17);
-    const std::string scientific(buffer, written.ptr);
-    const std::size_t mark = scientific.find('e');
-    const std::string significant = scientific.substr(0, 1) + scientific.substr(2, mark - 2);
-    const int exponent = std::stoi(scientific.substr(mark + 1));
+    const auto [significant, exponent] = ScientificDigits(std::fabs(value), 18);
     const int digitCount = static_cast<int>(significant.size());
 
     // Fixed-point digits from the highest integer place down to the last kept decimal.
@@ -325,9 +307,8 @@ TRegrouped RegroupText(const QString& text, int selectionStart, bool grouping,
                !IsExponentMark(result[end])) {
             ++end;
         }
-        for (qsizetype at = end - 3; at > begin; at -= 3) {
-            result.insert(at, separators.Thousands);
-        }
+        result.replace(begin, end - begin,
+                       GroupDigits(result.mid(begin, end - begin), separators.Thousands));
     }
     const qsizetype caret = selectionStart + result.size() - text.size();
     return {result, static_cast<int>(std::clamp<qsizetype>(caret, 0, result.size()))};

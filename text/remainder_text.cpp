@@ -1,5 +1,7 @@
 #include "text/remainder_text.h"
 
+#include "text/digits.h"
+
 QString FormatRemainder(std::int64_t raw, QChar decimalSeparator, QChar thousandsSeparator) {
     // Unsigned so that the most negative raw value has a magnitude too.
     const std::uint64_t magnitude = raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw)
@@ -10,13 +12,7 @@ QString FormatRemainder(std::int64_t raw, QChar decimalSeparator, QChar thousand
         ++hundredths;
     }
     const QString digits = QString::number(hundredths / 100);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += thousandsSeparator;
-        }
-        grouped += digits[i];
-    }
+    const QString grouped = GroupDigits(digits, thousandsSeparator);
     const QString cents = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     const bool negative = raw < 0 && hundredths != 0;
     return (negative ? QStringLiteral("-") : QString()) + grouped + decimalSeparator + cents;
