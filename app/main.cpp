@@ -1,11 +1,17 @@
+#include <QLocale>
+
 #include "app/application.h"
 #include "app/error_box.h"
 #include "app/fpu.h"
 #include "app/theme.h"
+#include "translations/language.h"
+#include "translations/translations.h"
 #include "ui/pl.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
+    // The language follows the desktop's; the number format keeps following the locale.
+    const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
     // After the application object: nothing it loads may leave the FPU in another mode.
     EnsureExtendedPrecision();
     ApplyTheme(app);

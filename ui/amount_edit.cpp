@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -37,7 +38,9 @@ class TNotANumberError : public std::runtime_error {
 public:
     explicit TNotANumberError(const QString& text)
         : std::runtime_error(
-              QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString()) {}
+              QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
+                  .arg(text)
+                  .toStdString()) {}
 };
 
 bool HasPrintableText(const QKeyEvent* event) {
