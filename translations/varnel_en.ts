@@ -28,7 +28,7 @@
     <name>TCalculator</name>
     <message>
         <source>Delenie nulou</source>
-        <translation>Cannot divide by zero</translation>
+        <translation>Division by zero</translation>
     </message>
     <message>
         <source>Neplatný vstup</source>
