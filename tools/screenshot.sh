@@ -2,7 +2,8 @@
 # Takes a screenshot of the real window under a private Xvfb, optionally after typing.
 # Usage: tools/screenshot.sh <varnel-binary> <out.png> [xdotool command [; xdotool command]...]
 # %W in a command stands for the window's id. SCREEN=1 grabs the whole screen, so that pop-ups
-# outside the window show too.
+# outside the window show too. The window speaks the language LANGUAGE names (Slovak when unset),
+# with Slovak number formats either way: LANGUAGE=cs tools/screenshot.sh ...
 # Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345 \; \
 #              mousemove --window %W 152 146 click 1
 set -euo pipefail
@@ -20,7 +21,7 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8 "$binary" &
+LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8 LANGUAGE="${LANGUAGE:-sk}" "$binary" &
 app=$!
 window=$(xdotool search --sync --onlyvisible --name 'Varnel' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool click --window "$window" 1
