@@ -1,7 +1,7 @@
 #include "translations/language.h"
 
 QStringList SpokenLanguages() {
-    return {QStringLiteral("sk"), QStringLiteral("en"), QStringLiteral("cs")};
+    return {QStringLiteral("sk"), QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("hu")};
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages) {

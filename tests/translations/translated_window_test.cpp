@@ -54,6 +54,10 @@ const TLanguageCase kLanguages[] = {
      "Neplatná operace v pohyblivé řádové čárce.",
      "„+“ není platná hodnota v pohyblivé řádové čárce.", "Přetečení v pohyblivé řádové čárce.",
      "Dělení nulou", "Vymazat (C)", "&Kopírovat"},
+    {"hu", "Átváltási árfolyam = 30,1260 Sk/EUR", " Tizedesjegyek száma ", "Másolás (Ctrl+C)",
+     "- bérszámfejtés és járulékok kisvállalkozásoknak", "0,50 EUR: nem szükséges", "5 000 Sk: 2x",
+     "Érvénytelen lebegőpontos művelet.", "„+” nem érvényes lebegőpontos érték.",
+     "Lebegőpontos túlcsordulás.", "Osztás nullával", "Törlés (C)", "&Másolás"},
 };
 
 QString Text(const char* utf8) {
