@@ -14,9 +14,6 @@ public:
     TTranslations(const TTranslations&) = delete;
     TTranslations& operator=(const TTranslations&) = delete;
 
-    // Whether the program's catalogue for the language was found and installed.
-    bool HasProgramCatalogue() const { return m_programLoaded; }
-
 private:
     QTranslator m_program;
     QTranslator m_qt;
