@@ -26,8 +26,9 @@ struct TLanguageCase {
     const char* Decimals;       // the radio group's caption
     const char* CopyHint;       // the copy buttons' tooltip
     const char* Payroll;        // the first product's description in the footer
-    const char* HalfEuroIdle;   // the 0.50 EUR picture's name with nothing typed
-    const char* TwoBigNotes;    // the 5 000 Sk picture's name for 10 000 Sk
+    const char* TwoBigNotes;    // for 10 000 Sk (331,94 EUR): the 5 000 Sk picture's name,
+    const char* TwoCoins;       // the 0.20 EUR picture's name
+    const char* NotNeeded;      // and the 500 EUR picture's name
     const char* TooLarge;       // error box for an amount beyond the breakdown's range
     const char* NotANumber;     // error box on leaving a field holding "+"
     const char* Overflow;       // error box for the core's overflow
@@ -42,22 +43,24 @@ void PrintTo(const TLanguageCase& row, std::ostream* os) {
 
 const TLanguageCase kLanguages[] = {
     {"sk", "Konverzný kurz = 30,1260 Sk/EUR", " Počet desatinných miest ", "Kopíruj (Ctrl+C)",
-     "- mzdy a odvody pre malé firmy", "0,50 EUR: nepotrebné", "5 000 Sk: 2x",
+     "- mzdy a odvody pre malé firmy", "5 000 Sk: 2x", "0,20 EUR: 2x", "500 EUR: nepotrebné",
      "Invalid floating point operation.", "'+' is not a valid floating point value.",
      "Floating point overflow.", "Delenie nulou", "Vymazať (C)", "&Kopírovať"},
     {"en", "Conversion rate = 30.1260 Sk/EUR", " Decimal places ", "Copy (Ctrl+C)",
-     "- payroll and contributions for small businesses", "0.50 EUR: not needed", "5,000 Sk: 2x",
-     "Invalid floating point operation.", "'+' is not a valid floating point value.",
-     "Floating point overflow.", "Division by zero", "Clear (C)", "&Copy"},
+     "- payroll and contributions for small businesses", "5,000 Sk: 2x", "0.20 EUR: 2x",
+     "500 EUR: not needed", "Invalid floating point operation.",
+     "'+' is not a valid floating point value.", "Floating point overflow.", "Division by zero",
+     "Clear (C)", "&Copy"},
     {"cs", "Konverzní kurz = 30,1260 Sk/EUR", " Počet desetinných míst ", "Kopírovat (Ctrl+C)",
-     "- mzdy a odvody pro malé firmy", "0,50 EUR: není potřeba", "5 000 Sk: 2x",
+     "- mzdy a odvody pro malé firmy", "5 000 Sk: 2x", "0,20 EUR: 2x", "500 EUR: není potřeba",
      "Neplatná operace v pohyblivé řádové čárce.",
      "„+“ není platná hodnota v pohyblivé řádové čárce.", "Přetečení v pohyblivé řádové čárce.",
      "Dělení nulou", "Vymazat (C)", "&Kopírovat"},
     {"hu", "Átváltási árfolyam = 30,1260 Sk/EUR", " Tizedesjegyek száma ", "Másolás (Ctrl+C)",
-     "- bérszámfejtés és járulékok kisvállalkozásoknak", "0,50 EUR: nem szükséges", "5 000 Sk: 2x",
-     "Érvénytelen lebegőpontos művelet.", "„+” nem érvényes lebegőpontos érték.",
-     "Lebegőpontos túlcsordulás.", "Osztás nullával", "Törlés (C)", "&Másolás"},
+     "- bérszámfejtés és járulékok kisvállalkozásoknak", "5 000 Sk: 2x", "0,20 EUR: 2x",
+     "500 EUR: nem szükséges", "Érvénytelen lebegőpontos művelet.",
+     "„+” nem érvényes lebegőpontos érték.", "Lebegőpontos túlcsordulás.", "Osztás nullával",
+     "Törlés (C)", "&Másolás"},
 };
 
 QString Text(const char* utf8) {
@@ -108,10 +111,11 @@ TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
     EXPECT_EQ(Label("Label1")->text(), QStringLiteral("Sk"));
     EXPECT_EQ(Label("Label2")->text(), QStringLiteral("EUR"));
 
-    EXPECT_EQ(window->EurPictures[9]->accessibleName(), Text(row.HalfEuroIdle));
     Type(QStringLiteral("10000"));
     EXPECT_EQ(window->SkPictures[0]->accessibleName(), Text(row.TwoBigNotes));
     EXPECT_EQ(window->SkPictures[0]->toolTip(), Text(row.TwoBigNotes));
+    EXPECT_EQ(window->EurPictures[10]->accessibleName(), Text(row.TwoCoins));
+    EXPECT_EQ(window->EurPictures[0]->accessibleName(), Text(row.NotNeeded));
 }
 
 TEST_P(TranslatedWindowTest, ErrorBoxTexts) {
