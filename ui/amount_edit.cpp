@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -40,7 +41,9 @@ class TNotANumberError : public std::runtime_error {
 public:
     explicit TNotANumberError(const QString& text)
         : std::runtime_error(
-              QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString()) {}
+              QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
+                  .arg(text)
+                  .toStdString()) {}
 };
 
 bool HasPrintableText(const QKeyEvent* event) {

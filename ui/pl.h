@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QWidget>
 #include <array>
@@ -21,6 +22,8 @@ class TSpeedButton;
 // greyed overlays and count labels, the decimals choice, the copy buttons and the footer.
 // Components carry their names as objectName ("ESk", "k5000", "le15", ...).
 class TPl : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TPl)
+
 public:
     static constexpr int kSkCount = 12;
     static constexpr int kEurCount = 15;

@@ -7,7 +7,7 @@
 struct TDenominationLayout {
     const char* Picture;  // colour picture component
     const char* Overlay;  // greyed overlay component
-    const char* Face;     // face value as the user reads it
+    const char* Face;     // face value as the user reads it, a source text of TPl::tr
     QPoint PicturePos;
     QRect LabelRect;
     bool LabelRight;  // notes: count right-aligned left of the note; coins: left-aligned

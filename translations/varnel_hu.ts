@@ -1,0 +1,222 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU" sourcelanguage="sk">
+<context>
+    <name>Error</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ismeretlen hiba</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1” nem érvényes lebegőpontos érték</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Érvénytelen lebegőpontos művelet</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Lebegőpontos túlcsordulás</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Lebegőpontos osztás nullával</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculator</name>
+    <message>
+        <source>Delenie nulou</source>
+        <translation>Osztás nullával</translation>
+    </message>
+    <message>
+        <source>Neplatný vstup</source>
+        <translation>Hibás bemenet</translation>
+    </message>
+    <message>
+        <source>Pretečenie</source>
+        <translation>Túlcsordulás</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorPopup</name>
+    <message>
+        <source>Vymazať (C)</source>
+        <translation>Törlés (C)</translation>
+    </message>
+    <message>
+        <source>Zmazať číslicu (Backspace)</source>
+        <translation>Utolsó számjegy törlése (Backspace)</translation>
+    </message>
+    <message>
+        <source>Zmeniť znamienko (_)</source>
+        <translation>Előjelváltás (_)</translation>
+    </message>
+    <message>
+        <source>Druhá odmocnina (Q)</source>
+        <translation>Négyzetgyök (Q)</translation>
+    </message>
+    <message>
+        <source>Prevrátená hodnota (R)</source>
+        <translation>Reciprok (R)</translation>
+    </message>
+    <message>
+        <source>Percentá (%)</source>
+        <translation>Százalék (%)</translation>
+    </message>
+    <message>
+        <source>Výsledok (= alebo Enter)</source>
+        <translation>Eredmény (= vagy Enter)</translation>
+    </message>
+    <message>
+        <source>Prevziať výsledok (Ctrl+Enter)</source>
+        <translation>Eredmény átvétele (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Konverzný kurz = 30,1260 Sk/EUR</source>
+        <translation>Átváltási árfolyam = 30,1260 Sk/EUR</translation>
+    </message>
+    <message>
+        <source>Kopíruj (Ctrl+C)</source>
+        <translation>Másolás (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Počet desatinných miest</source>
+        <translation>Tizedesjegyek száma</translation>
+    </message>
+    <message>
+        <source>mzdy a odvody pre malé firmy</source>
+        <translation>bérszámfejtés és járulékok kisvállalkozásoknak</translation>
+    </message>
+    <message>
+        <source>pokladničná kniha v korunách aj v eurách</source>
+        <translation>pénztárkönyv koronában és euróban is</translation>
+    </message>
+    <message>
+        <source>sklad, faktúry a objednávky</source>
+        <translation>raktár, számlák és megrendelések</translation>
+    </message>
+    <message>
+        <source>%1: nepotrebné</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: nem szükséges</translation>
+    </message>
+    <message>
+        <source>%1: %2x</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;, %2 how many of it the amount needs</extracomment>
+        <translation>%1: %2x</translation>
+    </message>
+    <message>
+        <source>5 000 Sk</source>
+        <translation>5 000 Sk</translation>
+    </message>
+    <message>
+        <source>1 000 Sk</source>
+        <translation>1 000 Sk</translation>
+    </message>
+    <message>
+        <source>500 Sk</source>
+        <translation>500 Sk</translation>
+    </message>
+    <message>
+        <source>200 Sk</source>
+        <translation>200 Sk</translation>
+    </message>
+    <message>
+        <source>100 Sk</source>
+        <translation>100 Sk</translation>
+    </message>
+    <message>
+        <source>50 Sk</source>
+        <translation>50 Sk</translation>
+    </message>
+    <message>
+        <source>20 Sk</source>
+        <translation>20 Sk</translation>
+    </message>
+    <message>
+        <source>10 Sk</source>
+        <translation>10 Sk</translation>
+    </message>
+    <message>
+        <source>5 Sk</source>
+        <translation>5 Sk</translation>
+    </message>
+    <message>
+        <source>2 Sk</source>
+        <translation>2 Sk</translation>
+    </message>
+    <message>
+        <source>1 Sk</source>
+        <translation>1 Sk</translation>
+    </message>
+    <message>
+        <source>0,50 Sk</source>
+        <translation>0,50 Sk</translation>
+    </message>
+    <message>
+        <source>500 EUR</source>
+        <translation>500 EUR</translation>
+    </message>
+    <message>
+        <source>200 EUR</source>
+        <translation>200 EUR</translation>
+    </message>
+    <message>
+        <source>100 EUR</source>
+        <translation>100 EUR</translation>
+    </message>
+    <message>
+        <source>50 EUR</source>
+        <translation>50 EUR</translation>
+    </message>
+    <message>
+        <source>20 EUR</source>
+        <translation>20 EUR</translation>
+    </message>
+    <message>
+        <source>10 EUR</source>
+        <translation>10 EUR</translation>
+    </message>
+    <message>
+        <source>5 EUR</source>
+        <translation>5 EUR</translation>
+    </message>
+    <message>
+        <source>2 EUR</source>
+        <translation>2 EUR</translation>
+    </message>
+    <message>
+        <source>1 EUR</source>
+        <translation>1 EUR</translation>
+    </message>
+    <message>
+        <source>0,50 EUR</source>
+        <translation>0,50 EUR</translation>
+    </message>
+    <message>
+        <source>0,20 EUR</source>
+        <translation>0,20 EUR</translation>
+    </message>
+    <message>
+        <source>0,10 EUR</source>
+        <translation>0,10 EUR</translation>
+    </message>
+    <message>
+        <source>0,05 EUR</source>
+        <translation>0,05 EUR</translation>
+    </message>
+    <message>
+        <source>0,02 EUR</source>
+        <translation>0,02 EUR</translation>
+    </message>
+    <message>
+        <source>0,01 EUR</source>
+        <translation>0,01 EUR</translation>
+    </message>
+</context>
+</TS>
