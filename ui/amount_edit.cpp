@@ -84,7 +84,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setToolTip(QStringLiteral("Alt+Down otvorí kalkulačku"));
+    setToolTip(QCoreApplication::translate("TAmountEdit", "Alt+Down otvorí kalkulačku"));
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
     RenderGuarded();
@@ -594,7 +594,8 @@ QMenu* TAmountEdit::CreateContextMenu() {
         !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
     menu->addSeparator();
     // The only other way in is a key that nothing on screen shows.
-    QAction* calculator = menu->addAction(QStringLiteral("Kalkulačka (Alt+Down)"));
+    QAction* calculator =
+        menu->addAction(QCoreApplication::translate("TAmountEdit", "Kalkulačka (Alt+Down)"));
     calculator->setObjectName(QStringLiteral("calculator"));
     calculator->setEnabled(writable);
     // Once the menu is gone and the focus is back from it; the calculator's keys need it here.

@@ -134,7 +134,7 @@ void TPl::CreateComponents() {
                 Guarded([&] { PictureClick(sender, modifiers); });
             };
             pictures[i]->setCursor(Qt::PointingHandCursor);
-            pictures[i]->setAccessibleDescription(QString::fromUtf8(kPictureClickHintUtf8));
+            pictures[i]->setAccessibleDescription(tr(kPictureClickHintUtf8));
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
             labels[i] =
                 MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
@@ -155,7 +155,7 @@ void TPl::CreateComponents() {
     l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
     l0->setGeometry(25, 224, 69, 16);
     l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l0->setToolTip(QStringLiteral("časť sumy pod najmenšou mincou 0,50 Sk"));
+    l0->setToolTip(tr("časť sumy pod najmenšou mincou 0,50 Sk"));
     l0->setAccessibleDescription(l0->toolTip());
     add(l0);
 

@@ -110,6 +110,6 @@ void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t cou
     }
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
-        picture->setToolTip(text + QLatin1Char('\n') + QString::fromUtf8(kPictureClickHintUtf8));
+        picture->setToolTip(text + QLatin1Char('\n') + tr(kPictureClickHintUtf8));
     }
 }
