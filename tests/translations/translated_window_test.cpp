@@ -14,6 +14,7 @@
 #include "tests/ui/window_fixture.h"
 #include "translations/translations.h"
 #include "ui/calculator_popup.h"
+#include "ui/copy_note.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 
@@ -35,6 +36,12 @@ struct TLanguageCase {
     const char* DividedByZero;  // the pop-up calculator's display after 1/0
     const char* ClearHint;      // the pop-up calculator's C button
     const char* QtCopy;         // Qt's own text: the field's context menu item Copy
+    const char* SkField;        // the Sk field's accessible name
+    const char* NoPieces;       // a breakdown in words for 0
+    const char* SkPieces;       // the Sk breakdown in words for 10 000 Sk
+    const char* Copied;         // the note after a copy
+    const char* DecimalsKey;    // the key that moves to the decimals
+    const char* ClickHint;      // a picture's tooltip's second line
 };
 
 void PrintTo(const TLanguageCase& row, std::ostream* os) {
@@ -42,25 +49,86 @@ void PrintTo(const TLanguageCase& row, std::ostream* os) {
 }
 
 const TLanguageCase kLanguages[] = {
-    {"sk", "Konverzný kurz = 30,1260 Sk/EUR", " Počet desatinných miest ", "Kopíruj (Ctrl+C)",
-     "- mzdy a odvody pre malé firmy", "5 000 Sk: 2x", "0,20 EUR: 2x", "500 EUR: nepotrebné",
-     "Invalid floating point operation.", "'+' is not a valid floating point value.",
-     "Floating point overflow.", "Delenie nulou", "Vymazať (C)", "&Kopírovať"},
-    {"en", "Conversion rate = 30.1260 Sk/EUR", " Decimal places ", "Copy (Ctrl+C)",
-     "- payroll and contributions for small businesses", "5,000 Sk: 2x", "0.20 EUR: 2x",
-     "500 EUR: not needed", "Invalid floating point operation.",
-     "'+' is not a valid floating point value.", "Floating point overflow.", "Division by zero",
-     "Clear (C)", "&Copy"},
-    {"cs", "Konverzní kurz = 30,1260 Sk/EUR", " Počet desetinných míst ", "Kopírovat (Ctrl+C)",
-     "- mzdy a odvody pro malé firmy", "5 000 Sk: 2x", "0,20 EUR: 2x", "500 EUR: není potřeba",
+    {"sk",
+     "Konverzný kurz = 30,1260 Sk/EUR",
+     " Počet desatinných miest ",
+     "Kopíruj (Ctrl+C)",
+     "- mzdy a odvody pre malé firmy",
+     "5 000 Sk: 2x",
+     "0,20 EUR: 2x",
+     "500 EUR: nepotrebné",
+     "Invalid floating point operation.",
+     "'+' is not a valid floating point value.",
+     "Floating point overflow.",
+     "Delenie nulou",
+     "Vymazať (C)",
+     "&Kopírovať",
+     "Suma v Sk",
+     "žiadne bankovky ani mince",
+     "2x 5 000 Sk",
+     "Skopírované",
+     "Alt+P",
+     "Kliknutím pridáte jeden kus, so Shift jeden uberiete"},
+    {"en",
+     "Conversion rate = 30.1260 Sk/EUR",
+     " Decimal places ",
+     "Copy (Ctrl+C)",
+     "- payroll and contributions for small businesses",
+     "5,000 Sk: 2x",
+     "0.20 EUR: 2x",
+     "500 EUR: not needed",
+     "Invalid floating point operation.",
+     "'+' is not a valid floating point value.",
+     "Floating point overflow.",
+     "Division by zero",
+     "Clear (C)",
+     "&Copy",
+     "Amount in Sk",
+     "no banknotes or coins",
+     "2x 5,000 Sk",
+     "Copied",
+     "Alt+D",
+     "Click to add one; Shift+click to take one away"},
+    {"cs",
+     "Konverzní kurz = 30,1260 Sk/EUR",
+     " Počet desetinných míst ",
+     "Kopírovat (Ctrl+C)",
+     "- mzdy a odvody pro malé firmy",
+     "5 000 Sk: 2x",
+     "0,20 EUR: 2x",
+     "500 EUR: není potřeba",
      "Neplatná operace v pohyblivé řádové čárce.",
-     "„+“ není platná hodnota v pohyblivé řádové čárce.", "Přetečení v pohyblivé řádové čárce.",
-     "Dělení nulou", "Vymazat (C)", "&Kopírovat"},
-    {"hu", "Átváltási árfolyam = 30,1260 Sk/EUR", " Tizedesjegyek száma ", "Másolás (Ctrl+C)",
-     "- bérszámfejtés és járulékok kisvállalkozásoknak", "5 000 Sk: 2x", "0,20 EUR: 2x",
-     "500 EUR: nem szükséges", "Érvénytelen lebegőpontos művelet.",
-     "„+” nem érvényes lebegőpontos érték.", "Lebegőpontos túlcsordulás.", "Osztás nullával",
-     "Törlés (C)", "&Másolás"},
+     "„+“ není platná hodnota v pohyblivé řádové čárce.",
+     "Přetečení v pohyblivé řádové čárce.",
+     "Dělení nulou",
+     "Vymazat (C)",
+     "&Kopírovat",
+     "Částka v Sk",
+     "žádné bankovky ani mince",
+     "2x 5 000 Sk",
+     "Zkopírováno",
+     "Alt+P",
+     "Kliknutím přidáte jeden kus, se Shiftem jeden uberete"},
+    {"hu",
+     "Átváltási árfolyam = 30,1260 Sk/EUR",
+     " Tizedesjegyek száma ",
+     "Másolás (Ctrl+C)",
+     "- bérszámfejtés és járulékok kisvállalkozásoknak",
+     "5 000 Sk: 2x",
+     "0,20 EUR: 2x",
+     "500 EUR: nem szükséges",
+     "Érvénytelen lebegőpontos művelet.",
+     "„+” nem érvényes lebegőpontos érték.",
+     "Lebegőpontos túlcsordulás.",
+     "Osztás nullával",
+     "Törlés (C)",
+     "&Másolás",
+     "Összeg (Sk)",
+     "se bankjegy, se érme",
+     "2x 5 000 Sk",
+     "Másolva",
+     "Alt+T",
+     "Kattintással hozzáad egy darabot, Shift+kattintással elvesz egyet"},
 };
 
 QString Text(const char* utf8) {
@@ -110,12 +178,20 @@ TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
     EXPECT_EQ(Label("Label4")->text(), QStringLiteral("Mzdár"));
     EXPECT_EQ(Label("Label1")->text(), QStringLiteral("Sk"));
     EXPECT_EQ(Label("Label2")->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(window->ESk->accessibleName(), Text(row.SkField));
+    EXPECT_EQ(window->BreakdownSummary(true), Text(row.NoPieces));
+    EXPECT_EQ(window->RG->Shortcut(), QKeySequence(Text(row.DecimalsKey)));
 
     Type(QStringLiteral("10000"));
+    EXPECT_EQ(window->BreakdownSummary(true), Text(row.SkPieces));
     EXPECT_EQ(window->SkPictures[0]->accessibleName(), Text(row.TwoBigNotes));
-    EXPECT_EQ(window->SkPictures[0]->toolTip(), Text(row.TwoBigNotes));
+    EXPECT_EQ(window->SkPictures[0]->toolTip(),
+              Text(row.TwoBigNotes) + QLatin1Char('\n') + Text(row.ClickHint));
     EXPECT_EQ(window->EurPictures[10]->accessibleName(), Text(row.TwoCoins));
     EXPECT_EQ(window->EurPictures[0]->accessibleName(), Text(row.NotNeeded));
+
+    QTest::mouseClick(window->BSk, Qt::LeftButton);
+    EXPECT_EQ(window->CopyNote->text(), Text(row.Copied));
 }
 
 TEST_P(TranslatedWindowTest, ErrorBoxTexts) {
