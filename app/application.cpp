@@ -17,7 +17,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ReportError(error);
     } catch (...) {
-        ReportError(std::runtime_error("Unknown error"));
+        ReportError(std::runtime_error(QT_TRANSLATE_NOOP("Error", "Unknown error")));
     }
     return false;
 }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/fpu.h"
+#include "translations/language.h"
+#include "translations/translations.h"
 #include "ui/error_sink.h"
 
 namespace {
@@ -18,7 +20,8 @@ const char* const kProgram = "varnel";
 TCommandLine UsageError(const QString& message) {
     TCommandLine result;
     result.Command = TCommand::UsageError;
-    result.Text = QStringLiteral("%1: %2 Try '%1 --help'.").arg(QLatin1String(kProgram), message);
+    result.Text = QCoreApplication::translate("TCommandLine", "%1: %2 Skúste „%1 --help“.")
+                      .arg(QLatin1String(kProgram), message);
     return result;
 }
 
@@ -61,9 +64,11 @@ public:
     void Convert(const QString& text, const QString& where) {
         const std::optional<long double> amount = ReadAmount(text, m_separators);
         if (!amount) {
-            Report(
-                where +
-                QStringLiteral("'%1' is not a valid floating point value.").arg(Printable(text)));
+            // The window's message for the same mistake.
+            Report(where +
+                   QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
+                       .arg(Printable(text)) +
+                   u'.');
             return;
         }
         try {
@@ -105,34 +110,43 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return {};
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Converts between the Slovak koruna and the euro at 30.1260 Sk/EUR.\n"
-                       "Without arguments it opens the calculator window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption sk(QStringLiteral("sk"),
-                                QStringLiteral("Convert the amounts from Sk to EUR."));
-    const QCommandLineOption eur(QStringLiteral("eur"),
-                                 QStringLiteral("Convert the amounts from EUR to Sk."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TCommandLine",
+        "Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom "
+        "30,1260 Sk/EUR.\nBez argumentov otvorí okno kalkulačky."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("TCommandLine", "Zobrazí tohto pomocníka a skončí."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("TCommandLine", "Zobrazí verziu a skončí."));
+    const QCommandLineOption sk(
+        QStringLiteral("sk"),
+        QCoreApplication::translate("TCommandLine", "Prepočíta sumy zo Sk na EUR."));
+    const QCommandLineOption eur(
+        QStringLiteral("eur"),
+        QCoreApplication::translate("TCommandLine", "Prepočíta sumy z EUR na Sk."));
     const QCommandLineOption decimals(
         {QStringLiteral("d"), QStringLiteral("decimals")},
-        QStringLiteral("Show the amounts with 2, 3 or 4 decimals (default 2)."),
+        QCoreApplication::translate(
+            "TCommandLine", "Zobrazí sumy s 2, 3 alebo 4 desatinnými miestami (predvolene 2)."),
         QStringLiteral("2|3|4"));
     const QCommandLineOption breakdown(
         {QStringLiteral("b"), QStringLiteral("breakdown")},
-        QStringLiteral("Also list the banknotes and coins of both amounts."));
+        QCoreApplication::translate("TCommandLine", "Vypíše aj bankovky a mince oboch súm."));
     parser.addOptions({help, version, sk, eur, decimals, breakdown});
     parser.addPositionalArgument(
-        QStringLiteral("amount"),
-        QStringLiteral("Amounts to convert; - reads them from standard input, one per line."),
-        QStringLiteral("[amount...]"));
+        QCoreApplication::translate("TCommandLine", "suma"),
+        QCoreApplication::translate(
+            "TCommandLine",
+            "Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok."),
+        QCoreApplication::translate("TCommandLine", "[suma...]"));
 
     if (!parser.parse(arguments)) {
         QString message = parser.errorText();
         if (HasNegativeAmountBeforeOptionsEnd(arguments)) {
-            message += QStringLiteral(" Negative amounts go after --.");
+            message +=
+                u' ' + QCoreApplication::translate("TCommandLine", "Záporné sumy patria za --.");
         }
         return UsageError(message);
     }
@@ -149,22 +163,27 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (parser.isSet(sk) && parser.isSet(eur)) {
-        return UsageError(QStringLiteral("--sk and --eur cannot be used together."));
+        return UsageError(
+            QCoreApplication::translate("TCommandLine", "--sk a --eur sa nedajú použiť spolu."));
     }
     if (!parser.isSet(sk) && !parser.isSet(eur)) {
-        return UsageError(QStringLiteral("Give --sk or --eur with the amounts to convert."));
+        return UsageError(QCoreApplication::translate(
+            "TCommandLine", "Zadajte --sk alebo --eur spolu so sumami na prepočet."));
     }
     result.Command = TCommand::Convert;
     result.From = parser.isSet(sk) ? TSide::Sk : TSide::Eur;
     result.WithBreakdown = parser.isSet(breakdown);
     result.Amounts = parser.positionalArguments();
     if (result.Amounts.isEmpty()) {
-        return UsageError(QStringLiteral("No amount given; - reads them from standard input."));
+        return UsageError(QCoreApplication::translate(
+            "TCommandLine", "Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu."));
     }
     if (parser.isSet(decimals)) {
         const QString value = parser.value(decimals);
         if (value != u"2" && value != u"3" && value != u"4") {
-            return UsageError(QStringLiteral("--decimals takes 2, 3 or 4, not '%1'.").arg(value));
+            return UsageError(QCoreApplication::translate(
+                                  "TCommandLine", "--decimals pripúšťa 2, 3 alebo 4, nie „%1“.")
+                                  .arg(value));
         }
         result.Decimals = value.toInt();
     }
@@ -187,16 +206,20 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }
-            converter.Convert(QString::fromUtf8(line), QStringLiteral("line %1: ").arg(lineNumber));
+            converter.Convert(
+                QString::fromUtf8(line),
+                QCoreApplication::translate("TCommandLine", "riadok %1: ").arg(lineNumber));
         }
         if (in.bad()) {
-            converter.Report(QStringLiteral("standard input could not be read."));
+            converter.Report(QCoreApplication::translate(
+                "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
         }
         in.clear();
     }
     out.flush();
     if (!out) {
-        converter.Report(QStringLiteral("standard output could not be written."));
+        converter.Report(QCoreApplication::translate(
+            "TCommandLine", "na štandardný výstup sa nepodarilo zapísať."));
     }
     return converter.Failed() ? kExitFailure : kExitSuccess;
 }
@@ -204,6 +227,8 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
 int RunCommandLine(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     QCoreApplication application(argc, argv);
+    // Before the parser exists, so that its own texts ("Usage:", "Unknown option") follow too.
+    const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
     // The application object may have loaded code that changed the FPU mode.
     EnsureExtendedPrecision();
     const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());

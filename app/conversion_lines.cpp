@@ -1,5 +1,6 @@
 #include "app/conversion_lines.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 
 #include "core/core.h"
@@ -54,7 +55,8 @@ QString PiecesLine(const QString& currency, const std::array<std::int32_t, N>& c
                           FaceText(faceValues[i], separators) + u' ' + currency;
         }
     }
-    const QString list = pieces.isEmpty() ? QStringLiteral("none") : pieces.join(u", ");
+    const QString list = pieces.isEmpty() ? QCoreApplication::translate("TCommandLine", "žiadne")
+                                          : pieces.join(u", ");
     return QStringLiteral("  ") + currency + QStringLiteral(": ") + list;
 }
 

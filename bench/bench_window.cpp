@@ -30,6 +30,8 @@
 #include "bench/first_frame.h"
 #include "bench/process_clock.h"
 #include "core/fpu.h"
+#include "translations/language.h"
+#include "translations/translations.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
@@ -210,6 +212,7 @@ int main(int argc, char** argv) {
     // As the program's main does, with the Slovak locale of its users.
     TBenchApplication app(argc, argv);
     const double appMs = MsSinceProcessStart();
+    const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
     EnsureExtendedPrecision();
     ApplyTheme(app);
     InstallErrorBox();

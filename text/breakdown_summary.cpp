@@ -1,5 +1,6 @@
 #include "text/breakdown_summary.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString BreakdownSummary(const QList<TPieceCount>& pieces, const QString& remainder) {
@@ -10,10 +11,10 @@ QString BreakdownSummary(const QList<TPieceCount>& pieces, const QString& remain
         }
     }
     if (parts.isEmpty()) {
-        parts << QStringLiteral("žiadne bankovky ani mince");
+        parts << QCoreApplication::translate("TPl", "žiadne bankovky ani mince");
     }
     if (!remainder.isEmpty()) {
-        parts << QStringLiteral("zvyšok ") + remainder;
+        parts << QCoreApplication::translate("TPl", "zvyšok %1").arg(remainder);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -1,5 +1,6 @@
 #include "text/calculator.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -170,11 +171,11 @@ TCalculator::TOperator TCalculator::Pending() const {
 QString TCalculator::DisplayText(TSeparators separators) const {
     switch (m_error) {
         case TError::DivisionByZero:
-            return QStringLiteral("Delenie nulou");
+            return QCoreApplication::translate("TCalculator", "Delenie nulou");
         case TError::InvalidInput:
-            return QStringLiteral("Neplatný vstup");
+            return QCoreApplication::translate("TCalculator", "Neplatný vstup");
         case TError::Overflow:
-            return QStringLiteral("Pretečenie");
+            return QCoreApplication::translate("TCalculator", "Pretečenie");
         case TError::None:
             break;
     }

@@ -4,6 +4,8 @@
 # %W in a command stands for the window's id. SCREEN=1 grabs the whole screen, so that pop-ups
 # outside the window show too. QT_SCALE_FACTOR=2 shows the window as on a 200 % screen; the
 # virtual screen then grows to fit it (XVFB_SCREEN=WxHxDEPTH sets it explicitly).
+# The window speaks the language LANGUAGE names (Slovak when unset), with Slovak number
+# formats either way: LANGUAGE=cs tools/screenshot.sh ...
 # Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345 \; \
 #              mousemove --window %W 152 146 click 1
 set -euo pipefail
@@ -23,7 +25,7 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8 "$binary" &
+LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8 LANGUAGE="${LANGUAGE:-sk}" "$binary" &
 app=$!
 window=$(xdotool search --sync --onlyvisible --name 'Varnel' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool click --window "$window" 1

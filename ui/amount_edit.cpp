@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -40,7 +41,9 @@ class TNotANumberError : public std::runtime_error {
 public:
     explicit TNotANumberError(const QString& text)
         : std::runtime_error(
-              QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString()) {}
+              QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
+                  .arg(text)
+                  .toStdString()) {}
 };
 
 bool HasPrintableText(const QKeyEvent* event) {
@@ -81,7 +84,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setToolTip(QStringLiteral("Alt+Down otvorí kalkulačku"));
+    setToolTip(QCoreApplication::translate("TAmountEdit", "Alt+Down otvorí kalkulačku"));
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
     RenderGuarded();
@@ -591,7 +594,8 @@ QMenu* TAmountEdit::CreateContextMenu() {
         !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
     menu->addSeparator();
     // The only other way in is a key that nothing on screen shows.
-    QAction* calculator = menu->addAction(QStringLiteral("Kalkulačka (Alt+Down)"));
+    QAction* calculator =
+        menu->addAction(QCoreApplication::translate("TAmountEdit", "Kalkulačka (Alt+Down)"));
     calculator->setObjectName(QStringLiteral("calculator"));
     calculator->setEnabled(writable);
     // Once the menu is gone and the focus is back from it; the calculator's keys need it here.

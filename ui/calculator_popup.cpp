@@ -34,28 +34,32 @@ struct TButton {
     int Column;
     int RowSpan;
     int ColumnSpan;
-    const char* Hint;  // UTF-8, or nullptr
+    const char* Hint;  // a source text of the TCalculatorPopup context, or nullptr
 };
 
 using K = TCalculatorKey;
 
 // The point's label is the locale's decimal separator, set on opening.
 const TButton kButtons[] = {
-    {"C", K::Clear, 0, 0, 1, 1, "Vymazať (C)"},
-    {"\u2190", K::Backspace, 0, 1, 1, 1, "Zmazať číslicu (Backspace)"},
-    {"\u00B1", K::ChangeSign, 0, 2, 1, 1, "Zmeniť znamienko (_)"},
-    {"\u221A", K::SquareRoot, 0, 3, 1, 1, "Druhá odmocnina (Q)"},
-    {"1/x", K::Reciprocal, 0, 4, 1, 1, "Prevrátená hodnota (R)"},
+    {"C", K::Clear, 0, 0, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Vymazať (C)")},
+    {"\u2190", K::Backspace, 0, 1, 1, 1,
+     QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmazať číslicu (Backspace)")},
+    {"\u00B1", K::ChangeSign, 0, 2, 1, 1,
+     QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmeniť znamienko (_)")},
+    {"\u221A", K::SquareRoot, 0, 3, 1, 1,
+     QT_TRANSLATE_NOOP("TCalculatorPopup", "Druhá odmocnina (Q)")},
+    {"1/x", K::Reciprocal, 0, 4, 1, 1,
+     QT_TRANSLATE_NOOP("TCalculatorPopup", "Prevrátená hodnota (R)")},
     {"7", K::Digit7, 1, 0, 1, 1, nullptr},
     {"8", K::Digit8, 1, 1, 1, 1, nullptr},
     {"9", K::Digit9, 1, 2, 1, 1, nullptr},
     {"\u00F7", K::Divide, 1, 3, 1, 1, nullptr},
-    {"%", K::Percent, 1, 4, 1, 1, "Percentá (%)"},
+    {"%", K::Percent, 1, 4, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Percentá (%)")},
     {"4", K::Digit4, 2, 0, 1, 1, nullptr},
     {"5", K::Digit5, 2, 1, 1, 1, nullptr},
     {"6", K::Digit6, 2, 2, 1, 1, nullptr},
     {"\u00D7", K::Multiply, 2, 3, 1, 1, nullptr},
-    {"=", K::Equals, 2, 4, 2, 1, "Výsledok (= alebo Enter)"},
+    {"=", K::Equals, 2, 4, 2, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Výsledok (= alebo Enter)")},
     {"1", K::Digit1, 3, 0, 1, 1, nullptr},
     {"2", K::Digit2, 3, 1, 1, 1, nullptr},
     {"3", K::Digit3, 3, 2, 1, 1, nullptr},
@@ -63,7 +67,8 @@ const TButton kButtons[] = {
     {"0", K::Digit0, 4, 0, 1, 2, nullptr},
     {",", K::Point, 4, 2, 1, 1, nullptr},
     {"+", K::Add, 4, 3, 1, 1, nullptr},
-    {"OK", std::nullopt, 4, 4, 1, 1, "Prevziať výsledok (Ctrl+Enter)"},
+    {"OK", std::nullopt, 4, 4, 1, 1,
+     QT_TRANSLATE_NOOP("TCalculatorPopup", "Prevziať výsledok (Ctrl+Enter)")},
 };
 
 QRect CellRect(const TButton& button) {
@@ -257,8 +262,9 @@ void TCalculatorPopup::CreateButtons() {
         button->setAutoDefault(false);
         button->setGeometry(CellRect(entry));
         if (entry.Hint) {
-            button->setToolTip(QString::fromUtf8(entry.Hint));
-            button->setAccessibleName(QString::fromUtf8(entry.Hint));
+            const QString hint = QCoreApplication::translate("TCalculatorPopup", entry.Hint);
+            button->setToolTip(hint);
+            button->setAccessibleName(hint);
         }
         // Digits and OK stand out; Clear is red, as on a pocket calculator.
         const bool digit = entry.Key && *entry.Key <= TCalculatorKey::Point;

@@ -1,12 +1,15 @@
 #include "ui/copy_note.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kGap = 3;
 
 }  // namespace
 
-TCopyNote::TCopyNote(QWidget* parent) : QLabel(QStringLiteral("Skopírované"), parent) {
+TCopyNote::TCopyNote(QWidget* parent)
+    : QLabel(QCoreApplication::translate("TCopyNote", "Skopírované"), parent) {
     setObjectName(QStringLiteral("CopyNote"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

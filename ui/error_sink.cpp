@@ -1,9 +1,19 @@
 #include "ui/error_sink.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
 namespace {
+
+// The core has no Qt and reports its failures in these words; marked here so that they reach the
+// catalogues, and looked up when shown.
+[[maybe_unused]] const char* const kCoreErrorTexts[] = {
+    QT_TRANSLATE_NOOP("Error", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Error", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("Error", "Floating point division by zero"),
+};
+
 TErrorSink& Sink() {
     static TErrorSink sink;
     return sink;
@@ -15,7 +25,7 @@ TErrorSink SetErrorSink(TErrorSink sink) {
 }
 
 QString ErrorMessage(const std::exception& error) {
-    QString text = QString::fromUtf8(error.what());
+    QString text = QCoreApplication::translate("Error", error.what());
     if (!text.endsWith(QLatin1Char('.'))) {
         text += QLatin1Char('.');
     }

@@ -1,6 +1,7 @@
 #include "ui/picture_accessible.h"
 
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 
 #include "ui/picture.h"
 
@@ -20,10 +21,10 @@ QStringList PictureActionNames() {
 
 QString PictureActionDescription(const QString& actionName) {
     if (Adds(actionName)) {
-        return QStringLiteral("Pridá jeden kus");
+        return QCoreApplication::translate("TPictureAccessible", "Pridá jeden kus");
     }
     if (actionName == QAccessibleActionInterface::decreaseAction()) {
-        return QStringLiteral("Uberie jeden kus");
+        return QCoreApplication::translate("TPictureAccessible", "Uberie jeden kus");
     }
     return QString();
 }

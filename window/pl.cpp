@@ -26,8 +26,10 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Varnel 1.3 (freeware)") + QString(29, QLatin1Char(' ')) +
-                         QStringLiteral("Konverzný kurz = 30,1260 Sk/EUR ");
+QString Caption() {
+    return QStringLiteral("Varnel 1.3 (freeware)") + QString(29, QLatin1Char(' ')) +
+           TPl::tr("Konverzný kurz = 30,1260 Sk/EUR") + QLatin1Char(' ');
+}
 
 const QColor kNavy(0, 0, 128);
 const QColor kLightYellow(255, 255, 128);
@@ -92,7 +94,7 @@ TPl::TPl(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     InstallWindowAccessibility();
     setObjectName(QStringLiteral("Pl"));
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     setWindowIcon(AppIcon());
     setFixedSize(840, 628);
     setFont(Tahoma(11));
@@ -132,7 +134,7 @@ void TPl::CreateComponents() {
                 Guarded([&] { PictureClick(sender, modifiers); });
             };
             pictures[i]->setCursor(Qt::PointingHandCursor);
-            pictures[i]->setAccessibleDescription(QString::fromUtf8(kPictureClickHintUtf8));
+            pictures[i]->setAccessibleDescription(tr(kPictureClickHintUtf8));
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
             labels[i] =
                 MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
@@ -153,11 +155,11 @@ void TPl::CreateComponents() {
     l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
     l0->setGeometry(25, 224, 69, 16);
     l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l0->setToolTip(QStringLiteral("časť sumy pod najmenšou mincou 0,50 Sk"));
+    l0->setToolTip(tr("časť sumy pod najmenšou mincou 0,50 Sk"));
     l0->setAccessibleDescription(l0->toolTip());
     add(l0);
 
-    const QString hint = QStringLiteral("Kopíruj (Ctrl+C)");
+    const QString hint = tr("Kopíruj (Ctrl+C)");
     BSk = new TSpeedButton(EPanel1);
     BEur = new TSpeedButton(EPanel1);
     for (auto [button, name, x] : {std::tuple{BSk, "BSk", 149}, std::tuple{BEur, "BEur", 584}}) {
@@ -197,7 +199,8 @@ void TPl::CreateComponents() {
     RG = new TRadioGroup(EPanel1);
     RG->setObjectName(QStringLiteral("RG"));
     RG->setGeometry(25, 117, 148, 47);
-    RG->SetCaption(QStringLiteral(" Počet desatinných miest "));
+    // The spaces keep the frame's line off the caption's first and last letters.
+    RG->SetCaption(QLatin1Char(' ') + tr("Počet desatinných miest") + QLatin1Char(' '));
     RG->SetItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     RG->SetColumns(3);
     RG->SetItemIndex(0);
@@ -255,6 +258,7 @@ void TPl::CreateFooter() {
     LL->setCursor(Qt::PointingHandCursor);
     LL->installEventFilter(this);
 
+    // Product names are names and stay as they are; their descriptions are translated.
     const struct {
         const char* nameLabel;
         const char* name;
@@ -262,15 +266,17 @@ void TPl::CreateFooter() {
         const char* description;
         int y;
     } products[] = {
-        {"Label4", "Mzdár", "Label7", "- mzdy a odvody pre malé firmy", 10},
-        {"Label5", "Pokladňa", "Label8", "- pokladničná kniha v korunách aj v eurách", 28},
-        {"Label6", "Skladník", "Label9", "- sklad, faktúry a objednávky", 46},
+        {"Label4", "Mzdár", "Label7", QT_TR_NOOP("mzdy a odvody pre malé firmy"), 10},
+        {"Label5", "Pokladňa", "Label8", QT_TR_NOOP("pokladničná kniha v korunách aj v eurách"),
+         28},
+        {"Label6", "Skladník", "Label9", QT_TR_NOOP("sklad, faktúry a objednávky"), 46},
     };
     for (const auto& product : products) {
         MakeAutoLabel(Panel1, product.nameLabel, QString::fromUtf8(product.name), Tahoma(13, true),
                       kLightYellow, {386, product.y});
-        MakeAutoLabel(Panel1, product.descriptionLabel, QString::fromUtf8(product.description),
-                      Tahoma(13), white, {459, product.y});
+        MakeAutoLabel(Panel1, product.descriptionLabel,
+                      QStringLiteral("- ") + tr(product.description), Tahoma(13), white,
+                      {459, product.y});
     }
     Panel1->findChild<QLabel*>(QStringLiteral("Label6"))->setWordWrap(true);
 }

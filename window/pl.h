@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QWidget>
 #include <array>
@@ -25,6 +26,8 @@ class TSpeedButton;
 // pl_commands.cpp the click handlers (RG, BSk, BEur, ESk, LL, pictures) and copying;
 // pl_accessible.cpp the screen reader's names and texts; pl_layout.cpp where each picture stands.
 class TPl : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TPl)
+
 public:
     static constexpr int kSkCount = 12;
     static constexpr int kEurCount = 15;

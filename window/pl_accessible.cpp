@@ -61,8 +61,8 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return m_side == kSkSide ? QStringLiteral("Bankovky a mince v Sk")
-                                         : QStringLiteral("Bankovky a mince v EUR");
+                return m_side == kSkSide ? TPl::tr("Bankovky a mince v Sk")
+                                         : TPl::tr("Bankovky a mince v EUR");
             case QAccessible::Description:
                 return Summary();
             default:
@@ -291,11 +291,11 @@ QString TPl::BreakdownSummary(bool sk) const {
     QList<TPieceCount> pieces;
     if (sk) {
         for (std::size_t i = 0; i < kSkLayout.size(); ++i) {
-            pieces.append({QString::fromUtf8(kSkLayout[i].Face), SkDenominations[i].Count});
+            pieces.append({tr(kSkLayout[i].Face), SkDenominations[i].Count});
         }
     } else {
         for (std::size_t i = 0; i < kEurLayout.size(); ++i) {
-            pieces.append({QString::fromUtf8(kEurLayout[i].Face), EurDenominations[i].Count});
+            pieces.append({tr(kEurLayout[i].Face), EurDenominations[i].Count});
         }
     }
     return ::BreakdownSummary(pieces, sk && l0 ? l0->text() : QString());
@@ -323,22 +323,27 @@ void TPl::UpdateAccessibleTexts() {
 }
 
 void TPl::SetUpAccessibility() {
-    ESk->setAccessibleName(QStringLiteral("Suma v Sk"));
-    EEur->setAccessibleName(QStringLiteral("Suma v EUR"));
+    ESk->setAccessibleName(tr("Suma v Sk"));
+    EEur->setAccessibleName(tr("Suma v EUR"));
     EPanel1->findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(ESk);
     EPanel1->findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(EEur);
-    BSk->setAccessibleName(QStringLiteral("Kopíruj sumu v Sk"));
-    BEur->setAccessibleName(QStringLiteral("Kopíruj sumu v EUR"));
+    BSk->setAccessibleName(tr("Kopíruj sumu v Sk"));
+    BEur->setAccessibleName(tr("Kopíruj sumu v EUR"));
     Panel1->findChild<TImage*>(QStringLiteral("Image1"))
-        ->setAccessibleName(QStringLiteral("Logo Varnel software"));
+        ->setAccessibleName(tr("Logo Varnel software"));
     Panel1->findChild<TImage*>(QStringLiteral("Image2"))
-        ->setAccessibleName(QStringLiteral("Ruky na klávesnici"));
+        ->setAccessibleName(tr("Ruky na klávesnici"));
 
     // Mnemonics: the keys reach what only the mouse reached, and the tab order stays as it is.
-    BSk->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
-    BEur->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
-    RG->SetShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    // Each language picks letters of its own words; the four must differ.
+    //: Copies the amount in Sk
+    BSk->setShortcut(QKeySequence(tr("Alt+S")));
+    //: Copies the amount in EUR
+    BEur->setShortcut(QKeySequence(tr("Alt+E")));
+    //: Moves to the number of decimal places
+    RG->SetShortcut(QKeySequence(tr("Alt+P")));
     auto* link = static_cast<TLinkLabel*>(LL);
-    link->SetShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
+    //: Opens the web address in the footer
+    link->SetShortcut(QKeySequence(tr("Alt+W")));
     link->OnActivate = [this](TLinkLabel* sender) { LLClick(sender); };
 }

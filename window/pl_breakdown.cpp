@@ -87,26 +87,29 @@ void ShowCount(std::int32_t count, QLabel* label) {
 void TPl::ShowSkCount(int n, QLabel* label) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     ShowCount(SkDenominations[i].Count, label);
-    DescribePicture(SkPictures[i], QString::fromUtf8(kSkLayout[i].Face), SkDenominations[i].Count);
+    DescribePicture(SkPictures[i], tr(kSkLayout[i].Face), SkDenominations[i].Count);
 }
 
 void TPl::ShowEurCount(int n, QLabel* label) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     ShowCount(EurDenominations[i].Count, label);
-    DescribePicture(EurPictures[i], QString::fromUtf8(kEurLayout[i].Face),
-                    EurDenominations[i].Count);
+    DescribePicture(EurPictures[i], tr(kEurLayout[i].Face), EurDenominations[i].Count);
 }
 
 // Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
 // click does. At Sk amount 0 every picture is shown in colour, neither needed nor unneeded: only
 // the denomination is said.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    const QString text =
-        count != 0      ? face + QStringLiteral(": ") + QString::number(count) + QLatin1Char('x')
-        : m_allInColour ? face
-                        : face + QStringLiteral(": nepotrebné");
+    QString text = face;
+    if (count != 0) {
+        //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
+        text = tr("%1: %2x").arg(face, QString::number(count));
+    } else if (!m_allInColour) {
+        //: %1 is a banknote or coin such as "500 Sk"
+        text = tr("%1: nepotrebné").arg(face);
+    }
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
-        picture->setToolTip(text + QLatin1Char('\n') + QString::fromUtf8(kPictureClickHintUtf8));
+        picture->setToolTip(text + QLatin1Char('\n') + tr(kPictureClickHintUtf8));
     }
 }

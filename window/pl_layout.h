@@ -7,7 +7,7 @@
 struct TDenominationLayout {
     const char* Picture;  // colour picture component
     const char* Overlay;  // greyed overlay component
-    const char* Face;     // face value as the user reads it
+    const char* Face;     // face value as the user reads it, a source text of TPl::tr
     QPoint PicturePos;
     QRect LabelRect;
     bool LabelRight;  // notes: count right-aligned left of the note; coins: left-aligned
@@ -15,7 +15,7 @@ struct TDenominationLayout {
 
 // What a click on a picture does, in its tooltip and accessible description (UTF-8).
 inline constexpr char kPictureClickHintUtf8[] =
-    "Kliknutím pridáte jeden kus, so Shift jeden uberiete";
+    QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, so Shift jeden uberiete");
 
 extern const std::array<TDenominationLayout, 12> kSkLayout;
 extern const std::array<TDenominationLayout, 15> kEurLayout;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -9,7 +11,6 @@
 
 #include "tests/support/print_to.h"
 
-// Readable QString values in failure messages.
 namespace {
 
 struct TRun {
@@ -18,15 +19,19 @@ struct TRun {
     QString Err;
 };
 
-// The installed program's way of running: no display of any kind, the Slovak locale.
+// The installed program's way of running: no display of any kind, the Slovak locale, texts in
+// language ("" for the locale's own, Slovak).
 TRun RunVarnel(const QStringList& arguments, const QByteArray& input = {},
-               const QString& outputFile = {}) {
+               const QString& outputFile = {}, const char* language = "en") {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+    if (*language != '\0') {
+        environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty()) {
@@ -104,6 +109,47 @@ TEST(CommandLineProcess, HelpListsTheOptions) {
         EXPECT_TRUE(run.Out.contains(QLatin1String(option))) << option;
     }
     EXPECT_EQ(run.Err, QString());
+}
+
+// Messages and help follow the desktop's language, Qt's own parts too; the numbers keep the
+// locale's format.
+TEST(CommandLineProcess, SpeaksTheDesktopsLanguage) {
+    const struct {
+        const char* name;
+        const char* language;
+        QStringList arguments;
+        const char* input;
+        const char* err;
+    } rows[] = {
+        {"slovak_by_default",
+         "",
+         {"--sk", "--eur", "1"},
+         "",
+         "varnel: --sk a --eur sa nedajú použiť spolu. Skúste „varnel --help“.\n"},
+        {"czech_bad_line_as_the_window_says_it",
+         "cs",
+         {"--sk", "-"},
+         "1\nabc\n",
+         "varnel: řádek 2: „abc“ není platná hodnota v pohyblivé řádové čárce.\n"},
+        {"czech_out_of_range_as_the_window_says_it",
+         "cs",
+         {"--sk", "1e30"},
+         "",
+         "varnel: 1e30: Neplatná operace v pohyblivé řádové čárce.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TRun run = RunVarnel(row.arguments, row.input, {}, row.language);
+        EXPECT_EQ(run.Err, QString::fromUtf8(row.err));
+    }
+
+    const TRun help = RunVarnel({QStringLiteral("--help")}, {}, {}, "cs");
+    EXPECT_TRUE(help.Out.contains(u"Převede částky ze Sk na EUR.")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(u"[částka...]")) << help.Out.toStdString();
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_cs.qm"))) {
+        EXPECT_TRUE(help.Out.startsWith(u"Použití: ")) << help.Out.toStdString();
+    }
 }
 
 // A full disk must not look like success to the script that called the program.

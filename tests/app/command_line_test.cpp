@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -12,9 +14,32 @@
 #include "app/conversion_lines.h"
 #include "core/math_error.h"
 #include "tests/support/print_to.h"
+#include "translations/translations.h"
 
-// Readable QString values in failure messages.
 namespace {
+
+// The expected texts are the English ones, as LANGUAGE=en gives them.
+class TEnglishTexts : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
+        m_translations = std::make_unique<TTranslations>(QStringLiteral("en"));
+    }
+    void TearDown() override {
+        m_translations.reset();
+        m_application.reset();
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[7] = "varnel";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QCoreApplication> m_application;
+    std::unique_ptr<TTranslations> m_translations;
+};
+
+[[maybe_unused]] const ::testing::Environment* const kEnglishTexts =
+    ::testing::AddGlobalTestEnvironment(new TEnglishTexts);
 
 // The Slovak locale's separators, as Qt reports them: decimal comma, no-break space.
 constexpr TSeparators kSlovak{QChar(u','), QChar(0xA0)};

@@ -185,8 +185,11 @@ TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
                   QString::fromUtf8(row.picture100));
         EXPECT_EQ(Plain(sk->text(QAccessible::Description)), QString::fromUtf8(row.skSummary));
         EXPECT_EQ(Plain(eur->text(QAccessible::Description)), QString::fromUtf8(row.eurSummary));
-        // A picture is read once: its tooltip is not read again as its description.
-        EXPECT_TRUE(Of(window->SkPictures[4])->text(QAccessible::Description).isEmpty());
+        // A picture is read once: its tooltip is not read again as its description, which says
+        // only what a click does.
+        const QString description = Of(window->SkPictures[4])->text(QAccessible::Description);
+        EXPECT_FALSE(description.contains(QStringLiteral("100 Sk")));
+        EXPECT_EQ(description, window->SkPictures[4]->accessibleDescription());
     }
 }
 

@@ -1,0 +1,305 @@
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <memory>
+
+#include "app/theme.h"
+#include "core/math_error.h"
+#include "tests/window/window_fixture.h"
+#include "translations/translations.h"
+#include "ui/calculator_popup.h"
+#include "ui/copy_note.h"
+#include "ui/radio_group.h"
+#include "ui/speed_button.h"
+
+namespace {
+
+// What the window says in one language.
+struct TLanguageCase {
+    const char* Language;
+    const char* Rate;           // the caption's second half
+    const char* Decimals;       // the radio group's caption
+    const char* CopyHint;       // the copy buttons' tooltip
+    const char* Payroll;        // the first product's description in the footer
+    const char* TwoBigNotes;    // for 10 000 Sk (331,94 EUR): the 5 000 Sk picture's name,
+    const char* TwoCoins;       // the 0.20 EUR picture's name
+    const char* NotNeeded;      // and the 500 EUR picture's name
+    const char* TooLarge;       // error box for an amount beyond the breakdown's range
+    const char* NotANumber;     // error box on leaving a field holding "+"
+    const char* Overflow;       // error box for the core's overflow
+    const char* DividedByZero;  // the pop-up calculator's display after 1/0
+    const char* ClearHint;      // the pop-up calculator's C button
+    const char* QtCopy;         // Qt's own text: the field's context menu item Copy
+    const char* SkField;        // the Sk field's accessible name
+    const char* NoPieces;       // a breakdown in words for 0
+    const char* SkPieces;       // the Sk breakdown in words for 10 000 Sk
+    const char* Copied;         // the note after a copy
+    const char* DecimalsKey;    // the key that moves to the decimals
+    const char* ClickHint;      // a picture's tooltip's second line
+};
+
+void PrintTo(const TLanguageCase& row, std::ostream* os) {
+    *os << row.Language;
+}
+
+const TLanguageCase kLanguages[] = {
+    {"sk",
+     "Konverzný kurz = 30,1260 Sk/EUR",
+     " Počet desatinných miest ",
+     "Kopíruj (Ctrl+C)",
+     "- mzdy a odvody pre malé firmy",
+     "5 000 Sk: 2x",
+     "0,20 EUR: 2x",
+     "500 EUR: nepotrebné",
+     "Invalid floating point operation.",
+     "'+' is not a valid floating point value.",
+     "Floating point overflow.",
+     "Delenie nulou",
+     "Vymazať (C)",
+     "&Kopírovať",
+     "Suma v Sk",
+     "žiadne bankovky ani mince",
+     "2x 5 000 Sk",
+     "Skopírované",
+     "Alt+P",
+     "Kliknutím pridáte jeden kus, so Shift jeden uberiete"},
+    {"en",
+     "Conversion rate = 30.1260 Sk/EUR",
+     " Decimal places ",
+     "Copy (Ctrl+C)",
+     "- payroll and contributions for small businesses",
+     "5,000 Sk: 2x",
+     "0.20 EUR: 2x",
+     "500 EUR: not needed",
+     "Invalid floating point operation.",
+     "'+' is not a valid floating point value.",
+     "Floating point overflow.",
+     "Division by zero",
+     "Clear (C)",
+     "&Copy",
+     "Amount in Sk",
+     "no banknotes or coins",
+     "2x 5,000 Sk",
+     "Copied",
+     "Alt+D",
+     "Click to add one; Shift+click to take one away"},
+    {"cs",
+     "Konverzní kurz = 30,1260 Sk/EUR",
+     " Počet desetinných míst ",
+     "Kopírovat (Ctrl+C)",
+     "- mzdy a odvody pro malé firmy",
+     "5 000 Sk: 2x",
+     "0,20 EUR: 2x",
+     "500 EUR: není potřeba",
+     "Neplatná operace v pohyblivé řádové čárce.",
+     "„+“ není platná hodnota v pohyblivé řádové čárce.",
+     "Přetečení v pohyblivé řádové čárce.",
+     "Dělení nulou",
+     "Vymazat (C)",
+     "&Kopírovat",
+     "Částka v Sk",
+     "žádné bankovky ani mince",
+     "2x 5 000 Sk",
+     "Zkopírováno",
+     "Alt+P",
+     "Kliknutím přidáte jeden kus, se Shiftem jeden uberete"},
+    {"hu",
+     "Átváltási árfolyam = 30,1260 Sk/EUR",
+     " Tizedesjegyek száma ",
+     "Másolás (Ctrl+C)",
+     "- bérszámfejtés és járulékok kisvállalkozásoknak",
+     "5 000 Sk: 2x",
+     "0,20 EUR: 2x",
+     "500 EUR: nem szükséges",
+     "Érvénytelen lebegőpontos művelet.",
+     "„+” nem érvényes lebegőpontos érték.",
+     "Lebegőpontos túlcsordulás.",
+     "Osztás nullával",
+     "Törlés (C)",
+     "&Másolás",
+     "Összeg (Sk)",
+     "se bankjegy, se érme",
+     "2x 5 000 Sk",
+     "Másolva",
+     "Alt+T",
+     "Kattintással hozzáad egy darabot, Shift+kattintással elvesz egyet"},
+};
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The real window built with one language's catalogues installed, in the program's own font.
+class TranslatedWindowTest : public WindowTest,
+                             public ::testing::WithParamInterface<TLanguageCase> {
+protected:
+    void SetUp() override {
+        ApplyTheme(*qApp);
+        m_translations = std::make_unique<TTranslations>(Text(GetParam().Language));
+        WindowTest::SetUp();
+    }
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        m_translations.reset();
+    }
+
+    QLabel* Label(const char* name) const {
+        return window->findChild<QLabel*>(QLatin1String(name));
+    }
+
+    // Opens the Sk field's calculator and divides by zero.
+    TCalculatorPopup* CalculatorShowingAnError() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        Type(QStringLiteral("1/0="));
+        return window->ESk->Calculator();
+    }
+
+private:
+    std::unique_ptr<TTranslations> m_translations;
+};
+
+TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
+    const TLanguageCase& row = GetParam();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnel 1.3 (freeware)") +
+                                         QString(29, QLatin1Char(' ')) + Text(row.Rate) +
+                                         QLatin1Char(' '));
+    EXPECT_EQ(window->RG->Caption(), Text(row.Decimals));
+    EXPECT_EQ(window->BSk->toolTip(), Text(row.CopyHint));
+    EXPECT_EQ(window->BEur->toolTip(), Text(row.CopyHint));
+    EXPECT_EQ(Label("Label7")->text(), Text(row.Payroll));
+    // Names and symbols stay as they are in every language.
+    EXPECT_EQ(Label("Label4")->text(), QStringLiteral("Mzdár"));
+    EXPECT_EQ(Label("Label1")->text(), QStringLiteral("Sk"));
+    EXPECT_EQ(Label("Label2")->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(window->ESk->accessibleName(), Text(row.SkField));
+    EXPECT_EQ(window->BreakdownSummary(true), Text(row.NoPieces));
+    EXPECT_EQ(window->RG->Shortcut(), QKeySequence(Text(row.DecimalsKey)));
+
+    Type(QStringLiteral("10000"));
+    EXPECT_EQ(window->BreakdownSummary(true), Text(row.SkPieces));
+    EXPECT_EQ(window->SkPictures[0]->accessibleName(), Text(row.TwoBigNotes));
+    EXPECT_EQ(window->SkPictures[0]->toolTip(),
+              Text(row.TwoBigNotes) + QLatin1Char('\n') + Text(row.ClickHint));
+    EXPECT_EQ(window->EurPictures[10]->accessibleName(), Text(row.TwoCoins));
+    EXPECT_EQ(window->EurPictures[0]->accessibleName(), Text(row.NotNeeded));
+
+    QTest::mouseClick(window->BSk, Qt::LeftButton);
+    EXPECT_EQ(window->CopyNote->text(), Text(row.Copied));
+}
+
+TEST_P(TranslatedWindowTest, ErrorBoxTexts) {
+    const TLanguageCase& row = GetParam();
+    Type(QStringLiteral("5"));
+    Key(Qt::Key_Home);
+    Type(QStringLiteral("+"));
+    Key(Qt::Key_End);
+    Key(Qt::Key_Backspace);
+    ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
+    QTest::mouseClick(window->BSk, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(reports, QStringList{Text(row.NotANumber)});
+
+    reports.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("9999999999999999"));
+    Retype(QStringLiteral("1"));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(reports, QStringList{Text(row.TooLarge)});
+
+    EXPECT_EQ(ErrorMessage(TMathError::Overflow()), Text(row.Overflow));
+}
+
+TEST_P(TranslatedWindowTest, PopUpCalculatorTexts) {
+    const TLanguageCase& row = GetParam();
+    TCalculatorPopup* popup = CalculatorShowingAnError();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->DisplayText(), Text(row.DividedByZero));
+    QPushButton* clear = nullptr;
+    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("C")) {
+            clear = button;
+        }
+    }
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->toolTip(), Text(row.ClearHint));
+    EXPECT_EQ(clear->accessibleName(), Text(row.ClearHint));
+}
+
+TEST_P(TranslatedWindowTest, QtsOwnTextsInTheSameLanguage) {
+    const TLanguageCase& row = GetParam();
+    const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                              QStringLiteral("/qtbase_") + Text(row.Language) +
+                              QStringLiteral(".qm");
+    if (!QFileInfo::exists(catalogue)) {
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    }
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                window->ESk->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->ESk, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text().section(QLatin1Char('\t'), 0, 0), Text(row.QtCopy));
+    menu->close();
+}
+
+// Texts stand in places of fixed size; a longer translation must still fit.
+TEST_P(TranslatedWindowTest, NothingClipped) {
+    ASSERT_EQ(window->font().family(), QStringLiteral("Tahoma"));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+        const QRect within = label->parentWidget()->rect();
+        EXPECT_TRUE(within.contains(label->geometry()));
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->contentsRect().width()),
+                      label->contentsRect().height());
+        } else {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->contentsRect().width());
+        }
+    }
+
+    // The group's caption stands in a gap of its frame's top line, 3 pixels in from each side.
+    const TRadioGroup* group = window->RG;
+    EXPECT_LE(group->fontMetrics().horizontalAdvance(group->Caption()), group->width() - 6);
+
+    // The calculator's display texts show in the field itself, between its text margins (2
+    // pixels a side and 2 for the caret), and on the pop-up's display beside the operator sign
+    // in the smallest size the pop-up falls back to.
+    TCalculatorPopup* popup = CalculatorShowingAnError();
+    ASSERT_NE(popup, nullptr);
+    const QStringList errors = {
+        QCoreApplication::translate("TCalculator", "Delenie nulou"),
+        QCoreApplication::translate("TCalculator", "Neplatný vstup"),
+        QCoreApplication::translate("TCalculator", "Pretečenie"),
+    };
+    TAmountEdit* field = window->ESk;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const int fieldRoom =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 6;
+    QFont smallest = popup->font();
+    smallest.setBold(true);
+    smallest.setPixelSize(9);
+    const int popupRoom = TCalculatorPopup::kWidth - 2 * 4 - 2 * 4 -
+                          popup->fontMetrics().horizontalAdvance(QChar(0x00D7)) - 2;
+    for (const QString& error : errors) {
+        SCOPED_TRACE(error.toStdString());
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(error), fieldRoom);
+        EXPECT_LE(QFontMetrics(smallest).horizontalAdvance(error), popupRoom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& language) { return std::string(language.param.Language); });
+
+}  // namespace

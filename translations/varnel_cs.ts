@@ -1,0 +1,404 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="sk">
+<context>
+    <name>Error</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ není platná hodnota v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operace v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Přetečení v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dělení nulou v pohyblivé řádové čárce</translation>
+    </message>
+</context>
+<context>
+    <name>TAmountEdit</name>
+    <message>
+        <source>Alt+Down otvorí kalkulačku</source>
+        <translation>Alt+Down otevře kalkulačku</translation>
+    </message>
+    <message>
+        <source>Kalkulačka (Alt+Down)</source>
+        <translation>Kalkulačka (Alt+Down)</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculator</name>
+    <message>
+        <source>Delenie nulou</source>
+        <translation>Dělení nulou</translation>
+    </message>
+    <message>
+        <source>Neplatný vstup</source>
+        <translation>Neplatný vstup</translation>
+    </message>
+    <message>
+        <source>Pretečenie</source>
+        <translation>Přetečení</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorPopup</name>
+    <message>
+        <source>Vymazať (C)</source>
+        <translation>Vymazat (C)</translation>
+    </message>
+    <message>
+        <source>Zmazať číslicu (Backspace)</source>
+        <translation>Smazat číslici (Backspace)</translation>
+    </message>
+    <message>
+        <source>Zmeniť znamienko (_)</source>
+        <translation>Změnit znaménko (_)</translation>
+    </message>
+    <message>
+        <source>Druhá odmocnina (Q)</source>
+        <translation>Druhá odmocnina (Q)</translation>
+    </message>
+    <message>
+        <source>Prevrátená hodnota (R)</source>
+        <translation>Převrácená hodnota (R)</translation>
+    </message>
+    <message>
+        <source>Percentá (%)</source>
+        <translation>Procenta (%)</translation>
+    </message>
+    <message>
+        <source>Výsledok (= alebo Enter)</source>
+        <translation>Výsledek (= nebo Enter)</translation>
+    </message>
+    <message>
+        <source>Prevziať výsledok (Ctrl+Enter)</source>
+        <translation>Převzít výsledek (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1: %2 Skúste „%1 --help“.</source>
+        <translation>%1: %2 Zkuste „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom 30,1260 Sk/EUR.
+Bez argumentov otvorí okno kalkulačky.</source>
+        <translation>Převádí částky mezi slovenskou korunou a eurem konverzním kurzem 30,1260 Sk/EUR.
+Bez argumentů otevře okno kalkulačky.</translation>
+    </message>
+    <message>
+        <source>Zobrazí tohto pomocníka a skončí.</source>
+        <translation>Zobrazí tuto nápovědu a skončí.</translation>
+    </message>
+    <message>
+        <source>Zobrazí verziu a skončí.</source>
+        <translation>Zobrazí verzi a skončí.</translation>
+    </message>
+    <message>
+        <source>Prepočíta sumy zo Sk na EUR.</source>
+        <translation>Převede částky ze Sk na EUR.</translation>
+    </message>
+    <message>
+        <source>Prepočíta sumy z EUR na Sk.</source>
+        <translation>Převede částky z EUR na Sk.</translation>
+    </message>
+    <message>
+        <source>Zobrazí sumy s 2, 3 alebo 4 desatinnými miestami (predvolene 2).</source>
+        <translation>Zobrazí částky se 2, 3 nebo 4 desetinnými místy (výchozí 2).</translation>
+    </message>
+    <message>
+        <source>Vypíše aj bankovky a mince oboch súm.</source>
+        <translation>Vypíše i bankovky a mince obou částek.</translation>
+    </message>
+    <message>
+        <source>suma</source>
+        <translation>částka</translation>
+    </message>
+    <message>
+        <source>Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok.</source>
+        <translation>Částky k převodu; - je čte ze standardního vstupu, jednu na řádek.</translation>
+    </message>
+    <message>
+        <source>[suma...]</source>
+        <translation>[částka...]</translation>
+    </message>
+    <message>
+        <source>Záporné sumy patria za --.</source>
+        <translation>Záporné částky patří za --.</translation>
+    </message>
+    <message>
+        <source>--sk a --eur sa nedajú použiť spolu.</source>
+        <translation>--sk a --eur nelze použít současně.</translation>
+    </message>
+    <message>
+        <source>Zadajte --sk alebo --eur spolu so sumami na prepočet.</source>
+        <translation>Zadejte --sk nebo --eur spolu s částkami k převodu.</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu.</source>
+        <translation>Není zadána žádná částka; - je čte ze standardního vstupu.</translation>
+    </message>
+    <message>
+        <source>--decimals pripúšťa 2, 3 alebo 4, nie „%1“.</source>
+        <translation>--decimals připouští 2, 3 nebo 4, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>riadok %1: </source>
+        <translation>řádek %1: </translation>
+    </message>
+    <message>
+        <source>štandardný vstup sa nepodarilo prečítať.</source>
+        <translation>standardní vstup se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>na štandardný výstup sa nepodarilo zapísať.</source>
+        <translation>na standardní výstup se nepodařilo zapsat.</translation>
+    </message>
+    <message>
+        <source>žiadne</source>
+        <translation>žádné</translation>
+    </message>
+</context>
+<context>
+    <name>TCopyNote</name>
+    <message>
+        <source>Skopírované</source>
+        <translation>Zkopírováno</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureAccessible</name>
+    <message>
+        <source>Pridá jeden kus</source>
+        <translation>Přidá jeden kus</translation>
+    </message>
+    <message>
+        <source>Uberie jeden kus</source>
+        <translation>Ubere jeden kus</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Konverzný kurz = 30,1260 Sk/EUR</source>
+        <translation>Konverzní kurz = 30,1260 Sk/EUR</translation>
+    </message>
+    <message>
+        <source>Kopíruj (Ctrl+C)</source>
+        <translation>Kopírovat (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Počet desatinných miest</source>
+        <translation>Počet desetinných míst</translation>
+    </message>
+    <message>
+        <source>mzdy a odvody pre malé firmy</source>
+        <translation>mzdy a odvody pro malé firmy</translation>
+    </message>
+    <message>
+        <source>pokladničná kniha v korunách aj v eurách</source>
+        <translation>pokladní kniha v korunách i v eurech</translation>
+    </message>
+    <message>
+        <source>sklad, faktúry a objednávky</source>
+        <translation>sklad, faktury a objednávky</translation>
+    </message>
+    <message>
+        <source>%1: nepotrebné</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: není potřeba</translation>
+    </message>
+    <message>
+        <source>%1: %2x</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;, %2 how many of it the amount needs</extracomment>
+        <translation>%1: %2x</translation>
+    </message>
+    <message>
+        <source>5 000 Sk</source>
+        <translation>5 000 Sk</translation>
+    </message>
+    <message>
+        <source>1 000 Sk</source>
+        <translation>1 000 Sk</translation>
+    </message>
+    <message>
+        <source>500 Sk</source>
+        <translation>500 Sk</translation>
+    </message>
+    <message>
+        <source>200 Sk</source>
+        <translation>200 Sk</translation>
+    </message>
+    <message>
+        <source>100 Sk</source>
+        <translation>100 Sk</translation>
+    </message>
+    <message>
+        <source>50 Sk</source>
+        <translation>50 Sk</translation>
+    </message>
+    <message>
+        <source>20 Sk</source>
+        <translation>20 Sk</translation>
+    </message>
+    <message>
+        <source>10 Sk</source>
+        <translation>10 Sk</translation>
+    </message>
+    <message>
+        <source>5 Sk</source>
+        <translation>5 Sk</translation>
+    </message>
+    <message>
+        <source>2 Sk</source>
+        <translation>2 Sk</translation>
+    </message>
+    <message>
+        <source>1 Sk</source>
+        <translation>1 Sk</translation>
+    </message>
+    <message>
+        <source>0,50 Sk</source>
+        <translation>0,50 Sk</translation>
+    </message>
+    <message>
+        <source>500 EUR</source>
+        <translation>500 EUR</translation>
+    </message>
+    <message>
+        <source>200 EUR</source>
+        <translation>200 EUR</translation>
+    </message>
+    <message>
+        <source>100 EUR</source>
+        <translation>100 EUR</translation>
+    </message>
+    <message>
+        <source>50 EUR</source>
+        <translation>50 EUR</translation>
+    </message>
+    <message>
+        <source>20 EUR</source>
+        <translation>20 EUR</translation>
+    </message>
+    <message>
+        <source>10 EUR</source>
+        <translation>10 EUR</translation>
+    </message>
+    <message>
+        <source>5 EUR</source>
+        <translation>5 EUR</translation>
+    </message>
+    <message>
+        <source>2 EUR</source>
+        <translation>2 EUR</translation>
+    </message>
+    <message>
+        <source>1 EUR</source>
+        <translation>1 EUR</translation>
+    </message>
+    <message>
+        <source>0,50 EUR</source>
+        <translation>0,50 EUR</translation>
+    </message>
+    <message>
+        <source>0,20 EUR</source>
+        <translation>0,20 EUR</translation>
+    </message>
+    <message>
+        <source>0,10 EUR</source>
+        <translation>0,10 EUR</translation>
+    </message>
+    <message>
+        <source>0,05 EUR</source>
+        <translation>0,05 EUR</translation>
+    </message>
+    <message>
+        <source>0,02 EUR</source>
+        <translation>0,02 EUR</translation>
+    </message>
+    <message>
+        <source>0,01 EUR</source>
+        <translation>0,01 EUR</translation>
+    </message>
+    <message>
+        <source>žiadne bankovky ani mince</source>
+        <translation>žádné bankovky ani mince</translation>
+    </message>
+    <message>
+        <source>zvyšok %1</source>
+        <translation>zbytek %1</translation>
+    </message>
+    <message>
+        <source>časť sumy pod najmenšou mincou 0,50 Sk</source>
+        <translation>část částky pod nejmenší mincí 0,50 Sk</translation>
+    </message>
+    <message>
+        <source>Bankovky a mince v Sk</source>
+        <translation>Bankovky a mince v Sk</translation>
+    </message>
+    <message>
+        <source>Bankovky a mince v EUR</source>
+        <translation>Bankovky a mince v EUR</translation>
+    </message>
+    <message>
+        <source>Suma v Sk</source>
+        <translation>Částka v Sk</translation>
+    </message>
+    <message>
+        <source>Suma v EUR</source>
+        <translation>Částka v EUR</translation>
+    </message>
+    <message>
+        <source>Kopíruj sumu v Sk</source>
+        <translation>Kopírovat částku v Sk</translation>
+    </message>
+    <message>
+        <source>Kopíruj sumu v EUR</source>
+        <translation>Kopírovat částku v EUR</translation>
+    </message>
+    <message>
+        <source>Logo Varnel software</source>
+        <translation>Logo Varnel software</translation>
+    </message>
+    <message>
+        <source>Ruky na klávesnici</source>
+        <translation>Ruce na klávesnici</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <extracomment>Copies the amount in Sk</extracomment>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Alt+E</source>
+        <extracomment>Copies the amount in EUR</extracomment>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <extracomment>Moves to the number of decimal places</extracomment>
+        <translation>Alt+P</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <extracomment>Opens the web address in the footer</extracomment>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
+        <translation>Kliknutím přidáte jeden kus, se Shiftem jeden uberete</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,404 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk">
+<context>
+    <name>Error</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+</context>
+<context>
+    <name>TAmountEdit</name>
+    <message>
+        <source>Alt+Down otvorí kalkulačku</source>
+        <translation>Alt+Down opens the calculator</translation>
+    </message>
+    <message>
+        <source>Kalkulačka (Alt+Down)</source>
+        <translation>Calculator (Alt+Down)</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculator</name>
+    <message>
+        <source>Delenie nulou</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>Neplatný vstup</source>
+        <translation>Invalid input</translation>
+    </message>
+    <message>
+        <source>Pretečenie</source>
+        <translation>Overflow</translation>
+    </message>
+</context>
+<context>
+    <name>TCalculatorPopup</name>
+    <message>
+        <source>Vymazať (C)</source>
+        <translation>Clear (C)</translation>
+    </message>
+    <message>
+        <source>Zmazať číslicu (Backspace)</source>
+        <translation>Delete last digit (Backspace)</translation>
+    </message>
+    <message>
+        <source>Zmeniť znamienko (_)</source>
+        <translation>Change sign (_)</translation>
+    </message>
+    <message>
+        <source>Druhá odmocnina (Q)</source>
+        <translation>Square root (Q)</translation>
+    </message>
+    <message>
+        <source>Prevrátená hodnota (R)</source>
+        <translation>Reciprocal (R)</translation>
+    </message>
+    <message>
+        <source>Percentá (%)</source>
+        <translation>Percent (%)</translation>
+    </message>
+    <message>
+        <source>Výsledok (= alebo Enter)</source>
+        <translation>Result (= or Enter)</translation>
+    </message>
+    <message>
+        <source>Prevziať výsledok (Ctrl+Enter)</source>
+        <translation>Use result (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1: %2 Skúste „%1 --help“.</source>
+        <translation>%1: %2 Try &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom 30,1260 Sk/EUR.
+Bez argumentov otvorí okno kalkulačky.</source>
+        <translation>Converts between the Slovak koruna and the euro at 30.1260 Sk/EUR.
+Without arguments it opens the calculator window.</translation>
+    </message>
+    <message>
+        <source>Zobrazí tohto pomocníka a skončí.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Zobrazí verziu a skončí.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Prepočíta sumy zo Sk na EUR.</source>
+        <translation>Convert the amounts from Sk to EUR.</translation>
+    </message>
+    <message>
+        <source>Prepočíta sumy z EUR na Sk.</source>
+        <translation>Convert the amounts from EUR to Sk.</translation>
+    </message>
+    <message>
+        <source>Zobrazí sumy s 2, 3 alebo 4 desatinnými miestami (predvolene 2).</source>
+        <translation>Show the amounts with 2, 3 or 4 decimals (default 2).</translation>
+    </message>
+    <message>
+        <source>Vypíše aj bankovky a mince oboch súm.</source>
+        <translation>Also list the banknotes and coins of both amounts.</translation>
+    </message>
+    <message>
+        <source>suma</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok.</source>
+        <translation>Amounts to convert; - reads them from standard input, one per line.</translation>
+    </message>
+    <message>
+        <source>[suma...]</source>
+        <translation>[amount...]</translation>
+    </message>
+    <message>
+        <source>Záporné sumy patria za --.</source>
+        <translation>Negative amounts go after --.</translation>
+    </message>
+    <message>
+        <source>--sk a --eur sa nedajú použiť spolu.</source>
+        <translation>--sk and --eur cannot be used together.</translation>
+    </message>
+    <message>
+        <source>Zadajte --sk alebo --eur spolu so sumami na prepočet.</source>
+        <translation>Give --sk or --eur with the amounts to convert.</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu.</source>
+        <translation>No amount given; - reads them from standard input.</translation>
+    </message>
+    <message>
+        <source>--decimals pripúšťa 2, 3 alebo 4, nie „%1“.</source>
+        <translation>--decimals takes 2, 3 or 4, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>riadok %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>štandardný vstup sa nepodarilo prečítať.</source>
+        <translation>standard input could not be read.</translation>
+    </message>
+    <message>
+        <source>na štandardný výstup sa nepodarilo zapísať.</source>
+        <translation>standard output could not be written.</translation>
+    </message>
+    <message>
+        <source>žiadne</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>TCopyNote</name>
+    <message>
+        <source>Skopírované</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureAccessible</name>
+    <message>
+        <source>Pridá jeden kus</source>
+        <translation>Adds one</translation>
+    </message>
+    <message>
+        <source>Uberie jeden kus</source>
+        <translation>Takes one away</translation>
+    </message>
+</context>
+<context>
+    <name>TPl</name>
+    <message>
+        <source>Konverzný kurz = 30,1260 Sk/EUR</source>
+        <translation>Conversion rate = 30.1260 Sk/EUR</translation>
+    </message>
+    <message>
+        <source>Kopíruj (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Počet desatinných miest</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>mzdy a odvody pre malé firmy</source>
+        <translation>payroll and contributions for small businesses</translation>
+    </message>
+    <message>
+        <source>pokladničná kniha v korunách aj v eurách</source>
+        <translation>cash book in both koruna and euro</translation>
+    </message>
+    <message>
+        <source>sklad, faktúry a objednávky</source>
+        <translation>stock, invoices and orders</translation>
+    </message>
+    <message>
+        <source>%1: nepotrebné</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: not needed</translation>
+    </message>
+    <message>
+        <source>%1: %2x</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;, %2 how many of it the amount needs</extracomment>
+        <translation>%1: %2x</translation>
+    </message>
+    <message>
+        <source>5 000 Sk</source>
+        <translation>5,000 Sk</translation>
+    </message>
+    <message>
+        <source>1 000 Sk</source>
+        <translation>1,000 Sk</translation>
+    </message>
+    <message>
+        <source>500 Sk</source>
+        <translation>500 Sk</translation>
+    </message>
+    <message>
+        <source>200 Sk</source>
+        <translation>200 Sk</translation>
+    </message>
+    <message>
+        <source>100 Sk</source>
+        <translation>100 Sk</translation>
+    </message>
+    <message>
+        <source>50 Sk</source>
+        <translation>50 Sk</translation>
+    </message>
+    <message>
+        <source>20 Sk</source>
+        <translation>20 Sk</translation>
+    </message>
+    <message>
+        <source>10 Sk</source>
+        <translation>10 Sk</translation>
+    </message>
+    <message>
+        <source>5 Sk</source>
+        <translation>5 Sk</translation>
+    </message>
+    <message>
+        <source>2 Sk</source>
+        <translation>2 Sk</translation>
+    </message>
+    <message>
+        <source>1 Sk</source>
+        <translation>1 Sk</translation>
+    </message>
+    <message>
+        <source>0,50 Sk</source>
+        <translation>0.50 Sk</translation>
+    </message>
+    <message>
+        <source>500 EUR</source>
+        <translation>500 EUR</translation>
+    </message>
+    <message>
+        <source>200 EUR</source>
+        <translation>200 EUR</translation>
+    </message>
+    <message>
+        <source>100 EUR</source>
+        <translation>100 EUR</translation>
+    </message>
+    <message>
+        <source>50 EUR</source>
+        <translation>50 EUR</translation>
+    </message>
+    <message>
+        <source>20 EUR</source>
+        <translation>20 EUR</translation>
+    </message>
+    <message>
+        <source>10 EUR</source>
+        <translation>10 EUR</translation>
+    </message>
+    <message>
+        <source>5 EUR</source>
+        <translation>5 EUR</translation>
+    </message>
+    <message>
+        <source>2 EUR</source>
+        <translation>2 EUR</translation>
+    </message>
+    <message>
+        <source>1 EUR</source>
+        <translation>1 EUR</translation>
+    </message>
+    <message>
+        <source>0,50 EUR</source>
+        <translation>0.50 EUR</translation>
+    </message>
+    <message>
+        <source>0,20 EUR</source>
+        <translation>0.20 EUR</translation>
+    </message>
+    <message>
+        <source>0,10 EUR</source>
+        <translation>0.10 EUR</translation>
+    </message>
+    <message>
+        <source>0,05 EUR</source>
+        <translation>0.05 EUR</translation>
+    </message>
+    <message>
+        <source>0,02 EUR</source>
+        <translation>0.02 EUR</translation>
+    </message>
+    <message>
+        <source>0,01 EUR</source>
+        <translation>0.01 EUR</translation>
+    </message>
+    <message>
+        <source>žiadne bankovky ani mince</source>
+        <translation>no banknotes or coins</translation>
+    </message>
+    <message>
+        <source>zvyšok %1</source>
+        <translation>remainder %1</translation>
+    </message>
+    <message>
+        <source>časť sumy pod najmenšou mincou 0,50 Sk</source>
+        <translation>the part of the amount below the smallest coin, 0.50 Sk</translation>
+    </message>
+    <message>
+        <source>Bankovky a mince v Sk</source>
+        <translation>Banknotes and coins in Sk</translation>
+    </message>
+    <message>
+        <source>Bankovky a mince v EUR</source>
+        <translation>Banknotes and coins in EUR</translation>
+    </message>
+    <message>
+        <source>Suma v Sk</source>
+        <translation>Amount in Sk</translation>
+    </message>
+    <message>
+        <source>Suma v EUR</source>
+        <translation>Amount in EUR</translation>
+    </message>
+    <message>
+        <source>Kopíruj sumu v Sk</source>
+        <translation>Copy the amount in Sk</translation>
+    </message>
+    <message>
+        <source>Kopíruj sumu v EUR</source>
+        <translation>Copy the amount in EUR</translation>
+    </message>
+    <message>
+        <source>Logo Varnel software</source>
+        <translation>Varnel software logo</translation>
+    </message>
+    <message>
+        <source>Ruky na klávesnici</source>
+        <translation>Hands on a keyboard</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <extracomment>Copies the amount in Sk</extracomment>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Alt+E</source>
+        <extracomment>Copies the amount in EUR</extracomment>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <extracomment>Moves to the number of decimal places</extracomment>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <extracomment>Opens the web address in the footer</extracomment>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
+        <translation>Click to add one; Shift+click to take one away</translation>
+    </message>
+</context>
+</TS>
