@@ -116,6 +116,8 @@ private:
     // Leaves the editing state once the window's focus has moved on without a focus loss here.
     void FocusChanged();
     void RefuseLeaving(const QString& normalised);
+    // Not createStandardContextMenu(): its items call QLineEdit's undo, cut and paste directly,
+    // past the checks, regrouping and OnChange here, and it has no calculator item.
     QMenu* CreateContextMenu();
     // Paints the frame and background as the line edit does, and text in the line edit's place.
     void PaintText(const QString& text, Qt::Alignment alignment);
@@ -170,6 +172,8 @@ private:
     QFont m_fullFont;
     bool m_fittingFont = false;  // the font change is the field's own
     TCalculatorPopup* m_calculator = nullptr;
+    // Our own history, not QLineEdit's: the regrouping after each edit goes through setText,
+    // which empties QLineEdit's history, and a step here is one user edit, regrouped.
     std::vector<TSnapshot> m_undo;
     std::vector<TSnapshot> m_redo;
 };
