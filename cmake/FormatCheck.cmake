@@ -3,7 +3,8 @@ execute_process(COMMAND git ls-files "*.cpp" "*.h"
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
-        ${SOURCE_DIR}/core/*.[ch]* ${SOURCE_DIR}/ui/*.[ch]* ${SOURCE_DIR}/app/*.[ch]*
+        ${SOURCE_DIR}/core/*.[ch]* ${SOURCE_DIR}/text/*.[ch]* ${SOURCE_DIR}/ui/*.[ch]*
+        ${SOURCE_DIR}/window/*.[ch]* ${SOURCE_DIR}/translations/*.[ch]* ${SOURCE_DIR}/app/*.[ch]*
         ${SOURCE_DIR}/assets/*.[ch]* ${SOURCE_DIR}/tests/*.[ch]* ${SOURCE_DIR}/bench/*.[ch]*)
 else()
     string(REPLACE "\n" ";" files "${files}")
