@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "core/core.h"
 
 namespace {
-
-long double Parse(const std::string& text) {
-    long double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
 
 // In eighth decimals, the finest step an amount field keeps.
 long long Eighths(long double amount) {
@@ -29,39 +21,39 @@ constexpr Currency kCoin20Cent = Currency::fromRaw(2'000);
 TEST(AddPieces, AddsAndTakesAwayToTheEighthDecimal) {
     const struct {
         const char* name;
-        const char* amount;
+        long double amount;
         Currency face;
         int pieces;
-        const char* expected;  // nullptr: refused
+        std::optional<long double> expected;  // nullopt: refused
     } rows[] = {
-        {"note_onto_zero", "0", kNote500Sk, 1, "500"},
-        {"coin_onto_whole", "1500", kCoin50Sk, 1, "1500.5"},
-        {"keeps_eight_decimals_of_a_conversion", "3.31939189", kCent, 1, "3.32939189"},
-        {"take_away_keeps_decimals", "1000.12345678", kNote500Sk, -1, "500.12345678"},
-        {"take_away_to_exactly_zero", "500", kNote500Sk, -1, "0"},
-        {"take_away_below_zero_refused", "300", kNote500Sk, -1, nullptr},
-        {"take_away_from_a_negative_refused", "-300", kCoin50Sk, -1, nullptr},
-        {"add_to_a_negative_crosses_zero", "-0.3", kCoin50Sk, 1, "0.2"},
-        {"add_to_a_negative_stays_negative", "-1000.25", kNote500Sk, 1, "-500.25"},
-        {"fraction_carries_into_units", "0.99999999", kCent, 1, "1.00999999"},
-        {"thirteen_integer_digits", "1999999999999", kNote5000Sk, 1, "2000000004999"},
+        {"note_onto_zero", 0.0L, kNote500Sk, 1, 500.0L},
+        {"coin_onto_whole", 1500.0L, kCoin50Sk, 1, 1500.5L},
+        {"keeps_eight_decimals_of_a_conversion", 3.31939189L, kCent, 1, 3.32939189L},
+        {"take_away_keeps_decimals", 1000.12345678L, kNote500Sk, -1, 500.12345678L},
+        {"take_away_to_exactly_zero", 500.0L, kNote500Sk, -1, 0.0L},
+        {"take_away_below_zero_refused", 300.0L, kNote500Sk, -1, std::nullopt},
+        {"take_away_from_a_negative_refused", -300.0L, kCoin50Sk, -1, std::nullopt},
+        {"add_to_a_negative_crosses_zero", -0.3L, kCoin50Sk, 1, 0.2L},
+        {"add_to_a_negative_stays_negative", -1000.25L, kNote500Sk, 1, -500.25L},
+        {"fraction_carries_into_units", 0.99999999L, kCent, 1, 1.00999999L},
+        {"thirteen_integer_digits", 1999999999999.0L, kNote5000Sk, 1, 2000000004999.0L},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<long double> result =
-            AddPieces(Parse(row.amount), row.face, row.pieces);
-        if (row.expected == nullptr) {
+        const std::optional<long double> result = AddPieces(row.amount, row.face, row.pieces);
+        if (!row.expected) {
             EXPECT_FALSE(result.has_value());
             continue;
         }
         ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(Eighths(*result), Eighths(Parse(row.expected)));
+        EXPECT_EQ(Eighths(*result), Eighths(*row.expected));
     }
 }
 
 TEST(AddPieces, NoBinaryDriftFromRepeatedCoins) {
-    // 0.1 + 0.2 is the nearest extended number to 0.3, as typing 0,3 gives.
-    EXPECT_EQ(AddPieces(Parse("0.1"), kCoin20Cent, 1), Parse("0.3"));
+    // 0.1 + 0.2 is the nearest extended number to 0.3, as typing 0,3 gives. Literals, not
+    // from_chars: MinGW's reads a long double through a double.
+    EXPECT_EQ(AddPieces(0.1L, kCoin20Cent, 1), 0.3L);
     long double amount = 0;
     for (int i = 0; i < 100; ++i) {
         amount = AddPieces(amount, kCent, 1).value();
