@@ -1,13 +1,13 @@
 # Fails when a tracked C++ source differs from its clang-formatted form.
 execute_process(COMMAND git ls-files "*.cpp" "*.h"
-    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
-        ${SOURCE_DIR}/core/*.[ch]* ${SOURCE_DIR}/text/*.[ch]* ${SOURCE_DIR}/ui/*.[ch]*
-        ${SOURCE_DIR}/window/*.[ch]* ${SOURCE_DIR}/translations/*.[ch]* ${SOURCE_DIR}/app/*.[ch]*
-        ${SOURCE_DIR}/assets/*.[ch]* ${SOURCE_DIR}/tests/*.[ch]* ${SOURCE_DIR}/bench/*.[ch]*)
-else()
+    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files RESULT_VARIABLE rc ERROR_QUIET)
+if(rc EQUAL 0 AND NOT WITHOUT_GIT)
     string(REPLACE "\n" ";" files "${files}")
+else()
+    # A tree without git (a tarball): the same files git would list, every .cpp and .h outside
+    # the folders .gitignore keeps out of git (build folders and hidden ones).
+    file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+    list(FILTER files EXCLUDE REGEX "^(build[^/]*|\\.[^/]*)/")
 endif()
 list(FILTER files EXCLUDE REGEX "^$")
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}

@@ -26,7 +26,7 @@ set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
 # not ours); the offscreen window tests sanitize the same code of ours.
 execute_process(
     COMMAND ${CMAKE_CTEST_COMMAND} --output-on-failure
-            -E "^(fuzz_.*|packaging_.*|format_check|e2e_.*)$"
+            -E "^(fuzz_.*|packaging_.*|format_check.*|e2e_.*)$"
     WORKING_DIRECTORY ${BUILD_DIR}
     RESULT_VARIABLE rc)
 string(TIMESTAMP finished "%s")

@@ -281,10 +281,12 @@ TEST_F(FirstUseTest, LongNumbersShrinkIntoTheirPlace) {
     ASSERT_EQ(window->SkLabels[0]->text(), QStringLiteral("1000000000x"));
     const QRect longAmount = fieldInk();
     const QRect longCount = countInk();
-    // Drawn smaller, and clear of the left edge the cut-off text ran into.
+    // Drawn smaller, and clear of the left edge the cut-off text ran into. Both end at the same
+    // right margin; the last glyph's antialiased edge is drawn at another size, and may round to
+    // the next pixel (137, 138 or 139 here, depending on the glyph rendering settings).
     EXPECT_LT(longAmount.height(), shortAmount.height());
     EXPECT_GT(longAmount.left(), 1);
-    EXPECT_EQ(longAmount.right(), shortAmount.right());
+    EXPECT_NEAR(longAmount.right(), shortAmount.right(), 1);
     EXPECT_LT(longCount.height(), shortCount.height());
     EXPECT_GT(longCount.left(), 0);
 
