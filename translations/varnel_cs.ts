@@ -58,10 +58,6 @@
         <translation>Vymazat (C)</translation>
     </message>
     <message>
-        <source>Zmazať číslicu (Backspace)</source>
-        <translation>Smazat číslici (Backspace)</translation>
-    </message>
-    <message>
         <source>Zmeniť znamienko (_)</source>
         <translation>Změnit znaménko (_)</translation>
     </message>
@@ -74,16 +70,20 @@
         <translation>Převrácená hodnota (R)</translation>
     </message>
     <message>
-        <source>Percentá (%)</source>
-        <translation>Procenta (%)</translation>
-    </message>
-    <message>
         <source>Výsledok (= alebo Enter)</source>
         <translation>Výsledek (= nebo Enter)</translation>
     </message>
     <message>
         <source>Prevziať výsledok (Ctrl+Enter)</source>
         <translation>Převzít výsledek (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zmazať poslednú číslicu (Backspace)</source>
+        <translation>Smazat poslední číslici (Backspace)</translation>
+    </message>
+    <message>
+        <source>Percento (%)</source>
+        <translation>Procento (%)</translation>
     </message>
 </context>
 <context>

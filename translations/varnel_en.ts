@@ -58,10 +58,6 @@
         <translation>Clear (C)</translation>
     </message>
     <message>
-        <source>Zmazať číslicu (Backspace)</source>
-        <translation>Delete last digit (Backspace)</translation>
-    </message>
-    <message>
         <source>Zmeniť znamienko (_)</source>
         <translation>Change sign (_)</translation>
     </message>
@@ -74,16 +70,20 @@
         <translation>Reciprocal (R)</translation>
     </message>
     <message>
-        <source>Percentá (%)</source>
-        <translation>Percent (%)</translation>
-    </message>
-    <message>
         <source>Výsledok (= alebo Enter)</source>
         <translation>Result (= or Enter)</translation>
     </message>
     <message>
         <source>Prevziať výsledok (Ctrl+Enter)</source>
-        <translation>Use result (Ctrl+Enter)</translation>
+        <translation>Use the result (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zmazať poslednú číslicu (Backspace)</source>
+        <translation>Delete the last digit (Backspace)</translation>
+    </message>
+    <message>
+        <source>Percento (%)</source>
+        <translation>Percent (%)</translation>
     </message>
 </context>
 <context>

@@ -58,10 +58,6 @@
         <translation>Törlés (C)</translation>
     </message>
     <message>
-        <source>Zmazať číslicu (Backspace)</source>
-        <translation>Utolsó számjegy törlése (Backspace)</translation>
-    </message>
-    <message>
         <source>Zmeniť znamienko (_)</source>
         <translation>Előjelváltás (_)</translation>
     </message>
@@ -74,16 +70,20 @@
         <translation>Reciprok érték (R)</translation>
     </message>
     <message>
-        <source>Percentá (%)</source>
-        <translation>Százalék (%)</translation>
-    </message>
-    <message>
         <source>Výsledok (= alebo Enter)</source>
         <translation>Eredmény (= vagy Enter)</translation>
     </message>
     <message>
         <source>Prevziať výsledok (Ctrl+Enter)</source>
         <translation>Eredmény átvétele (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zmazať poslednú číslicu (Backspace)</source>
+        <translation>Utolsó számjegy törlése (Backspace)</translation>
+    </message>
+    <message>
+        <source>Percento (%)</source>
+        <translation>Százalék (%)</translation>
     </message>
 </context>
 <context>
