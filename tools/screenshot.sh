@@ -4,10 +4,13 @@
 # %W in a command stands for the window's id. SCREEN=1 grabs the whole screen, so that pop-ups
 # outside the window show too. QT_SCALE_FACTOR=2 shows the window as on a 200 % screen; the
 # virtual screen then grows to fit it (XVFB_SCREEN=WxHxDEPTH sets it explicitly).
+# CROP=WxH+X+Y keeps only that part, X and Y counted from the window's top-left corner (also
+# with SCREEN=1; they may be negative: CROP=420x260+-10+-10).
 # The window speaks the language LANGUAGE names (Slovak when unset), with Slovak number
 # formats either way: LANGUAGE=cs tools/screenshot.sh ...
-# Example: tools/screenshot.sh build-release/app/varnel docs/window.png type 12345 \; \
+# Example: tools/screenshot.sh build-release/app/varnel /tmp/window.png type 12345 \; \
 #              mousemove --window %W 152 146 click 1
+# The pictures under docs/ are made by tools/docs_pictures.sh, which calls this one.
 set -euo pipefail
 binary=$1
 out=$2
@@ -49,7 +52,21 @@ run_command
 sleep 0.2
 if [ "${SCREEN:-0}" = 1 ]; then
     import -window root "$out"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    origin_x=$X
+    origin_y=$Y
 else
     import -window "$window" "$out"
+    origin_x=0
+    origin_y=0
+fi
+if [ -n "${CROP:-}" ]; then
+    [[ $CROP =~ ^([0-9]+x[0-9]+)\+(-?[0-9]+)\+(-?[0-9]+)$ ]] || {
+        echo "CROP must be WxH+X+Y, not $CROP" >&2
+        exit 2
+    }
+    x=$((origin_x + BASH_REMATCH[2]))
+    y=$((origin_y + BASH_REMATCH[3]))
+    convert "$out" -crop "${BASH_REMATCH[1]}+$x+$y" +repage "$out"
 fi
 echo "wrote $out"

@@ -9,30 +9,31 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ není platná hodnota v pohyblivé řádové čárce</translation>
+        <translation>„%1“ není platná částka</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Neplatná operace v pohyblivé řádové čárce</translation>
+        <translation>Částka je mimo povolený rozsah</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Přetečení v pohyblivé řádové čárce</translation>
+        <translation>Částka je mimo povolený rozsah</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Dělení nulou v pohyblivé řádové čárce</translation>
+        <translation>Dělení nulou</translation>
     </message>
 </context>
 <context>
     <name>TAmountEdit</name>
     <message>
-        <source>Alt+Down otvorí kalkulačku</source>
-        <translation>Alt+Down otevře kalkulačku</translation>
+        <source>%1 otvorí kalkulačku</source>
+        <extracomment>%1 is the key, &quot;Alt+šípka nadol&quot;</extracomment>
+        <translation>%1 otevře kalkulačku</translation>
     </message>
     <message>
-        <source>Kalkulačka (Alt+Down)</source>
-        <translation>Kalkulačka (Alt+Down)</translation>
+        <source>Kalkulačka</source>
+        <translation>Kalkulačka</translation>
     </message>
 </context>
 <context>
@@ -57,10 +58,6 @@
         <translation>Vymazat (C)</translation>
     </message>
     <message>
-        <source>Zmazať číslicu (Backspace)</source>
-        <translation>Smazat číslici (Backspace)</translation>
-    </message>
-    <message>
         <source>Zmeniť znamienko (_)</source>
         <translation>Změnit znaménko (_)</translation>
     </message>
@@ -73,16 +70,20 @@
         <translation>Převrácená hodnota (R)</translation>
     </message>
     <message>
-        <source>Percentá (%)</source>
-        <translation>Procenta (%)</translation>
-    </message>
-    <message>
         <source>Výsledok (= alebo Enter)</source>
         <translation>Výsledek (= nebo Enter)</translation>
     </message>
     <message>
         <source>Prevziať výsledok (Ctrl+Enter)</source>
         <translation>Převzít výsledek (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zmazať poslednú číslicu (Backspace)</source>
+        <translation>Smazat poslední číslici (Backspace)</translation>
+    </message>
+    <message>
+        <source>Percento (%)</source>
+        <translation>Procento (%)</translation>
     </message>
 </context>
 <context>
@@ -178,6 +179,14 @@ Bez argumentů otevře okno kalkulačky.</translation>
     </message>
 </context>
 <context>
+    <name>TKeyText</name>
+    <message>
+        <source>šípka nadol</source>
+        <extracomment>The Down arrow key, as in &quot;Alt+šípka nadol&quot;</extracomment>
+        <translation>šipka dolů</translation>
+    </message>
+</context>
+<context>
     <name>TPictureAccessible</name>
     <message>
         <source>Pridá jeden kus</source>
@@ -213,11 +222,6 @@ Bez argumentů otevře okno kalkulačky.</translation>
     <message>
         <source>sklad, faktúry a objednávky</source>
         <translation>sklad, faktury a objednávky</translation>
-    </message>
-    <message>
-        <source>%1: nepotrebné</source>
-        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
-        <translation>%1: není potřeba</translation>
     </message>
     <message>
         <source>%1: %2x</source>
@@ -341,10 +345,6 @@ Bez argumentů otevře okno kalkulačky.</translation>
         <translation>zbytek %1</translation>
     </message>
     <message>
-        <source>časť sumy pod najmenšou mincou 0,50 Sk</source>
-        <translation>část částky pod nejmenší mincí 0,50 Sk</translation>
-    </message>
-    <message>
         <source>Bankovky a mince v Sk</source>
         <translation>Bankovky a mince v Sk</translation>
     </message>
@@ -397,8 +397,17 @@ Bez argumentů otevře okno kalkulačky.</translation>
         <translation>Alt+W</translation>
     </message>
     <message>
-        <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
-        <translation>Kliknutím přidáte jeden kus, se Shiftem jeden uberete</translation>
+        <source>Zvyšok menší ako najmenšia minca (0,50 Sk)</source>
+        <translation>Zbytek menší než nejmenší mince (0,50 Sk)</translation>
+    </message>
+    <message>
+        <source>%1: netreba</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: není potřeba</translation>
+    </message>
+    <message>
+        <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>
+        <translation>Kliknutím přidáte jeden kus, Shift+kliknutím jeden uberete</translation>
     </message>
 </context>
 </TS>

@@ -9,30 +9,31 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+        <translation>&apos;%1&apos; is not an amount</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Invalid floating point operation</translation>
+        <translation>The amount is out of range</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Floating point overflow</translation>
+        <translation>The amount is out of range</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Floating point division by zero</translation>
+        <translation>Division by zero</translation>
     </message>
 </context>
 <context>
     <name>TAmountEdit</name>
     <message>
-        <source>Alt+Down otvorí kalkulačku</source>
-        <translation>Alt+Down opens the calculator</translation>
+        <source>%1 otvorí kalkulačku</source>
+        <extracomment>%1 is the key, &quot;Alt+šípka nadol&quot;</extracomment>
+        <translation>%1 opens the calculator</translation>
     </message>
     <message>
-        <source>Kalkulačka (Alt+Down)</source>
-        <translation>Calculator (Alt+Down)</translation>
+        <source>Kalkulačka</source>
+        <translation>Calculator</translation>
     </message>
 </context>
 <context>
@@ -57,10 +58,6 @@
         <translation>Clear (C)</translation>
     </message>
     <message>
-        <source>Zmazať číslicu (Backspace)</source>
-        <translation>Delete last digit (Backspace)</translation>
-    </message>
-    <message>
         <source>Zmeniť znamienko (_)</source>
         <translation>Change sign (_)</translation>
     </message>
@@ -73,16 +70,20 @@
         <translation>Reciprocal (R)</translation>
     </message>
     <message>
-        <source>Percentá (%)</source>
-        <translation>Percent (%)</translation>
-    </message>
-    <message>
         <source>Výsledok (= alebo Enter)</source>
         <translation>Result (= or Enter)</translation>
     </message>
     <message>
         <source>Prevziať výsledok (Ctrl+Enter)</source>
-        <translation>Use result (Ctrl+Enter)</translation>
+        <translation>Use the result (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zmazať poslednú číslicu (Backspace)</source>
+        <translation>Delete the last digit (Backspace)</translation>
+    </message>
+    <message>
+        <source>Percento (%)</source>
+        <translation>Percent (%)</translation>
     </message>
 </context>
 <context>
@@ -178,6 +179,14 @@ Without arguments it opens the calculator window.</translation>
     </message>
 </context>
 <context>
+    <name>TKeyText</name>
+    <message>
+        <source>šípka nadol</source>
+        <extracomment>The Down arrow key, as in &quot;Alt+šípka nadol&quot;</extracomment>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>TPictureAccessible</name>
     <message>
         <source>Pridá jeden kus</source>
@@ -213,11 +222,6 @@ Without arguments it opens the calculator window.</translation>
     <message>
         <source>sklad, faktúry a objednávky</source>
         <translation>stock, invoices and orders</translation>
-    </message>
-    <message>
-        <source>%1: nepotrebné</source>
-        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
-        <translation>%1: not needed</translation>
     </message>
     <message>
         <source>%1: %2x</source>
@@ -341,10 +345,6 @@ Without arguments it opens the calculator window.</translation>
         <translation>remainder %1</translation>
     </message>
     <message>
-        <source>časť sumy pod najmenšou mincou 0,50 Sk</source>
-        <translation>the part of the amount below the smallest coin, 0.50 Sk</translation>
-    </message>
-    <message>
         <source>Bankovky a mince v Sk</source>
         <translation>Banknotes and coins in Sk</translation>
     </message>
@@ -397,7 +397,16 @@ Without arguments it opens the calculator window.</translation>
         <translation>Alt+W</translation>
     </message>
     <message>
-        <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
+        <source>Zvyšok menší ako najmenšia minca (0,50 Sk)</source>
+        <translation>Remainder below the smallest coin (0.50 Sk)</translation>
+    </message>
+    <message>
+        <source>%1: netreba</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: not needed</translation>
+    </message>
+    <message>
+        <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>
         <translation>Click to add one; Shift+click to take one away</translation>
     </message>
 </context>

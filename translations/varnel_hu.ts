@@ -9,30 +9,31 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1” nem érvényes lebegőpontos érték</translation>
+        <translation>„%1” nem érvényes összeg</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Érvénytelen lebegőpontos művelet</translation>
+        <translation>Az összeg kívül esik a megengedett tartományon</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Lebegőpontos túlcsordulás</translation>
+        <translation>Az összeg kívül esik a megengedett tartományon</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Lebegőpontos osztás nullával</translation>
+        <translation>Osztás nullával</translation>
     </message>
 </context>
 <context>
     <name>TAmountEdit</name>
     <message>
-        <source>Alt+Down otvorí kalkulačku</source>
-        <translation>Alt+Down: a számológép megnyitása</translation>
+        <source>%1 otvorí kalkulačku</source>
+        <extracomment>%1 is the key, &quot;Alt+šípka nadol&quot;</extracomment>
+        <translation>%1: a számológép megnyitása</translation>
     </message>
     <message>
-        <source>Kalkulačka (Alt+Down)</source>
-        <translation>Számológép (Alt+Down)</translation>
+        <source>Kalkulačka</source>
+        <translation>Számológép</translation>
     </message>
 </context>
 <context>
@@ -57,10 +58,6 @@
         <translation>Törlés (C)</translation>
     </message>
     <message>
-        <source>Zmazať číslicu (Backspace)</source>
-        <translation>Utolsó számjegy törlése (Backspace)</translation>
-    </message>
-    <message>
         <source>Zmeniť znamienko (_)</source>
         <translation>Előjelváltás (_)</translation>
     </message>
@@ -70,11 +67,7 @@
     </message>
     <message>
         <source>Prevrátená hodnota (R)</source>
-        <translation>Reciprok (R)</translation>
-    </message>
-    <message>
-        <source>Percentá (%)</source>
-        <translation>Százalék (%)</translation>
+        <translation>Reciprok érték (R)</translation>
     </message>
     <message>
         <source>Výsledok (= alebo Enter)</source>
@@ -83,6 +76,14 @@
     <message>
         <source>Prevziať výsledok (Ctrl+Enter)</source>
         <translation>Eredmény átvétele (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zmazať poslednú číslicu (Backspace)</source>
+        <translation>Utolsó számjegy törlése (Backspace)</translation>
+    </message>
+    <message>
+        <source>Percento (%)</source>
+        <translation>Százalék (%)</translation>
     </message>
 </context>
 <context>
@@ -178,6 +179,14 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
     </message>
 </context>
 <context>
+    <name>TKeyText</name>
+    <message>
+        <source>šípka nadol</source>
+        <extracomment>The Down arrow key, as in &quot;Alt+šípka nadol&quot;</extracomment>
+        <translation>Le nyíl</translation>
+    </message>
+</context>
+<context>
     <name>TPictureAccessible</name>
     <message>
         <source>Pridá jeden kus</source>
@@ -213,11 +222,6 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
     <message>
         <source>sklad, faktúry a objednávky</source>
         <translation>raktár, számlák és megrendelések</translation>
-    </message>
-    <message>
-        <source>%1: nepotrebné</source>
-        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
-        <translation>%1: nem szükséges</translation>
     </message>
     <message>
         <source>%1: %2x</source>
@@ -341,10 +345,6 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
         <translation>maradék %1</translation>
     </message>
     <message>
-        <source>časť sumy pod najmenšou mincou 0,50 Sk</source>
-        <translation>az összegnek a legkisebb érménél (0,50 Sk) kisebb része</translation>
-    </message>
-    <message>
         <source>Bankovky a mince v Sk</source>
         <translation>Bankjegyek és érmék (Sk)</translation>
     </message>
@@ -397,8 +397,17 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
         <translation>Alt+W</translation>
     </message>
     <message>
-        <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
-        <translation>Kattintással hozzáad egy darabot, Shift+kattintással elvesz egyet</translation>
+        <source>Zvyšok menší ako najmenšia minca (0,50 Sk)</source>
+        <translation>A legkisebb érménél (0,50 Sk) kisebb maradék</translation>
+    </message>
+    <message>
+        <source>%1: netreba</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: nem szükséges</translation>
+    </message>
+    <message>
+        <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>
+        <translation>Kattintás: egy darab hozzáadása; Shift+kattintás: egy darab elvétele</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
+#include "ui/key_text.h"
 #include "ui/text_fit.h"
 
 namespace {
@@ -84,7 +85,9 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setToolTip(QCoreApplication::translate("TAmountEdit", "Alt+Down otvorí kalkulačku"));
+    //: %1 is the key, "Alt+šípka nadol"
+    setToolTip(QCoreApplication::translate("TAmountEdit", "%1 otvorí kalkulačku")
+                   .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
     RenderGuarded();
@@ -583,7 +586,9 @@ QMenu* TAmountEdit::CreateContextMenu() {
     menu->addSeparator();
     add("Cu&t", QKeySequence::Cut, "edit-cut", writable && selected,
         [this] { UserEdit([this] { cut(); }); });
-    add("&Copy", QKeySequence::Copy, "edit-copy", selected, [this] { Copy(); });
+    // Whenever Ctrl+C copies: without a selection it copies the amount.
+    add("&Copy", QKeySequence::Copy, "edit-copy",
+        selected || ReadNumber(text(), Separators(), TextOrigin()).has_value(), [this] { Copy(); });
     add("&Paste", QKeySequence::Paste, "edit-paste",
         writable && !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { Paste(QClipboard::Clipboard); });
@@ -594,8 +599,8 @@ QMenu* TAmountEdit::CreateContextMenu() {
         !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
     menu->addSeparator();
     // The only other way in is a key that nothing on screen shows.
-    QAction* calculator =
-        menu->addAction(QCoreApplication::translate("TAmountEdit", "Kalkulačka (Alt+Down)"));
+    QAction* calculator = menu->addAction(QCoreApplication::translate("TAmountEdit", "Kalkulačka") +
+                                          u'\t' + KeyText(QKeySequence(Qt::ALT | Qt::Key_Down)));
     calculator->setObjectName(QStringLiteral("calculator"));
     calculator->setEnabled(writable);
     // Once the menu is gone and the focus is back from it; the calculator's keys need it here.

@@ -43,7 +43,7 @@ using K = TCalculatorKey;
 const TButton kButtons[] = {
     {"C", K::Clear, 0, 0, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Vymazať (C)")},
     {"\u2190", K::Backspace, 0, 1, 1, 1,
-     QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmazať číslicu (Backspace)")},
+     QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmazať poslednú číslicu (Backspace)")},
     {"\u00B1", K::ChangeSign, 0, 2, 1, 1,
      QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmeniť znamienko (_)")},
     {"\u221A", K::SquareRoot, 0, 3, 1, 1,
@@ -54,7 +54,7 @@ const TButton kButtons[] = {
     {"8", K::Digit8, 1, 1, 1, 1, nullptr},
     {"9", K::Digit9, 1, 2, 1, 1, nullptr},
     {"\u00F7", K::Divide, 1, 3, 1, 1, nullptr},
-    {"%", K::Percent, 1, 4, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Percentá (%)")},
+    {"%", K::Percent, 1, 4, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Percento (%)")},
     {"4", K::Digit4, 2, 0, 1, 1, nullptr},
     {"5", K::Digit5, 2, 1, 1, 1, nullptr},
     {"6", K::Digit6, 2, 2, 1, 1, nullptr},

@@ -119,15 +119,20 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     const QRect frame(0, frameTop, width() - 1, height() - 1 - frameTop);
     const int captionWidth = std::min(metrics.horizontalAdvance(m_caption), width() - 6);
     const int captionLeft = (width() - captionWidth) / 2;
-    painter.setPen(frameColor);
+    // Each line is filled as the one-pixel-wide rectangle it covers, not stroked: a stroke is
+    // centred on the widget's edge, and at a fractional scale such as 150 % the edge falls
+    // between two screen pixels, so the whole stroke can fall on the pixel outside the widget.
+    const auto line = [&painter, &frameColor](int left, int top, int right, int bottom) {
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), frameColor);
+    };
+    line(frame.left(), frame.top(), frame.left(), frame.bottom());
+    line(frame.left(), frame.bottom(), frame.right(), frame.bottom());
+    line(frame.right(), frame.top(), frame.right(), frame.bottom());
     if (m_caption.isEmpty()) {
-        painter.drawRect(frame);
+        line(frame.left(), frame.top(), frame.right(), frame.top());
     } else {
-        painter.drawLine(frame.topLeft(), QPoint(captionLeft - 2, frame.top()));
-        painter.drawLine(QPoint(captionLeft + captionWidth + 1, frame.top()), frame.topRight());
-        painter.drawLine(frame.topLeft(), frame.bottomLeft());
-        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-        painter.drawLine(frame.topRight(), frame.bottomRight());
+        line(frame.left(), frame.top(), captionLeft - 2, frame.top());
+        line(captionLeft + captionWidth + 1, frame.top(), frame.right(), frame.top());
         painter.setPen(textColor);
         painter.drawText(QRect(captionLeft, 0, captionWidth, metrics.height()),
                          Qt::AlignCenter | Qt::TextSingleLine,

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <utility>
 
@@ -106,6 +107,7 @@ TPl::TPl(QWidget* parent)
     CreateComponents();
     CreateFooter();
     SetUpAccessibility();
+    CreateCloseKeys();
     // The screen the window will open on; showEvent checks again once it is there.
     ShowPicturesFor(devicePixelRatioF());
     Guarded([this] { FormCreate(); });
@@ -155,8 +157,6 @@ void TPl::CreateComponents() {
     l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
     l0->setGeometry(25, 224, 69, 16);
     l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l0->setToolTip(tr("časť sumy pod najmenšou mincou 0,50 Sk"));
-    l0->setAccessibleDescription(l0->toolTip());
     add(l0);
 
     const QString hint = tr("Kopíruj (Ctrl+C)");
@@ -232,6 +232,25 @@ void TPl::CreateComponents() {
     ESk->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
     EEur->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
     RG->OnPropertiesChange = [this](TRadioGroup* sender) { RGPropertiesChange(sender); };
+}
+
+void TPl::CreateCloseKeys() {
+    // Ctrl+Q and Ctrl+W close the window as in every desktop program, and so do the platform's
+    // own keys for quitting and closing. The Windows key scheme, which the offscreen platform
+    // uses too, has no key for quitting.
+    QList<QKeySequence> keys = {QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (QKeySequence::StandardKey standard : {QKeySequence::Quit, QKeySequence::Close}) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+            // One shortcut per key: two for the same key would make it ambiguous.
+            if (!keys.contains(key)) {
+                keys.append(key);
+            }
+        }
+    }
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TPl::CreateFooter() {

@@ -94,6 +94,8 @@ protected:
 private:
     void CreateComponents();
     void CreateFooter();
+    // The keys that close the window besides the window manager's.
+    void CreateCloseKeys();
     // Names, buddies and shortcut keys for screen reader and keyboard users.
     void SetUpAccessibility();
     void CopyDisplayText(TAmountEdit* field);

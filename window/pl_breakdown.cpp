@@ -42,6 +42,11 @@ void TPl::UpdateBreakdown() {
     } else {
         l0->setText(QString());
     }
+    // What the line means, only while it says something.
+    const QString meaning =
+        l0->text().isEmpty() ? QString() : tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
+    l0->setToolTip(meaning);
+    l0->setAccessibleDescription(meaning);
     for (int i = 0; i < kSkCount; ++i) {
         SkOverlays[static_cast<std::size_t>(i)]->setVisible(
             SkDenominations[static_cast<std::size_t>(i)].Count == 0);
@@ -106,7 +111,7 @@ void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t cou
         text = tr("%1: %2x").arg(face, QString::number(count));
     } else if (!m_allInColour) {
         //: %1 is a banknote or coin such as "500 Sk"
-        text = tr("%1: nepotrebné").arg(face);
+        text = tr("%1: netreba").arg(face);
     }
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);

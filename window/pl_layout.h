@@ -15,7 +15,7 @@ struct TDenominationLayout {
 
 // What a click on a picture does, in its tooltip and accessible description (UTF-8).
 inline constexpr char kPictureClickHintUtf8[] =
-    QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, so Shift jeden uberiete");
+    QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete");
 
 extern const std::array<TDenominationLayout, 12> kSkLayout;
 extern const std::array<TDenominationLayout, 15> kEurLayout;

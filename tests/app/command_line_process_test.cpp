@@ -85,13 +85,13 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
          "100\nabc\n12 345,50\n",
          1,
          "100,00 Sk = 3,32 EUR\n12 345,50 Sk = 409,80 EUR\n",
-         "varnel: line 2: 'abc' is not a valid floating point value.\n"},
+         "varnel: line 2: 'abc' is not an amount.\n"},
         {"out_of_range",
          {"--sk", "1e30"},
          "",
          1,
          "",
-         "varnel: 1e30: Invalid floating point operation.\n"},
+         "varnel: 1e30: The amount is out of range.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,12 +130,12 @@ TEST(CommandLineProcess, SpeaksTheDesktopsLanguage) {
          "cs",
          {"--sk", "-"},
          "1\nabc\n",
-         "varnel: řádek 2: „abc“ není platná hodnota v pohyblivé řádové čárce.\n"},
+         "varnel: řádek 2: „abc“ není platná částka.\n"},
         {"czech_out_of_range_as_the_window_says_it",
          "cs",
          {"--sk", "1e30"},
          "",
-         "varnel: 1e30: Neplatná operace v pohyblivé řádové čárce.\n"},
+         "varnel: 1e30: Částka je mimo povolený rozsah.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

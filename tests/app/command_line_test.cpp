@@ -317,11 +317,11 @@ TEST_F(ConvertAmountsTest, EveryGoodLineIsConvertedAndEveryBadOneReported) {
     EXPECT_EQ(Out(), (QStringList{"100,00 Sk = 3,32 EUR", "12 345,00 Sk = 409,78 EUR",
                                   "0,50 Sk = 0,02 EUR"}));
     EXPECT_EQ(Err(), (QStringList{
-                         "varnel: line 2: 'abc' is not a valid floating point value.",
-                         "varnel: line 3: 1e30: Invalid floating point operation.",
-                         "varnel: line 4: '' is not a valid floating point value.",
+                         "varnel: line 2: 'abc' is not an amount.",
+                         "varnel: line 3: 1e30: The amount is out of range.",
+                         "varnel: line 4: '' is not an amount.",
                          // A terminal would act on the escape sequence; it is shown instead.
-                         "varnel: line 6: '\\x1b[2J' is not a valid floating point value.",
+                         "varnel: line 6: '\\x1b[2J' is not an amount.",
                      }));
 }
 
@@ -335,8 +335,8 @@ TEST_F(ConvertAmountsTest, ArgumentsAndStandardInputInTheirOrder) {
 TEST_F(ConvertAmountsTest, ABadArgumentIsReportedAndTheOthersConverted) {
     EXPECT_EQ(Run({"1e30", "x", "100"}, ""), kExitFailure);
     EXPECT_EQ(Out(), QStringList{"100,00 Sk = 3,32 EUR"});
-    EXPECT_EQ(Err(), (QStringList{"varnel: 1e30: Invalid floating point operation.",
-                                  "varnel: 'x' is not a valid floating point value."}));
+    EXPECT_EQ(Err(), (QStringList{"varnel: 1e30: The amount is out of range.",
+                                  "varnel: 'x' is not an amount."}));
 }
 
 TEST_F(ConvertAmountsTest, OutputThatCannotBeWrittenIsAFailure) {

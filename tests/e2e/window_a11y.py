@@ -327,7 +327,7 @@ def check_typing(reader, keyboard):
     sk = reader.find("panel", "Bankovky a mince v Sk")
     eur = reader.find("panel", "Bankovky a mince v EUR")
     names = [plain(sk.getChildAtIndex(i).name) for i in range(sk.childCount)]
-    check(names[4] == "100 Sk: 1x" and names[3] == "200 Sk: nepotrebné",
+    check(names[4] == "100 Sk: 1x" and names[3] == "200 Sk: netreba",
           f"Sk pictures at 100 Sk: {names}")
     check(plain(sk.description) == "1x 100 Sk", f"Sk summary {sk.description!r}")
     check(plain(eur.description) == "1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,02 EUR",

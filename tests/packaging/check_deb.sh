@@ -76,6 +76,9 @@ fi
     echo "-rw-r--r-- root/root ./usr/share/doc/varnel/changelog.gz"
     echo "-rw-r--r-- root/root ./usr/share/doc/varnel/copyright"
     echo "-rw-r--r-- root/root ./usr/share/man/man1/varnel.1.gz"
+    for language in sk cs hu; do
+        echo "-rw-r--r-- root/root ./usr/share/man/$language/man1/varnel.1.gz"
+    done
     echo "-rw-r--r-- root/root ./usr/share/metainfo/sk.varnel.Varnel.metainfo.xml"
     for size in "${expected_icons[@]}"; do
         echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/varnel.png"
@@ -107,6 +110,17 @@ grep -q "^varnel ($version) " <<<"$changelog_head" ||
 manual=$(MANWIDTH=80 man --local-file "$root/usr/share/man/man1/varnel.1.gz" 2>&1 | col -b)
 for listed in --sk --eur --decimals --breakdown --help --version FILES EXAMPLES /usr/bin/varnel; do
     grep -qF -- "$listed" <<<"$manual" || fail "the manual page does not mention $listed"
+done
+# The translations, as man -L finds them: in their language, and every option in each.
+for page in "sk SÚBORY" "cs SOUBORY" "hu FÁJLOK"; do
+    language=${page%% *}
+    # MANPATH, not --manpath: man-db looks into the language folders of the former only.
+    translated=$(MANPATH="$root/usr/share/man" MANWIDTH=80 LC_ALL=C.UTF-8 man -L "$language" varnel 2>&1 |
+        col -b)
+    for listed in --sk --eur --decimals --breakdown --help --version "${page#* }" /usr/bin/varnel; do
+        grep -qF -- "$listed" <<<"$translated" ||
+            fail "the manual page in $language does not mention $listed"
+    done
 done
 for size in "${expected_icons[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/varnel.png

@@ -23,25 +23,27 @@ namespace {
 // What the window says in one language.
 struct TLanguageCase {
     const char* Language;
-    const char* Rate;           // the caption's second half
-    const char* Decimals;       // the radio group's caption
-    const char* CopyHint;       // the copy buttons' tooltip
-    const char* Payroll;        // the first product's description in the footer
-    const char* TwoBigNotes;    // for 10 000 Sk (331,94 EUR): the 5 000 Sk picture's name,
-    const char* TwoCoins;       // the 0.20 EUR picture's name
-    const char* NotNeeded;      // and the 500 EUR picture's name
-    const char* TooLarge;       // error box for an amount beyond the breakdown's range
-    const char* NotANumber;     // error box on leaving a field holding "+"
-    const char* Overflow;       // error box for the core's overflow
-    const char* DividedByZero;  // the pop-up calculator's display after 1/0
-    const char* ClearHint;      // the pop-up calculator's C button
-    const char* QtCopy;         // Qt's own text: the field's context menu item Copy
-    const char* SkField;        // the Sk field's accessible name
-    const char* NoPieces;       // a breakdown in words for 0
-    const char* SkPieces;       // the Sk breakdown in words for 10 000 Sk
-    const char* Copied;         // the note after a copy
-    const char* DecimalsKey;    // the key that moves to the decimals
-    const char* ClickHint;      // a picture's tooltip's second line
+    const char* Rate;            // the caption's second half
+    const char* Decimals;        // the radio group's caption
+    const char* CopyHint;        // the copy buttons' tooltip
+    const char* Payroll;         // the first product's description in the footer
+    const char* TwoBigNotes;     // for 10 000 Sk (331,94 EUR): the 5 000 Sk picture's name,
+    const char* TwoCoins;        // the 0.20 EUR picture's name
+    const char* NotNeeded;       // and the 500 EUR picture's name
+    const char* TooLarge;        // error box for an amount beyond the breakdown's range
+    const char* NotANumber;      // error box on leaving a field holding "+"
+    const char* Overflow;        // error box for the core's overflow
+    const char* DividedByZero;   // the pop-up calculator's display after 1/0
+    const char* ClearHint;       // the pop-up calculator's C button
+    const char* QtCopy;          // Qt's own text: the field's context menu item Copy
+    const char* SkField;         // the Sk field's accessible name
+    const char* NoPieces;        // a breakdown in words for 0
+    const char* SkPieces;        // the Sk breakdown in words for 10 000 Sk
+    const char* Copied;          // the note after a copy
+    const char* DecimalsKey;     // the key that moves to the decimals
+    const char* ClickHint;       // a picture's tooltip's second line
+    const char* FieldHint;       // an amount field's tooltip
+    const char* CalculatorItem;  // the field's context menu item that opens the calculator
 };
 
 void PrintTo(const TLanguageCase& row, std::ostream* os) {
@@ -56,7 +58,7 @@ const TLanguageCase kLanguages[] = {
      "- mzdy a odvody pre malé firmy",
      "5 000 Sk: 2x",
      "0,20 EUR: 2x",
-     "500 EUR: nepotrebné",
+     "500 EUR: netreba",
      "Invalid floating point operation.",
      "'+' is not a valid floating point value.",
      "Floating point overflow.",
@@ -68,7 +70,9 @@ const TLanguageCase kLanguages[] = {
      "2x 5 000 Sk",
      "Skopírované",
      "Alt+P",
-     "Kliknutím pridáte jeden kus, so Shift jeden uberiete"},
+     "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete",
+     "Alt+šípka nadol otvorí kalkulačku",
+     "Kalkulačka\tAlt+šípka nadol"},
     {"en",
      "Conversion rate = 30.1260 Sk/EUR",
      " Decimal places ",
@@ -77,9 +81,9 @@ const TLanguageCase kLanguages[] = {
      "5,000 Sk: 2x",
      "0.20 EUR: 2x",
      "500 EUR: not needed",
-     "Invalid floating point operation.",
-     "'+' is not a valid floating point value.",
-     "Floating point overflow.",
+     "The amount is out of range.",
+     "'+' is not an amount.",
+     "The amount is out of range.",
      "Division by zero",
      "Clear (C)",
      "&Copy",
@@ -88,7 +92,9 @@ const TLanguageCase kLanguages[] = {
      "2x 5,000 Sk",
      "Copied",
      "Alt+D",
-     "Click to add one; Shift+click to take one away"},
+     "Click to add one; Shift+click to take one away",
+     "Alt+Down opens the calculator",
+     "Calculator\tAlt+Down"},
     {"cs",
      "Konverzní kurz = 30,1260 Sk/EUR",
      " Počet desetinných míst ",
@@ -97,9 +103,9 @@ const TLanguageCase kLanguages[] = {
      "5 000 Sk: 2x",
      "0,20 EUR: 2x",
      "500 EUR: není potřeba",
-     "Neplatná operace v pohyblivé řádové čárce.",
-     "„+“ není platná hodnota v pohyblivé řádové čárce.",
-     "Přetečení v pohyblivé řádové čárce.",
+     "Částka je mimo povolený rozsah.",
+     "„+“ není platná částka.",
+     "Částka je mimo povolený rozsah.",
      "Dělení nulou",
      "Vymazat (C)",
      "&Kopírovat",
@@ -108,7 +114,9 @@ const TLanguageCase kLanguages[] = {
      "2x 5 000 Sk",
      "Zkopírováno",
      "Alt+P",
-     "Kliknutím přidáte jeden kus, se Shiftem jeden uberete"},
+     "Kliknutím přidáte jeden kus, Shift+kliknutím jeden uberete",
+     "Alt+šipka dolů otevře kalkulačku",
+     "Kalkulačka\tAlt+šipka dolů"},
     {"hu",
      "Átváltási árfolyam = 30,1260 Sk/EUR",
      " Tizedesjegyek száma ",
@@ -117,9 +125,9 @@ const TLanguageCase kLanguages[] = {
      "5 000 Sk: 2x",
      "0,20 EUR: 2x",
      "500 EUR: nem szükséges",
-     "Érvénytelen lebegőpontos művelet.",
-     "„+” nem érvényes lebegőpontos érték.",
-     "Lebegőpontos túlcsordulás.",
+     "Az összeg kívül esik a megengedett tartományon.",
+     "„+” nem érvényes összeg.",
+     "Az összeg kívül esik a megengedett tartományon.",
      "Osztás nullával",
      "Törlés (C)",
      "&Másolás",
@@ -128,7 +136,9 @@ const TLanguageCase kLanguages[] = {
      "2x 5 000 Sk",
      "Másolva",
      "Alt+T",
-     "Kattintással hozzáad egy darabot, Shift+kattintással elvesz egyet"},
+     "Kattintás: egy darab hozzáadása; Shift+kattintás: egy darab elvétele",
+     "Alt+Le nyíl: a számológép megnyitása",
+     "Számológép\tAlt+Le nyíl"},
 };
 
 QString Text(const char* utf8) {
@@ -181,6 +191,7 @@ TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
     EXPECT_EQ(window->ESk->accessibleName(), Text(row.SkField));
     EXPECT_EQ(window->BreakdownSummary(true), Text(row.NoPieces));
     EXPECT_EQ(window->RG->Shortcut(), QKeySequence(Text(row.DecimalsKey)));
+    EXPECT_EQ(window->ESk->toolTip(), Text(row.FieldHint));
 
     Type(QStringLiteral("10000"));
     EXPECT_EQ(window->BreakdownSummary(true), Text(row.SkPieces));
@@ -248,6 +259,10 @@ TEST_P(TranslatedWindowTest, QtsOwnTextsInTheSameLanguage) {
     const QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text().section(QLatin1Char('\t'), 0, 0), Text(row.QtCopy));
+    // Our item beside Qt's, its key named in the same language.
+    const QAction* calculator = menu->findChild<QAction*>(QStringLiteral("calculator"));
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(calculator->text(), Text(row.CalculatorItem));
     menu->close();
 }
 

@@ -954,51 +954,75 @@ TEST_F(AmountEditTest, UserEditOfTheExponentFormDropsTheExponent) {
 
 namespace {
 
-TEST_F(AmountEditTest, CopyKeysCopyTheSelectionOrElseTheAmount) {
+// The context menu's Copy is offered exactly when the key would copy something, and copies
+// the same.
+TEST_F(AmountEditTest, CopyKeysAndMenuCopyTheSelectionOrElseTheAmount) {
     const struct {
         const char* name;
         std::vector<TStep> script;  // into Sk, which starts at 0 with "0" selected
-        const char* clipboard;      // nullptr: left as it was
-        int copies;
-        int beeps;
+        Qt::Key key;                // with Ctrl
+        const char* clipboard;      // nullptr: left as it was, and the menu offers no Copy
+        int beeps;                  // from the key
     } rows[] = {
         {"nothing_selected_copies_the_display_text",
-         {Type(u"1234,5"_s), Key(Qt::Key_C, Qt::ControlModifier)},
+         {Type(u"1234,5"_s)},
+         Qt::Key_C,
          "1\u00A0234,50",
-         1,
          0},
-        {"ctrl_insert_too", {Type(u"7"_s), Key(Qt::Key_Insert, Qt::ControlModifier)}, "7,00", 1, 0},
+        {"ctrl_insert_too", {Type(u"7"_s)}, Qt::Key_Insert, "7,00", 0},
         {"selection_copied_as_it_is",
-         {Type(u"1234,5"_s), Key(Qt::Key_A, Qt::ControlModifier),
-          Key(Qt::Key_C, Qt::ControlModifier)},
+         {Type(u"1234,5"_s), Key(Qt::Key_A, Qt::ControlModifier)},
+         Qt::Key_C,
          "1\u00A0234,5",
-         1,
          0},
+        {"emptied_field_copies_zero", {Key(Qt::Key_Backspace)}, Qt::Key_C, "0,00", 0},
         {"no_number_beeps_and_copies_nothing",
-         {Type(u"5"_s), Key(Qt::Key_Home), Type(u"+"_s), Key(Qt::Key_End), Key(Qt::Key_Backspace),
-          Key(Qt::Key_C, Qt::ControlModifier)},
+         {Type(u"5"_s), Key(Qt::Key_Home), Type(u"+"_s), Key(Qt::Key_End), Key(Qt::Key_Backspace)},
+         Qt::Key_C,
          nullptr,
-         0,
          1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TTestWindow& window = NewWindow();
-        int copies = 0;
-        window.Sk->OnCopy = [&copies](TAmountEdit*) { ++copies; };
-        QGuiApplication::clipboard()->setText(u"before"_s);
-        Play(row.script);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(),
-                  row.clipboard ? QString::fromUtf8(row.clipboard) : u"before"_s);
-        EXPECT_EQ(copies, row.copies);
-        EXPECT_EQ(m_beeps, row.beeps);
-        EXPECT_EQ(Focused(), window.Sk);
+        const QString expected = row.clipboard ? QString::fromUtf8(row.clipboard) : u"before"_s;
+        for (const bool byMenu : {false, true}) {
+            SCOPED_TRACE(byMenu ? "menu" : "key");
+            TTestWindow& window = NewWindow();
+            int copies = 0;
+            window.Sk->OnCopy = [&copies](TAmountEdit*) { ++copies; };
+            QGuiApplication::clipboard()->setText(u"before"_s);
+            Play(row.script);
+            if (byMenu) {
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                            window.Sk->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(window.Sk, &menuEvent);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                QAction* copy = menu->findChild<QAction*>(u"edit-copy"_s);
+                ASSERT_NE(copy, nullptr);
+                EXPECT_EQ(copy->isEnabled(), row.clipboard != nullptr);
+                if (copy->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(copy).center());
+                } else {
+                    menu->close();
+                }
+                QCoreApplication::processEvents();
+                EXPECT_EQ(m_beeps, 0);
+            } else {
+                Play({Key(row.key, Qt::ControlModifier)});
+                EXPECT_EQ(m_beeps, row.beeps);
+            }
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+            EXPECT_EQ(copies, row.clipboard ? 1 : 0);
+            EXPECT_EQ(window.focusWidget(), window.Sk);
+        }
     }
 }
 
 TEST_F(AmountEditTest, ContextMenuOpensTheCalculator) {
     TTestWindow& window = NewWindow();
-    EXPECT_TRUE(window.Eur->toolTip().contains(u"Alt+Down"_s));
+    EXPECT_EQ(window.Eur->toolTip(), u"Alt+šípka nadol otvorí kalkulačku"_s);
     // From the field that does not have the focus: it takes it, as the calculator's keys need.
     int opened = 0;
     window.Eur->OnCalculatorKey = [&opened](TAmountEdit* field) {
@@ -1012,7 +1036,8 @@ TEST_F(AmountEditTest, ContextMenuOpensTheCalculator) {
     ASSERT_NE(menu, nullptr);
     QAction* item = menu->findChild<QAction*>(u"calculator"_s);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), u"Kalkulačka (Alt+Down)"_s);
+    // The key stands where the menu's other keys stand, after a tab.
+    EXPECT_EQ(item->text(), u"Kalkulačka\tAlt+šípka nadol"_s);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(opened, 1);

@@ -165,12 +165,12 @@ TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
     } rows[] = {
         {"zero_only_faces", "0", "5 000 Sk", "100 Sk", "žiadne bankovky ani mince",
          "žiadne bankovky ani mince"},
-        {"once", "100", "5 000 Sk: nepotrebné", "100 Sk: 1x", "1x 100 Sk",
+        {"once", "100", "5 000 Sk: netreba", "100 Sk: 1x", "1x 100 Sk",
          "1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,02 EUR"},
         {"twice_and_remainder", "12345,2", "5 000 Sk: 2x", "100 Sk: 1x",
          "2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk, zvyšok +0,20 Sk",
          "2x 200 EUR, 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 1x 0,20 EUR, 1x 0,05 EUR, 2x 0,02 EUR"},
-        {"negative", "-0,3", "5 000 Sk: nepotrebné", "100 Sk: nepotrebné",
+        {"negative", "-0,3", "5 000 Sk: netreba", "100 Sk: netreba",
          "žiadne bankovky ani mince, zvyšok +-0,30 Sk", "-1x 0,01 EUR"},
     };
     QAccessibleInterface* sk = Group("Bankovky a mince v Sk");

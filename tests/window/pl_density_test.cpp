@@ -11,11 +11,12 @@
 
 #include "assets/assets.h"
 #include "ui/picture.h"
+#include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "window/pl.h"
 
 // Runs on the offscreen platform with screens side by side (density_screens.json): "plain" at
-// 100 %, "dense" at 200 % and "between" at 125 %.
+// 100 %, "dense" at 200 %, "between" at 125 %, "half" at 150 % and "three-quarters" at 175 %.
 namespace {
 
 // The first pixel where two pictures differ, as "x,y shown/expected"; empty when they match.
@@ -154,6 +155,30 @@ TEST_F(WindowDensity, BetweenOneAndTwoPicturesAreMadeForTheRatio) {
     MoveTo(between);
     EXPECT_EQ(window->PictureRatio(), 1.25);
     ExpectPicturesFor(1.25);
+}
+
+// The decimals group's frame is closed on every side at every scale. Regression: at 150 % the
+// group's left edge falls between two screen pixels, and its left line was drawn on the pixel
+// outside the group, where nothing of it showed. The first pixel column inside the group (the
+// one its left edge rounds to) carries the frame's colour from the top line to the bottom one.
+TEST_F(WindowDensity, DecimalsFrameHasItsLeftLineAtEveryScale) {
+    for (const char* name : {"plain", "between", "half", "three-quarters", "dense"}) {
+        SCOPED_TRACE(name);
+        MoveTo(ScreenNamed(name));
+        const qreal ratio = ScreenNamed(name)->devicePixelRatio();
+        const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const TRadioGroup* group = window->RG;
+        const QRect at(group->mapTo(window.get(), QPoint(0, 0)), group->size());
+        const QRgb frame = group->palette().color(QPalette::Mid).rgb() & 0xFFFFFF;
+        const int x = qRound(at.left() * ratio);
+        const int top = qRound((at.top() + group->fontMetrics().height() / 2 + 1) * ratio);
+        const int bottom = qRound((at.bottom() - 1) * ratio);
+        int framed = 0;
+        for (int y = top; y < bottom; ++y) {
+            framed += (shown.pixel(x, y) & 0xFFFFFF) == frame ? 1 : 0;
+        }
+        EXPECT_EQ(framed, bottom - top) << "column " << x;
+    }
 }
 
 // At 125 % a picture's whole pixels can end half a pixel short of its control's edge on screen

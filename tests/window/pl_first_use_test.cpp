@@ -167,7 +167,7 @@ TEST_F(FirstUseTest, PicturesOfferAddingAndTakingAwayToAssistiveTechnology) {
     ASSERT_NE(note, nullptr);
     ASSERT_NE(note->actionInterface(), nullptr);
     EXPECT_EQ(note->text(QAccessible::Description),
-              QStringLiteral("Kliknutím pridáte jeden kus, so Shift jeden uberiete"));
+              QStringLiteral("Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete"));
     QAccessibleActionInterface* actions = note->actionInterface();
     EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
@@ -188,12 +188,58 @@ TEST_F(FirstUseTest, PicturesOfferAddingAndTakingAwayToAssistiveTechnology) {
 TEST_F(FirstUseTest, TooltipsSayWhatClicksKeysAndTheRemainderMean) {
     Type(QStringLiteral("1000"));
     EXPECT_EQ(Picture("S1000")->toolTip().replace(QChar(0xA0), QLatin1Char(' ')),
-              QStringLiteral("1 000 Sk: 1x\nKliknutím pridáte jeden kus, so Shift jeden uberiete"));
+              QStringLiteral(
+                  "1 000 Sk: 1x\nKliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete"));
     EXPECT_EQ(Picture("S1000")->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window->l0->toolTip(), QStringLiteral("časť sumy pod najmenšou mincou 0,50 Sk"));
     for (TAmountEdit* field : {window->ESk, window->EEur}) {
-        EXPECT_TRUE(field->toolTip().contains(QLatin1String("Alt+Down")));
+        EXPECT_EQ(field->toolTip(), QStringLiteral("Alt+šípka nadol otvorí kalkulačku"));
     }
+
+    // The remainder line explains itself only while it shows a remainder: an empty line has no
+    // tooltip to pop up out of nothing.
+    const QString meaning = QStringLiteral("Zvyšok menší ako najmenšia minca (0,50 Sk)");
+    EXPECT_EQ(window->l0->text(), QString());
+    EXPECT_EQ(window->l0->toolTip(), QString());
+    Retype(QStringLiteral("30,126"));
+    EXPECT_EQ(window->l0->text(), QStringLiteral("+0,13 Sk"));
+    EXPECT_EQ(window->l0->toolTip(), meaning);
+    EXPECT_EQ(window->l0->accessibleDescription(), meaning);
+    Retype(QStringLiteral("100"));
+    EXPECT_EQ(window->l0->toolTip(), QString());
+    EXPECT_EQ(window->l0->accessibleDescription(), QString());
+}
+
+// As in every desktop program, wherever the focus is; closing asks nothing, as the title bar's
+// close button does not.
+TEST_F(FirstUseTest, CtrlQAndCtrlWCloseTheWindow) {
+    struct TCase {
+        const char* meaning;
+        Qt::Key key;
+        bool afterCopy;  // the focus on the background after a copy button
+    };
+    const TCase cases[] = {
+        {"Ctrl+Q_in_the_field", Qt::Key_Q, false},
+        {"Ctrl+W_in_the_field", Qt::Key_W, false},
+        {"Ctrl+Q_after_a_copy", Qt::Key_Q, true},
+        {"Ctrl+W_after_a_copy", Qt::Key_W, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ClickInto(window->ESk);
+        Retype(QStringLiteral("12"));
+        if (c.afterCopy) {
+            QTest::mouseClick(window->BSk, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), window->EPanel1);
+        }
+        Key(c.key, Qt::ControlModifier);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->ESk->text(), QStringLiteral("12"));
+    }
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(FirstUseTest, CtrlCWithoutSelectionCopiesWhatTheCopyButtonCopies) {

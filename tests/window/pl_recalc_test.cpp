@@ -133,7 +133,7 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
 }
 
 // With 0 in the Sk field every picture is in colour, neither needed nor unneeded: each says only
-// its denomination. Regression: they all said "nepotrebné" then.
+// its denomination. Regression: they all said "not needed" then.
 TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
     const auto plain = [](QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); };
     EXPECT_EQ(plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk"));
@@ -141,7 +141,7 @@ TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
 
     Type(QStringLiteral("12345"));
     EXPECT_EQ(plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk: 2x"));
-    EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: nepotrebné"));
+    EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: netreba"));
     EXPECT_TRUE(window->EurPictures[7]->toolTip().startsWith(QStringLiteral("2 EUR: 2x\n")));
     EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR: 1x"));
 

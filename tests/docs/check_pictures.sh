@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Every picture under docs/ has its recipe in tools/docs_pictures.sh, so that it can be made
+# again from today's program instead of being left behind by it, and the tool and the README
+# name no picture that is not there.
+# Usage: check_pictures.sh <project folder>
+set -euo pipefail
+project=$1
+tool=$project/tools/docs_pictures.sh
+failed=0
+
+made=$(grep -v '^ *#' "$tool" | grep -oE '[a-z0-9-]+\.png' | sort -u)
+for picture in "$project"/docs/*.png; do
+    name=$(basename "$picture")
+    if ! grep -qx "$name" <<<"$made"; then
+        echo "FAIL: docs/$name has no recipe in tools/docs_pictures.sh"
+        failed=1
+    fi
+done
+for name in $made $(grep -oE 'docs/[a-z0-9-]+\.png' "$project/README.md" | sed 's|docs/||' | sort -u); do
+    if [ ! -f "$project/docs/$name" ]; then
+        echo "FAIL: docs/$name is named but not there"
+        failed=1
+    fi
+done
+exit "$failed"
