@@ -1,4 +1,5 @@
-// The yardstick for bench_window's start-up: a bare Qt window with two line edits, started and
+// The yardstick for bench_window's start-up: a bare Qt window with two line edits, as large as
+// the calculator's window (a larger window costs more to fill and to show), started and
 // timed the same way (offscreen, from the start of the process to the first painted frame).
 // The last line of output is one JSON object with startup_ms, the times its phases ended and
 // the peak resident memory at the first frame.
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     TFrameWatchingApplication<QApplication> app(argc, argv);
     const double appMs = MsSinceProcessStart();
     QWidget window;
+    window.setFixedSize(840, 628);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLineEdit(&window));
     layout->addWidget(new QLineEdit(&window));
