@@ -2,7 +2,8 @@
 // the calculator's window (a larger window costs more to fill and to show), started and
 // timed the same way (offscreen, from the start of the process to the first painted frame).
 // The last line of output is one JSON object with startup_ms, the times its phases ended and
-// the peak resident memory at the first frame.
+// the peak resident memory at the first frame. With --stay the window stays open afterwards, as
+// a program's would, for bench_screen to watch from outside.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "bench/first_frame.h"
 
@@ -33,5 +35,9 @@ int main(int argc, char** argv) {
         "{\"startup_ms\": %.2f, \"main_ms\": %.2f, \"application_ms\": %.2f, "
         "\"window_ms\": %.2f, \"frame_rss_mib\": %.2f}\n",
         startupMs, mainMs, appMs, windowMs, PeakResidentMib());
+    std::fflush(stdout);
+    if (argc > 1 && std::strcmp(argv[1], "--stay") == 0) {
+        return app.exec();
+    }
     return 0;
 }

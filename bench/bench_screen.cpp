@@ -6,6 +6,7 @@
 //
 //   bench_screen [--rounds N] [--scale S] PROGRAM BASELINE
 //
+// PROGRAM and BASELINE are command lines split at spaces ("bench_bare_window --stay").
 // Measures at scale 1 and at scale 2 (a 200 % screen, QT_SCALE_FACTOR), or at --scale S only.
 // Prints one line per round and, last, one JSON object with the medians and their ratios; the
 // keys of scale 2 carry the suffix _x2:
@@ -138,7 +139,13 @@ public:
     bool Ready() const { return m_ready; }
 
     // Starts argv with the given environment additions and times it until the screen is still.
-    TRound Time(char* const* argv, const std::string& display, const std::string& scale) {
+    TRound Time(const std::vector<std::string>& command, const std::string& display,
+                const std::string& scale) {
+        std::vector<char*> argv;
+        for (const std::string& word : command) {
+            argv.push_back(const_cast<char*>(word.c_str()));
+        }
+        argv.push_back(nullptr);
         Settle();
         TRound round;
         const TClock::time_point start = TClock::now();
@@ -151,7 +158,7 @@ public:
             const int devNull = open("/dev/null", O_WRONLY);
             dup2(devNull, STDOUT_FILENO);
             dup2(devNull, STDERR_FILENO);
-            execv(argv[0], argv);
+            execv(argv[0], argv.data());
             _exit(127);
         }
         bool mapped = false;
@@ -212,19 +219,30 @@ private:
     bool m_ready = false;
 };
 
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 // The medians of both programs at one scale, as JSON members with the given key suffix.
 std::string MeasureScale(TWatcher& watcher, const std::string& display,
-                         const std::vector<char*>& programs, int rounds, const std::string& scale,
-                         const std::string& suffix) {
+                         const std::vector<std::string> (&programs)[2], int rounds,
+                         const std::string& scale, const std::string& suffix) {
     std::vector<double> visible[2];
     std::vector<double> memory[2];
     // One round unmeasured, so that both programs start from a warm file cache.
     for (int round = -1; round < rounds; ++round) {
         for (std::size_t which = 0; which < 2; ++which) {
-            char* args[] = {programs[which], nullptr};
-            const TRound result = watcher.Time(args, display, scale);
+            const TRound result = watcher.Time(programs[which], display, scale);
             if (result.VisibleMs < 0) {
-                std::fprintf(stderr, "bench_screen: %s showed nothing\n", args[0]);
+                std::fprintf(stderr, "bench_screen: %s showed nothing\n",
+                             programs[which].front().c_str());
                 return {};
             }
             if (round >= 0) {
@@ -253,7 +271,7 @@ std::string MeasureScale(TWatcher& watcher, const std::string& display,
 int main(int argc, char** argv) {
     int rounds = 7;
     std::vector<std::string> scales = {"1", "2"};
-    std::vector<char*> programs;
+    std::vector<std::vector<std::string>> commands;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rounds" && i + 1 < argc) {
@@ -261,10 +279,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--scale" && i + 1 < argc) {
             scales = {argv[++i]};
         } else {
-            programs.push_back(argv[i]);
+            commands.push_back(Words(argv[i]));
         }
     }
-    if (programs.size() != 2) {
+    if (commands.size() != 2 || commands[0].empty() || commands[1].empty()) {
         std::fprintf(stderr, "usage: bench_screen [--rounds N] [--scale S] PROGRAM BASELINE\n");
         return 2;
     }
@@ -278,6 +296,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_screen: no X server with the DAMAGE extension\n");
         return 77;
     }
+    const std::vector<std::string> programs[2] = {commands[0], commands[1]};
     std::string json;
     for (const std::string& scale : scales) {
         const std::string suffix = scales.size() > 1 && scale != scales.front() ? "_x" + scale : "";
