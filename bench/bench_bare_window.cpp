@@ -1,7 +1,9 @@
-// The yardstick for bench_window's start-up: a bare Qt window with two line edits, started and
+// The yardstick for bench_window's start-up: a bare Qt window with two line edits, as large as
+// the calculator's window (a larger window costs more to fill and to show), started and
 // timed the same way (offscreen, from the start of the process to the first painted frame).
 // The last line of output is one JSON object with startup_ms, the times its phases ended and
-// the peak resident memory at the first frame.
+// the peak resident memory at the first frame. With --stay the window stays open afterwards, as
+// a program's would, for bench_screen to watch from outside.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "bench/first_frame.h"
 
@@ -18,6 +21,7 @@ int main(int argc, char** argv) {
     TFrameWatchingApplication<QApplication> app(argc, argv);
     const double appMs = MsSinceProcessStart();
     QWidget window;
+    window.setFixedSize(840, 628);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLineEdit(&window));
     layout->addWidget(new QLineEdit(&window));
@@ -31,5 +35,9 @@ int main(int argc, char** argv) {
         "{\"startup_ms\": %.2f, \"main_ms\": %.2f, \"application_ms\": %.2f, "
         "\"window_ms\": %.2f, \"frame_rss_mib\": %.2f}\n",
         startupMs, mainMs, appMs, windowMs, PeakResidentMib());
+    std::fflush(stdout);
+    if (argc > 1 && std::strcmp(argv[1], "--stay") == 0) {
+        return app.exec();
+    }
     return 0;
 }

@@ -13,7 +13,7 @@ packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream dpkg-dev file lintian scdoc man-db
     g++-mingw-w64-x86-64-posix wine64 googletest
-    at-spi2-core dbus-x11 python3-pyatspi
+    at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -96,7 +97,6 @@ TPl::TPl(QWidget* parent)
     InstallWindowAccessibility();
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(Caption());
-    setWindowIcon(AppIcon());
     setFixedSize(840, 628);
     setFont(Tahoma(11));
     QPalette palette = this->palette();
@@ -105,6 +105,9 @@ TPl::TPl(QWidget* parent)
     setAutoFillBackground(true);
 
     CreateComponents();
+    // The icon is drawn by the desktop, not in the window: it is read once the first frame is
+    // painted (see eventFilter), so that the window shows sooner.
+    EPanel1->installEventFilter(this);
     CreateFooter();
     SetUpAccessibility();
     CreateCloseKeys();
@@ -346,6 +349,10 @@ bool TPl::event(QEvent* event) {
 }
 
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EPanel1 && event->type() == QEvent::Paint) {
+        EPanel1->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+    }
     if (watched == LL && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && LL->rect().contains(mouse->position().toPoint())) {

@@ -32,6 +32,15 @@ std::vector<std::string_view> AtlasNames(int scale) {
     return names;
 }
 
+bool IsOverlay(std::string_view name) {
+    for (const TPictureEntry& entry : kPictures) {
+        if (entry.overlayName == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The bytes as a string literal: printable characters as they are, the rest as three-digit
 // octal escapes (which no following digit can extend), cut into lines.
 void WriteBytes(std::string& out, const uchar* bytes, qsizetype count) {
@@ -62,7 +71,6 @@ int main(int argc, char** argv) {
     const QString root = QString::fromLocal8Bit(argv[1]);
     std::string data;
     std::string tables;
-    int index = 0;
     for (int scale : {1, 2}) {
         const QString folder =
             scale == 1
@@ -72,6 +80,12 @@ int main(int argc, char** argv) {
                                           static_cast<qsizetype>(kDoubleDensityFolder.size()));
         const std::string tableName = scale == 1 ? "kAtlas" : "kAtlas2x";
         const std::string sizeName = scale == 1 ? "kAtlasSize" : "kAtlas2xSize";
+        // The pictures the first frame shows lie together, the overlays apart: the kernel maps
+        // a file's neighbouring pages along with each one touched, so mixing them would bring
+        // every overlay into memory with the picture beside it.
+        const std::string blocks[2] = {"kShown" + std::to_string(scale),
+                                       "kOverlays" + std::to_string(scale)};
+        std::string bytes[2];
         std::string table;
         for (std::string_view name : AtlasNames(scale)) {
             const QString file =
@@ -87,14 +101,22 @@ int main(int argc, char** argv) {
                              qPrintable(reader.errorString()));
                 return 1;
             }
-            const std::string symbol = "kBits" + std::to_string(index++);
-            data += "alignas(16) const unsigned char " + symbol + "[] =";
-            WriteBytes(data, image.constBits(), image.sizeInBytes());
-            data += ";\n";
+            const int block = IsOverlay(name) ? 1 : 0;
+            // Rows start on 16 bytes, as Qt's own images do.
+            bytes[block].resize((bytes[block].size() + 15) / 16 * 16, '\0');
+            const std::size_t offset = bytes[block].size();
+            bytes[block].append(reinterpret_cast<const char*>(image.constBits()),
+                                static_cast<std::size_t>(image.sizeInBytes()));
             table += "    {\"" + std::string(name) + "\", " + std::to_string(image.width()) + ", " +
                      std::to_string(image.height()) + ", " + std::to_string(image.bytesPerLine()) +
-                     ", " + std::to_string(static_cast<int>(image.format())) + ", " + symbol +
-                     "},\n";
+                     ", " + std::to_string(static_cast<int>(image.format())) + ", " +
+                     blocks[block] + " + " + std::to_string(offset) + "},\n";
+        }
+        for (int block = 0; block < 2; ++block) {
+            data += "alignas(4096) const unsigned char " + blocks[block] + "[] =";
+            WriteBytes(data, reinterpret_cast<const uchar*>(bytes[block].data()),
+                       static_cast<qsizetype>(bytes[block].size()));
+            data += ";\n";
         }
         tables += "const std::array<TAtlasPicture, " + sizeName + "> " + tableName + " = {{\n" +
                   table + "}};\n";
