@@ -56,6 +56,21 @@ bool HasPrintableText(const QKeyEvent* event) {
            c.category() == QChar::Other_PrivateUse;
 }
 
+// A pasted number with more decimals than the field keeps, cut after the last one kept (the
+// read normalisation of it); text itself otherwise. Rounding instead would move it: leaving the
+// field keeps the value read, entering it writes that value back with the decimals kept, and the
+// next leaving reads that, so 0,004999999999 would show 0,00 first and 0,01 after a visit.
+// Cut, it shows the same with every number of decimals the field can show.
+QString WithoutExtraDecimals(const QString& text, int decimalPlaces, TSeparators separators) {
+    const QString normalised = NormaliseForRead(text, separators);
+    const qsizetype point = normalised.indexOf(separators.Decimal);
+    if (point < 0 || normalised.size() - point - 1 <= decimalPlaces) {
+        return text;
+    }
+    const QString cut = normalised.left(point + 1 + decimalPlaces);
+    return ParseNumber(cut, separators) ? cut : text;
+}
+
 // Ctrl, Alt and Meta as held with a key; AltGr arrives as Ctrl+Alt on some systems.
 Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
     return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -446,8 +461,12 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
     // Even when nothing is inserted, the text is read and, if it is no number, put back.
     const bool changed = !piece.isEmpty() && UserEdit([&] {
-        ReplaceText(CandidateText(before.Text, before.Start, before.Length, piece));
-        setCursorPosition(before.Start + static_cast<int>(piece.size()));
+        const QString candidate =
+            WithoutExtraDecimals(CandidateText(before.Text, before.Start, before.Length, piece),
+                                 kDecimalPlaces, Separators());
+        ReplaceText(candidate);
+        setCursorPosition(std::min(before.Start + static_cast<int>(piece.size()),
+                                   static_cast<int>(candidate.size())));
     });
     if (ReadValue()) {
         return;
