@@ -51,7 +51,8 @@ public:
     void ESkClick(TAmountEdit* sender);
     void LLClick(QLabel* sender);
     // A click on a banknote or coin adds one of it to its currency's field, which becomes the
-    // field the other follows; with Shift it takes one away, never below 0 (a beep instead).
+    // field the other follows; with Shift it takes one away. A click that would go below 0 or
+    // beyond what the window can break down changes nothing and beeps.
     void PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers);
 
     // What screen readers hear beside the pictures: each field describes the other amount, and
@@ -97,6 +98,8 @@ private:
     // Names, buddies and shortcut keys for screen reader and keyboard users.
     void SetUpAccessibility();
     void CopyDisplayText(TAmountEdit* field);
+    // Whether amount written into field leaves both fields and both breakdowns within range.
+    bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
 
     static TUrlOpener& UrlOpener();

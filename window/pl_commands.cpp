@@ -67,6 +67,28 @@ void TPl::LLClick(QLabel* sender) {
     }
 }
 
+bool TPl::Shows(TAmountEdit* field, long double amount) const {
+    // As the field's text and then the window would read it back.
+    const TSeparators separators = LocaleSeparators(QLocale());
+    const auto readBack = [&](long double value) {
+        return ReadNumber(FormatNumber(value, EditPattern(TAmountEdit::kDecimalPlaces), separators),
+                          separators, TTextOrigin::Field)
+            .value_or(0.0L);
+    };
+    try {
+        const long double own = readBack(amount);
+        const long double sk = field == ESk ? own : readBack(SkFromEur(own, Rate));
+        const long double eur = field == EEur ? own : readBack(EurFromSk(own, Rate));
+        auto skTable = SkDenominations;
+        auto eurTable = EurDenominations;
+        Breakdown(sk, skTable);
+        Breakdown(RoundToCents(eur), eurTable);
+        return true;
+    } catch (const TMathError&) {
+        return false;
+    }
+}
+
 void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     const auto sk = std::find(SkPictures.begin(), SkPictures.end(), sender);
     const auto eur = std::find(EurPictures.begin(), EurPictures.end(), sender);
@@ -92,8 +114,16 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         return;
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
-    const std::optional<long double> counted = AddPieces(field->Value(), face, pieces);
-    if (!counted) {
+    const long double amount = field->Value();
+    // An amount already out of range is reported as typing it was; only what the click adds is
+    // refused quietly.
+    AmountToCurrency(amount);
+    std::optional<long double> counted;
+    try {
+        counted = AddPieces(amount, face, pieces);
+    } catch (const TMathError&) {
+    }
+    if (!counted || !Shows(field, *counted)) {
         Beep();
         return;
     }
