@@ -1,7 +1,9 @@
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QUrl>
+#include <functional>
 #include <utility>
 
 #include "text/breakdown_summary.h"
@@ -152,6 +154,47 @@ TEST_F(AccessibilityTest, DecimalsAreRadioButtons) {
     EXPECT_TRUE(group->child(1)->state().focused);
     EXPECT_FALSE(group->child(2)->state().focused);
     EXPECT_EQ(group->focusChild(), group->child(1));
+}
+
+// Regression: a screen reader's press on "3" switched to three decimals and turned the "+"
+// in the Sk field into 0, where the mouse is refused for leaving a text that is no number.
+TEST_F(AccessibilityTest, EveryWayIntoTheDecimalsIsRefusedWhereTheMouseIs) {
+    QAccessibleInterface* group = Of(window->RG);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } ways[] = {
+        {"mouse",
+         [this] {
+             QTest::mouseClick(window->RG, Qt::LeftButton, {}, window->RG->ItemRect(1).center());
+         }},
+        {"press_action",
+         [group] {
+             group->child(1)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+        {"focus_action",
+         [group] {
+             group->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+         }},
+        {"mnemonic", [] { Key(Qt::Key_P, Qt::AltModifier); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Retype(QStringLiteral("5"));
+        Key(Qt::Key_Home);
+        Type(QStringLiteral("+"));
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
+        reports.clear();
+        way.act();
+        QApplication::processEvents();
+        EXPECT_EQ(reports, QStringList{QStringLiteral("'+' is not a valid floating point value.")});
+        EXPECT_EQ(window->RG->ItemIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+        EXPECT_EQ(window->ESk->text(), QStringLiteral("+"));
+        EXPECT_EQ(window->ESk->DisplayFormat(), QStringLiteral(",0.00"));
+    }
 }
 
 TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
