@@ -400,5 +400,14 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
         <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
         <translation>Kattintással hozzáad egy darabot, Shift+kattintással elvesz egyet</translation>
     </message>
+    <message>
+        <source>Skopírované: %1</source>
+        <extracomment>Said after a copy; %1 is what went to the clipboard, such as &quot;3,32 EUR&quot;</extracomment>
+        <translation>Másolva: %1</translation>
+    </message>
+    <message>
+        <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
+        <translation>Az összeg a vágólapra került. A Tab billentyű visszavisz egy összegmezőbe.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -229,8 +230,14 @@ void TPl::CreateComponents() {
     EEur->OnChange = [this](TAmountEdit* sender) { Prepocet(sender); };
     ESk->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
     EEur->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
-    ESk->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
-    EEur->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
+    ESk->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
+    EEur->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
+    // The field's description goes back to the other amount when the note goes.
+    QObject::connect(CopyNote->HideTimer(), &QTimer::timeout, this,
+                     [this] { UpdateAccessibleTexts(); });
+    // The panel is named only while the focus rests on it after a copy; otherwise it is the
+    // unnamed background around everything else.
+    EPanel1->installEventFilter(this);
     RG->OnPropertiesChange = [this](TRadioGroup* sender) { RGPropertiesChange(sender); };
 }
 
@@ -327,6 +334,10 @@ bool TPl::event(QEvent* event) {
 }
 
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EPanel1 && event->type() == QEvent::FocusOut) {
+        EPanel1->setAccessibleName(QString());
+        EPanel1->setAccessibleDescription(QString());
+    }
     if (watched == LL && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && LL->rect().contains(mouse->position().toPoint())) {

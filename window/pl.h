@@ -98,6 +98,10 @@ private:
     // Names, buddies and shortcut keys for screen reader and keyboard users.
     void SetUpAccessibility();
     void CopyDisplayText(TAmountEdit* field);
+    // Shows the note under the copied field and tells screen readers what was copied, through
+    // teller: the panel that takes the focus after a copy button (its name and description),
+    // or the amount field that has the focus (its description, until the note goes).
+    void ConfirmCopy(TAmountEdit* field, QWidget* teller);
     // Whether amount written into field leaves both fields and both breakdowns within range.
     bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);

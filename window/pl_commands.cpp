@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -37,8 +39,36 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
     EClip->setText(field->DisplayText());
     EClip->selectAll();
     EClip->copy();
-    CopyNote->ShowBelow(field);
+    // Named before the focus arrives, so that the focus itself says what happened.
+    ConfirmCopy(field, EPanel1);
     EPanel1->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() != EPanel1) {
+        // The field being left kept the focus: the confirmation stays with it.
+        EPanel1->setAccessibleName(QString());
+        EPanel1->setAccessibleDescription(QString());
+        ConfirmCopy(field, focusWidget());
+    }
+}
+
+void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
+    CopyNote->ShowBelow(field);
+    //: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
+    const QString copied =
+        tr("Skopírované: %1")
+            .arg(QGuiApplication::clipboard()->text() +
+                 (field == ESk ? QStringLiteral(" Sk") : QStringLiteral(" EUR")));
+    if (teller == EPanel1) {
+        // Copied again while the panel has the focus: the name must change to be read.
+        if (EPanel1->accessibleName() == copied) {
+            EPanel1->setAccessibleName(QString());
+        }
+        EPanel1->setAccessibleName(copied);
+        EPanel1->setAccessibleDescription(
+            tr("Suma je v schránke. Tabulátor vráti kurzor do poľa sumy."));
+    } else if (teller == ESk || teller == EEur) {
+        // Qt 6.4 has no announcement: a change of the focused field's description is read.
+        teller->setAccessibleDescription(copied);
+    }
 }
 
 void TPl::BSkClick(TSpeedButton*) {

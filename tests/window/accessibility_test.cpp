@@ -2,11 +2,13 @@
 #include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <utility>
 
 #include "text/breakdown_summary.h"
+#include "ui/copy_note.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
@@ -195,6 +197,49 @@ TEST_F(AccessibilityTest, EveryWayIntoTheDecimalsIsRefusedWhereTheMouseIs) {
         EXPECT_EQ(window->ESk->text(), QStringLiteral("+"));
         EXPECT_EQ(window->ESk->DisplayFormat(), QStringLiteral(",0.00"));
     }
+}
+
+// Regression: after a copy by keyboard the focus rested on a panel without a name, so a screen
+// reader said nothing, and the confirmation was only seen.
+TEST_F(AccessibilityTest, CopySaysWhatWentToTheClipboard) {
+    Type(QStringLiteral("100"));
+    QAccessibleInterface* panel = Of(window->EPanel1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QString());
+
+    Key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->EPanel1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Skopírované: 3,32 EUR"));
+    EXPECT_EQ(panel->text(QAccessible::Description),
+              QStringLiteral("Suma je v schránke. Tabulátor vráti kurzor do poľa sumy."));
+    QTest::mouseClick(window->BSk, Qt::LeftButton);
+    EXPECT_EQ(Plain(panel->text(QAccessible::Name)), QStringLiteral("Skopírované: 100,00 Sk"));
+    // Back in a field, the panel is the unnamed background again.
+    Key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->EPanel1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QString());
+    EXPECT_EQ(panel->text(QAccessible::Description), QString());
+
+    // Ctrl+C keeps the focus in the field, which says it until the note goes.
+    ClickInto(window->ESk);
+    Key(Qt::Key_End);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description),
+              QStringLiteral("Skopírované: 100,00 Sk"));
+    QMetaObject::invokeMethod(window->CopyNote->HideTimer(), "timeout");
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description), QStringLiteral("3,32 EUR"));
+
+    // A copy button while the field cannot be left: the field keeps the focus and says it.
+    Retype(QStringLiteral("5"));
+    Key(Qt::Key_Home);
+    Type(QStringLiteral("+"));
+    Key(Qt::Key_Delete);
+    QTest::mouseClick(window->BEur, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+    EXPECT_EQ(panel->text(QAccessible::Name), QString());
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description),
+              QStringLiteral("Skopírované: 0,00 EUR"));
 }
 
 TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
