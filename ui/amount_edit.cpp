@@ -262,31 +262,52 @@ void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TAmountEdit::paintEvent(QPaintEvent* event) {
     Guarded([&] {
-        if (CalculatorOpen()) {
-            PaintText(m_calculator->DisplayText(), Qt::AlignLeft);
-        } else if (m_editing) {
+        if (m_editing && !CalculatorOpen()) {
             QLineEdit::paintEvent(event);
         } else {
-            PaintText(DisplayText(), Qt::AlignRight);
+            PaintText();
         }
     });
 }
 
-void TAmountEdit::PaintText(const QString& text, Qt::Alignment alignment) {
+TAmountEdit::TShownLayout TAmountEdit::ShownLayout() const {
+    TShownLayout layout;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetrics full(m_fullFont);
+    layout.Line = QRect(contents.x() + kTextMargin,
+                        contents.y() + (contents.height() - full.height() + 1) / 2, TextRoom(),
+                        full.height());
+    if (m_editing && !CalculatorOpen()) {
+        // The line edit's own painting, in the font FitEditFont chose.
+        layout.Shown = layout.Drawn = text();
+        layout.Font = font();
+        layout.Alignment = Qt::AlignRight;
+        return layout;
+    }
+    layout.Shown = CalculatorOpen() ? m_calculator->DisplayText() : DisplayText();
+    layout.Alignment = CalculatorOpen() ? Qt::AlignLeft : Qt::AlignRight;
+    const TFittedText fitted =
+        FitText(layout.Shown, m_fullFont, layout.Line.width(), kMinPixelSize);
+    layout.Font = fitted.Font;
+    layout.Drawn = fitted.Text;
+    return layout;
+}
+
+void TAmountEdit::PaintText() {
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    contents = contents.marginsRemoved(textMargins());
-    painter.setClipRect(contents);
-    const QFontMetrics metrics(m_fullFont);
-    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-    const QRect line(contents.x() + kTextMargin, top, TextRoom(), metrics.height());
-    const TFittedText fitted = FitText(text, m_fullFont, line.width(), kMinPixelSize);
-    painter.setFont(fitted.Font);
+    painter.setClipRect(contents.marginsRemoved(textMargins()));
+    const TShownLayout layout = ShownLayout();
+    painter.setFont(layout.Font);
     painter.setPen(palette().text().color());
-    painter.drawText(line, alignment | Qt::AlignVCenter, fitted.Text);
+    painter.drawText(layout.Line, layout.Alignment | Qt::AlignVCenter, layout.Drawn);
 }
 
 int TAmountEdit::TextRoom() const {

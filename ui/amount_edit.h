@@ -74,6 +74,19 @@ public:
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
 
+    // What the field shows and how: painting and the screen reader's character positions both
+    // come from here. Shown is the edit text while editing, the calculator's display while it
+    // is open, else the display text; Drawn is Shown as drawn (elided with "…" when even the
+    // smallest font is too wide), in Font, aligned in Line.
+    struct TShownLayout {
+        QString Shown;
+        QString Drawn;
+        QFont Font;
+        QRect Line;
+        Qt::Alignment Alignment;
+    };
+    TShownLayout ShownLayout() const;
+
     std::function<void(TAmountEdit*)> OnChange;
     // A left button press and release inside the field, after the caret is placed.
     std::function<void(TAmountEdit*)> OnClick;
@@ -120,8 +133,9 @@ private:
     // Not createStandardContextMenu(): its items call QLineEdit's undo, cut and paste directly,
     // past the checks, regrouping and OnChange here, and it has no calculator item.
     QMenu* CreateContextMenu();
-    // Paints the frame and background as the line edit does, and text in the line edit's place.
-    void PaintText(const QString& text, Qt::Alignment alignment);
+    // Paints the frame and background as the line edit does, and ShownLayout in the line edit's
+    // place.
+    void PaintText();
     // The width text may take inside the frame and margins.
     int TextRoom() const;
     // While editing, the largest font up to the owner's in which the edit text fits.

@@ -2,6 +2,7 @@
 #include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -126,6 +127,60 @@ TEST_F(AccessibilityTest, AmountFieldReadsWhatItShows) {
     EXPECT_LT(first.right(), last.left());
     EXPECT_TRUE(eur->rect().contains(first) && eur->rect().contains(last));
     EXPECT_EQ(eur->textInterface()->offsetAtPoint(last.center()), 9);
+}
+
+// Regression: characters were measured in the field's full font while a long number is drawn
+// smaller (or cut short with "…"), so a screen reader's caret and magnifier pointed beside it.
+TEST_F(AccessibilityTest, CharactersLieWhereTheShrunkNumberIsDrawn) {
+    const struct {
+        const char* name;
+        const char* typed;
+        int decimals;  // the item of the decimals choice
+        int width;     // of the field
+        bool cut;
+    } rows[] = {
+        {"drawn_smaller", "5000000000000", 0, 148, false},
+        {"cut_short_in_a_narrower_field", "-999999999999999", 2, 120, true},
+    };
+    TAmountEdit* field = window->ESk;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        field->resize(row.width, field->height());
+        ClickInto(field);
+        Retype(QString::fromUtf8(row.typed));
+        QTest::mouseClick(window->RG, Qt::LeftButton, {},
+                          window->RG->ItemRect(row.decimals).center());
+        ASSERT_FALSE(field->IsEditing());
+        ASSERT_EQ(field->ShownLayout().Drawn.endsWith(QChar(0x2026)), row.cut);
+        QAccessibleTextInterface* text = Of(field)->textInterface();
+        const int count = text->characterCount();
+        ASSERT_EQ(count, field->DisplayText().size());
+        QRect boxes;
+        for (int i = 0; i < count; ++i) {
+            const QRect box = text->characterRect(i);
+            boxes |= QRect(field->mapFromGlobal(box.topLeft()), box.size());
+        }
+        // Dark pixels inside the frame.
+        const QImage image = field->grab().toImage();
+        QRect ink;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (qGray(image.pixel(x, y)) < 96) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        // A glyph's ink starts a pixel or two inside its advance.
+        EXPECT_NEAR(boxes.left(), ink.left(), 2);
+        EXPECT_NEAR(boxes.right(), ink.right(), 2);
+        // The characters cut off all lie under the "…", which points at the first of them.
+        const QRect last = text->characterRect(count - 1);
+        const qsizetype drawn = field->ShownLayout().Drawn.size();
+        EXPECT_EQ(text->offsetAtPoint(last.center()), row.cut ? drawn - 1 : count - 1);
+    }
 }
 
 TEST_F(AccessibilityTest, DecimalsAreRadioButtons) {
