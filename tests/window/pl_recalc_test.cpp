@@ -125,6 +125,10 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+    // The amounts shown are still what a screen reader hears: only the breakdown stopped.
+    // Regression: the descriptions kept the amounts from before.
+    EXPECT_EQ(window->ESk->accessibleDescription(), window->EEur->DisplayText() + " EUR");
+    EXPECT_EQ(window->EEur->accessibleDescription(), window->ESk->DisplayText() + " Sk");
     reports.clear();
     Retype(QStringLiteral("100"));
     EXPECT_TRUE(reports.isEmpty());
