@@ -1,6 +1,7 @@
 #include "window/pl.h"
 
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -334,7 +335,10 @@ bool TPl::event(QEvent* event) {
 }
 
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EPanel1 && event->type() == QEvent::FocusOut) {
+    // Another window or a menu taking the focus for a while leaves it the panel's to return to.
+    if (watched == EPanel1 && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         EPanel1->setAccessibleName(QString());
         EPanel1->setAccessibleDescription(QString());
     }
