@@ -409,5 +409,14 @@ Bez argumentů otevře okno kalkulačky.</translation>
         <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>
         <translation>Kliknutím přidáte jeden kus, Shift+kliknutím jeden uberete</translation>
     </message>
+    <message>
+        <source>Skopírované: %1</source>
+        <extracomment>Said after a copy; %1 is what went to the clipboard, such as &quot;3,32 EUR&quot;</extracomment>
+        <translation>Zkopírováno: %1</translation>
+    </message>
+    <message>
+        <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
+        <translation>Částka je ve schránce. Tabulátor vrátí kurzor do pole částky.</translation>
+    </message>
 </context>
 </TS>

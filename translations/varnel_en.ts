@@ -409,5 +409,14 @@ Without arguments it opens the calculator window.</translation>
         <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>
         <translation>Click to add one; Shift+click to take one away</translation>
     </message>
+    <message>
+        <source>Skopírované: %1</source>
+        <extracomment>Said after a copy; %1 is what went to the clipboard, such as &quot;3,32 EUR&quot;</extracomment>
+        <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
+        <translation>The amount is on the clipboard. Tab takes you back to an amount field.</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,14 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
         <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>
         <translation>Kattintás: egy darab hozzáadása; Shift+kattintás: egy darab elvétele</translation>
     </message>
+    <message>
+        <source>Skopírované: %1</source>
+        <extracomment>Said after a copy; %1 is what went to the clipboard, such as &quot;3,32 EUR&quot;</extracomment>
+        <translation>Másolva: %1</translation>
+    </message>
+    <message>
+        <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
+        <translation>Az összeg a vágólapra került. A Tab billentyű visszavisz egy összegmezőbe.</translation>
+    </message>
 </context>
 </TS>

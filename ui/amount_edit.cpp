@@ -57,6 +57,21 @@ bool HasPrintableText(const QKeyEvent* event) {
            c.category() == QChar::Other_PrivateUse;
 }
 
+// A pasted number with more decimals than the field keeps, cut after the last one kept (the
+// read normalisation of it); text itself otherwise. Rounding instead would move it: leaving the
+// field keeps the value read, entering it writes that value back with the decimals kept, and the
+// next leaving reads that, so 0,004999999999 would show 0,00 first and 0,01 after a visit.
+// Cut, it shows the same with every number of decimals the field can show.
+QString WithoutExtraDecimals(const QString& text, int decimalPlaces, TSeparators separators) {
+    const QString normalised = NormaliseForRead(text, separators);
+    const qsizetype point = normalised.indexOf(separators.Decimal);
+    if (point < 0 || normalised.size() - point - 1 <= decimalPlaces) {
+        return text;
+    }
+    const QString cut = normalised.left(point + 1 + decimalPlaces);
+    return ParseNumber(cut, separators) ? cut : text;
+}
+
 // Ctrl, Alt and Meta as held with a key; AltGr arrives as Ctrl+Alt on some systems.
 Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
     return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -250,31 +265,52 @@ void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TAmountEdit::paintEvent(QPaintEvent* event) {
     Guarded([&] {
-        if (CalculatorOpen()) {
-            PaintText(m_calculator->DisplayText(), Qt::AlignLeft);
-        } else if (m_editing) {
+        if (m_editing && !CalculatorOpen()) {
             QLineEdit::paintEvent(event);
         } else {
-            PaintText(DisplayText(), Qt::AlignRight);
+            PaintText();
         }
     });
 }
 
-void TAmountEdit::PaintText(const QString& text, Qt::Alignment alignment) {
+TAmountEdit::TShownLayout TAmountEdit::ShownLayout() const {
+    TShownLayout layout;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetrics full(m_fullFont);
+    layout.Line = QRect(contents.x() + kTextMargin,
+                        contents.y() + (contents.height() - full.height() + 1) / 2, TextRoom(),
+                        full.height());
+    if (m_editing && !CalculatorOpen()) {
+        // The line edit's own painting, in the font FitEditFont chose.
+        layout.Shown = layout.Drawn = text();
+        layout.Font = font();
+        layout.Alignment = Qt::AlignRight;
+        return layout;
+    }
+    layout.Shown = CalculatorOpen() ? m_calculator->DisplayText() : DisplayText();
+    layout.Alignment = CalculatorOpen() ? Qt::AlignLeft : Qt::AlignRight;
+    const TFittedText fitted =
+        FitText(layout.Shown, m_fullFont, layout.Line.width(), kMinPixelSize);
+    layout.Font = fitted.Font;
+    layout.Drawn = fitted.Text;
+    return layout;
+}
+
+void TAmountEdit::PaintText() {
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    contents = contents.marginsRemoved(textMargins());
-    painter.setClipRect(contents);
-    const QFontMetrics metrics(m_fullFont);
-    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-    const QRect line(contents.x() + kTextMargin, top, TextRoom(), metrics.height());
-    const TFittedText fitted = FitText(text, m_fullFont, line.width(), kMinPixelSize);
-    painter.setFont(fitted.Font);
+    painter.setClipRect(contents.marginsRemoved(textMargins()));
+    const TShownLayout layout = ShownLayout();
+    painter.setFont(layout.Font);
     painter.setPen(palette().text().color());
-    painter.drawText(line, alignment | Qt::AlignVCenter, fitted.Text);
+    painter.drawText(layout.Line, layout.Alignment | Qt::AlignVCenter, layout.Drawn);
 }
 
 int TAmountEdit::TextRoom() const {
@@ -449,8 +485,12 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
     // Even when nothing is inserted, the text is read and, if it is no number, put back.
     const bool changed = !piece.isEmpty() && UserEdit([&] {
-        ReplaceText(CandidateText(before.Text, before.Start, before.Length, piece));
-        setCursorPosition(before.Start + static_cast<int>(piece.size()));
+        const QString candidate =
+            WithoutExtraDecimals(CandidateText(before.Text, before.Start, before.Length, piece),
+                                 kDecimalPlaces, Separators());
+        ReplaceText(candidate);
+        setCursorPosition(std::min(before.Start + static_cast<int>(piece.size()),
+                                   static_cast<int>(candidate.size())));
     });
     if (ReadValue()) {
         return;

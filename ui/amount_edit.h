@@ -15,7 +15,8 @@ class TCalculatorPopup;
 // An amount field. It holds Value, an extended number, and an edit text. While it has the
 // focus (the editing state) it shows the edit text: every typed character is checked (a
 // refused one beeps), the integer digits are regrouped after each change, a paste that is not
-// a number is rolled back. Otherwise it paints Value in DisplayFormat, right-aligned.
+// a number is rolled back, one with more than kDecimalPlaces decimals is cut after the last
+// one kept, as typing stops there. Otherwise it paints Value in DisplayFormat, right-aligned.
 //
 // OnChange runs once for every change of the edit text: typing, deleting, cutting, pasting,
 // undoing, Escape, SetValue, SetDisplayFormat. Never for the field's own rewriting when the
@@ -73,6 +74,19 @@ public:
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
 
+    // What the field shows and how: painting and the screen reader's character positions both
+    // come from here. Shown is the edit text while editing, the calculator's display while it
+    // is open, else the display text; Drawn is Shown as drawn (elided with "…" when even the
+    // smallest font is too wide), in Font, aligned in Line.
+    struct TShownLayout {
+        QString Shown;
+        QString Drawn;
+        QFont Font;
+        QRect Line;
+        Qt::Alignment Alignment;
+    };
+    TShownLayout ShownLayout() const;
+
     std::function<void(TAmountEdit*)> OnChange;
     // A left button press and release inside the field, after the caret is placed.
     std::function<void(TAmountEdit*)> OnClick;
@@ -119,8 +133,9 @@ private:
     // Not createStandardContextMenu(): its items call QLineEdit's undo, cut and paste directly,
     // past the checks, regrouping and OnChange here, and it has no calculator item.
     QMenu* CreateContextMenu();
-    // Paints the frame and background as the line edit does, and text in the line edit's place.
-    void PaintText(const QString& text, Qt::Alignment alignment);
+    // Paints the frame and background as the line edit does, and ShownLayout in the line edit's
+    // place.
+    void PaintText();
     // The width text may take inside the frame and margins.
     int TextRoom() const;
     // While editing, the largest font up to the owner's in which the edit text fits.

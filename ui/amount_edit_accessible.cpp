@@ -2,19 +2,13 @@
 
 #include <QEvent>
 #include <QLocale>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/calculator_popup.h"
 
 namespace {
-
-// Room the line edit keeps between its contents rectangle and its text, and after right-aligned
-// text for the caret; the field paints its display text in the same place.
-constexpr int kTextMargin = 2;
-constexpr int kCaretRoom = 2;
 
 // Every change of what a field shows ends in a repaint of the field, so a repaint is where a
 // changed value is noticed, whatever changed it: the other field's conversion, the decimals
@@ -147,50 +141,43 @@ int TAmountEditAccessible::characterCount() const {
     return static_cast<int>(ShownText(Edit()).size());
 }
 
-QList<int> TAmountEditAccessible::Edges(const QString& shown, QRect* line) const {
-    const TAmountEdit* edit = Edit();
-    QStyleOptionFrame panel;
-    panel.initFrom(edit);
-    panel.lineWidth = edit->hasFrame()
-                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit)
-                          : 0;
-    const QRect contents = edit->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &panel, edit)
-                               .marginsRemoved(edit->textMargins());
-    const QFontMetrics metrics = edit->fontMetrics();
-    *line = QRect(contents.x() + kTextMargin,
-                  contents.y() + (contents.height() - metrics.height() + 1) / 2,
-                  contents.width() - 2 * kTextMargin - kCaretRoom, metrics.height());
-    // The calculator's display is left-aligned, the field's own texts right-aligned.
-    const int start = edit->CalculatorOpen()
-                          ? line->left()
-                          : line->left() + line->width() - metrics.horizontalAdvance(shown);
-    QList<int> edges;
-    edges.reserve(shown.size() + 1);
-    for (qsizetype i = 0; i <= shown.size(); ++i) {
-        edges.append(start + metrics.horizontalAdvance(shown.left(i)));
+QList<QRect> TAmountEditAccessible::Boxes() const {
+    const TAmountEdit::TShownLayout layout = Edit()->ShownLayout();
+    const QFontMetrics metrics(layout.Font);
+    const QRect& line = layout.Line;
+    const int start = layout.Alignment & Qt::AlignLeft
+                          ? line.left()
+                          : line.left() + line.width() - metrics.horizontalAdvance(layout.Drawn);
+    const auto edge = [&](qsizetype drawn) {
+        return start + metrics.horizontalAdvance(layout.Drawn.left(drawn));
+    };
+    // An elided text is the start of the shown one and "…": every character cut off lies
+    // under the "…".
+    const qsizetype kept =
+        layout.Drawn == layout.Shown ? layout.Shown.size() : layout.Drawn.size() - 1;
+    QList<QRect> boxes;
+    boxes.reserve(layout.Shown.size());
+    for (qsizetype i = 0; i < layout.Shown.size(); ++i) {
+        const qsizetype at = std::min(i, kept);
+        boxes.append(QRect(QPoint(edge(at), line.top()), QPoint(edge(at + 1) - 1, line.bottom())));
     }
-    return edges;
+    return boxes;
 }
 
 QRect TAmountEditAccessible::characterRect(int offset) const {
-    const QString shown = ShownText(Edit());
-    if (offset < 0 || offset >= shown.size()) {
+    const QList<QRect> boxes = Boxes();
+    if (offset < 0 || offset >= boxes.size()) {
         return QRect();
     }
-    QRect line;
-    const QList<int> edges = Edges(shown, &line);
-    const QRect local(edges[offset], line.top(), edges[offset + 1] - edges[offset], line.height());
+    const QRect& local = boxes[offset];
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
 int TAmountEditAccessible::offsetAtPoint(const QPoint& point) const {
-    const QString shown = ShownText(Edit());
-    QRect line;
-    const QList<int> edges = Edges(shown, &line);
+    const QList<QRect> boxes = Boxes();
     const QPoint local = Edit()->mapFromGlobal(point);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (local.x() >= edges[i] && local.x() < edges[i + 1]) {
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (local.x() >= boxes[i].left() && local.x() <= boxes[i].right()) {
             return static_cast<int>(i);
         }
     }

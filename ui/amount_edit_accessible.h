@@ -44,9 +44,9 @@ private:
     TAmountEdit* Edit() const;
     // Whether the selection and caret are the line edit's: editing, calculator closed.
     bool EditTextShown() const;
-    // Where the shown text is drawn, in the field's coordinates: line is its line, and the
-    // result holds the x of every character's left edge and, last, the right edge of the text.
-    QList<int> Edges(const QString& shown, QRect* line) const;
+    // Where each character of the shown text is drawn, in the field's coordinates, as the
+    // field's ShownLayout draws it.
+    QList<QRect> Boxes() const;
 };
 
 // What the field shows now.

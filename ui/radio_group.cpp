@@ -107,6 +107,18 @@ void TRadioGroup::Choose(int index) {
     }
 }
 
+void TRadioGroup::Press(int index) {
+    if (index >= 0 && index < m_items.size() && TakeFocus(Qt::OtherFocusReason)) {
+        Choose(index);
+    }
+}
+
+bool TRadioGroup::TakeFocus(Qt::FocusReason reason) {
+    setFocus(reason);
+    // The field being left refused to let the focus go: the click does nothing.
+    return !isActiveWindow() || hasFocus();
+}
+
 void TRadioGroup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
@@ -183,9 +195,7 @@ void TRadioGroup::mousePressEvent(QMouseEvent* event) {
         if (index < 0) {
             return;
         }
-        setFocus(Qt::MouseFocusReason);
-        // The field being left refused to let the focus go: the click does nothing.
-        if (isActiveWindow() && !hasFocus()) {
+        if (!TakeFocus(Qt::MouseFocusReason)) {
             return;
         }
         m_pressedIndex = index;

@@ -44,9 +44,11 @@ public:
     // index outside the items.
     QRect ItemRect(int index) const;
 
-    // Selects index as the user's choice, as a click on it does: raises OnPropertiesChange when
-    // the selection changed.
+    // Selects index as the user's choice: raises OnPropertiesChange when the selection changed.
     void Choose(int index);
+    // A click on item index without the mouse (a screen reader's press): the group takes the
+    // focus first, and if the widget that has it refuses to let it go, nothing is chosen.
+    void Press(int index);
 
     // A key of the whole window that gives the group the focus (a mnemonic); none by default.
     QKeySequence Shortcut() const;
@@ -67,6 +69,8 @@ protected:
 private:
     int CaptionHeight() const;
     int ItemAt(QPoint pos) const;
+    // Takes the focus as a click does; false when the widget that had it kept it.
+    bool TakeFocus(Qt::FocusReason reason);
     // Tells screen readers that the selection moved from previous to the current item.
     void AnnounceSelection(int previous);
     // Tells screen readers which item has the focus.

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include "ui/error_sink.h"
 #include "ui/radio_group.h"
 
 namespace {
@@ -65,7 +66,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actionName) override {
         if (actionName == pressAction() && isValid()) {
-            m_group->Choose(m_index);
+            Guarded([this] { m_group->Press(m_index); });
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

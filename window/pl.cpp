@@ -1,6 +1,7 @@
 #include "window/pl.h"
 
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -105,9 +106,6 @@ TPl::TPl(QWidget* parent)
     setAutoFillBackground(true);
 
     CreateComponents();
-    // The icon is drawn by the desktop, not in the window: it is read once the first frame is
-    // painted (see eventFilter), so that the window shows sooner.
-    EPanel1->installEventFilter(this);
     CreateFooter();
     SetUpAccessibility();
     CreateCloseKeys();
@@ -232,8 +230,16 @@ void TPl::CreateComponents() {
     EEur->OnChange = [this](TAmountEdit* sender) { Prepocet(sender); };
     ESk->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
     EEur->OnClick = [this](TAmountEdit* sender) { ESkClick(sender); };
-    ESk->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
-    EEur->OnCopy = [this](TAmountEdit* sender) { CopyNote->ShowBelow(sender); };
+    ESk->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
+    EEur->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
+    // The field's description goes back to the other amount when the note goes.
+    QObject::connect(CopyNote->HideTimer(), &QTimer::timeout, this,
+                     [this] { UpdateAccessibleTexts(); });
+    // The panel is named only while the focus rests on it after a copy; otherwise it is the
+    // unnamed background around everything else. Its first paint is also the first frame, after
+    // which the window icon is read: the desktop draws it, not the window, so it need not delay
+    // the window.
+    EPanel1->installEventFilter(this);
     RG->OnPropertiesChange = [this](TRadioGroup* sender) { RGPropertiesChange(sender); };
 }
 
@@ -349,9 +355,16 @@ bool TPl::event(QEvent* event) {
 }
 
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EPanel1 && event->type() == QEvent::Paint) {
-        EPanel1->removeEventFilter(this);
+    if (watched == EPanel1 && event->type() == QEvent::Paint && !m_iconRequested) {
+        m_iconRequested = true;
         QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+    }
+    // Another window or a menu taking the focus for a while leaves it the panel's to return to.
+    if (watched == EPanel1 && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        EPanel1->setAccessibleName(QString());
+        EPanel1->setAccessibleDescription(QString());
     }
     if (watched == LL && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -51,7 +51,8 @@ public:
     void ESkClick(TAmountEdit* sender);
     void LLClick(QLabel* sender);
     // A click on a banknote or coin adds one of it to its currency's field, which becomes the
-    // field the other follows; with Shift it takes one away, never below 0 (a beep instead).
+    // field the other follows; with Shift it takes one away. A click that would go below 0 or
+    // beyond what the window can break down changes nothing and beeps.
     void PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers);
 
     // What screen readers hear beside the pictures: each field describes the other amount, and
@@ -99,6 +100,12 @@ private:
     // Names, buddies and shortcut keys for screen reader and keyboard users.
     void SetUpAccessibility();
     void CopyDisplayText(TAmountEdit* field);
+    // Shows the note under the copied field and tells screen readers what was copied, through
+    // teller: the panel that takes the focus after a copy button (its name and description),
+    // or the amount field that has the focus (its description, until the note goes).
+    void ConfirmCopy(TAmountEdit* field, QWidget* teller);
+    // Whether amount written into field leaves both fields and both breakdowns within range.
+    bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
 
     static TUrlOpener& UrlOpener();
@@ -107,5 +114,7 @@ private:
     // The Sk amount of the running UpdateBreakdown is 0: every picture is shown in colour.
     bool m_allInColour = false;
     bool m_screenWatched = false;
+    // The window icon is read after the first frame (see eventFilter).
+    bool m_iconRequested = false;
     qreal m_pictureRatio = 0;
 };

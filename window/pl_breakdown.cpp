@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include "core/core.h"
 #include "text/remainder_text.h"
@@ -30,6 +31,9 @@ void TPl::Prepocet(TAmountEdit*) {
 }
 
 void TPl::UpdateBreakdown() {
+    // The fields show their new amounts even when the breakdown of one fails, and a screen
+    // reader hears them too.
+    const auto describe = qScopeGuard([this] { UpdateAccessibleTexts(); });
     const long double skAmount = ESk->Value();
     m_allInColour = skAmount == 0.0L;
     const Currency remainder = Breakdown(skAmount, SkDenominations);
@@ -75,7 +79,6 @@ void TPl::UpdateBreakdown() {
             overlay->hide();
         }
     }
-    UpdateAccessibleTexts();
 }
 
 namespace {

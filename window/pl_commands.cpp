@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -37,8 +39,36 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
     EClip->setText(field->DisplayText());
     EClip->selectAll();
     EClip->copy();
-    CopyNote->ShowBelow(field);
+    // Named before the focus arrives, so that the focus itself says what happened.
+    ConfirmCopy(field, EPanel1);
     EPanel1->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() != EPanel1) {
+        // The field being left kept the focus: the confirmation stays with it.
+        EPanel1->setAccessibleName(QString());
+        EPanel1->setAccessibleDescription(QString());
+        ConfirmCopy(field, focusWidget());
+    }
+}
+
+void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
+    CopyNote->ShowBelow(field);
+    //: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
+    const QString copied =
+        tr("Skopírované: %1")
+            .arg(QGuiApplication::clipboard()->text() +
+                 (field == ESk ? QStringLiteral(" Sk") : QStringLiteral(" EUR")));
+    if (teller == EPanel1) {
+        // Copied again while the panel has the focus: the name must change to be read.
+        if (EPanel1->accessibleName() == copied) {
+            EPanel1->setAccessibleName(QString());
+        }
+        EPanel1->setAccessibleName(copied);
+        EPanel1->setAccessibleDescription(
+            tr("Suma je v schránke. Tabulátor vráti kurzor do poľa sumy."));
+    } else if (teller == ESk || teller == EEur) {
+        // Qt 6.4 has no announcement: a change of the focused field's description is read.
+        teller->setAccessibleDescription(copied);
+    }
 }
 
 void TPl::BSkClick(TSpeedButton*) {
@@ -67,6 +97,28 @@ void TPl::LLClick(QLabel* sender) {
     }
 }
 
+bool TPl::Shows(TAmountEdit* field, long double amount) const {
+    // As the field's text and then the window would read it back.
+    const TSeparators separators = LocaleSeparators(QLocale());
+    const auto readBack = [&](long double value) {
+        return ReadNumber(FormatNumber(value, EditPattern(TAmountEdit::kDecimalPlaces), separators),
+                          separators, TTextOrigin::Field)
+            .value_or(0.0L);
+    };
+    try {
+        const long double own = readBack(amount);
+        const long double sk = field == ESk ? own : readBack(SkFromEur(own, Rate));
+        const long double eur = field == EEur ? own : readBack(EurFromSk(own, Rate));
+        auto skTable = SkDenominations;
+        auto eurTable = EurDenominations;
+        Breakdown(sk, skTable);
+        Breakdown(RoundToCents(eur), eurTable);
+        return true;
+    } catch (const TMathError&) {
+        return false;
+    }
+}
+
 void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     const auto sk = std::find(SkPictures.begin(), SkPictures.end(), sender);
     const auto eur = std::find(EurPictures.begin(), EurPictures.end(), sender);
@@ -92,8 +144,16 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         return;
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
-    const std::optional<long double> counted = AddPieces(field->Value(), face, pieces);
-    if (!counted) {
+    const long double amount = field->Value();
+    // An amount already out of range is reported as typing it was; only what the click adds is
+    // refused quietly.
+    AmountToCurrency(amount);
+    std::optional<long double> counted;
+    try {
+        counted = AddPieces(amount, face, pieces);
+    } catch (const TMathError&) {
+    }
+    if (!counted || !Shows(field, *counted)) {
         Beep();
         return;
     }

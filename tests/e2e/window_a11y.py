@@ -167,11 +167,15 @@ class Reader:
         self.app = None
 
     def _record(self, event):
+        data = event.any_data
         try:
             source = (event.source.getRoleName(), event.source.name)
+            # What a screen reader reads on such an event, while it is still there.
+            if event.type.endswith("accessible-description"):
+                data = event.source.description
         except Exception:  # the object may be gone already
             source = (None, None)
-        self.events.append((event.type, source, event.detail1, event.any_data))
+        self.events.append((event.type, source, event.detail1, data))
 
     def pump(self, seconds):
         deadline = time.monotonic() + seconds
@@ -390,12 +394,59 @@ def check_keys(reader, keyboard):
     reader.wait_for("the calculator to close",
                     lambda: reader.has_state(field, reader.pyatspi.STATE_EDITABLE))
 
+    since = len(reader.events)
     keyboard.key("alt+e")
     reader.wait_for("Alt+E to copy and leave the fields", lambda: not any(
         reader.has_state(f, reader.pyatspi.STATE_FOCUSED) for f in (sk_field, eur_field)))
     clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=keyboard.env,
                           capture_output=True, timeout=5, check=False).stdout.decode()
     check(plain(clip) == "409,786", f"Alt+E copied {clip!r}")
+    return since
+
+
+def check_copy_and_refusal(reader, keyboard, since):
+    """A copy is heard; a screen reader's press on a decimals item is refused as a click is."""
+    copied = "Skopírované: 409,786 EUR"
+    panel = reader.wait_for("the focus to rest on something named for the copy", lambda: next(
+        (n for n in reader.nodes() if plain(n.name) == copied
+         and reader.has_state(n, reader.pyatspi.STATE_FOCUSED)), None))
+    check(reader.events_from("focus:", copied, since)
+          or reader.events_from("object:state-changed:focused", copied, since),
+          "the focus on the copy's panel was not announced")
+    check("schránke" in panel.description, f"the copy's panel says {panel.description!r}")
+
+    # Ctrl+C keeps the focus in the field; its description says what was copied.
+    sk_field = reader.find("text", "Suma v Sk")
+    eur_field = reader.find("text", "Suma v EUR")
+    keyboard.key("Tab")
+    field = reader.wait_for("Tab to reach a field", lambda: next(
+        (f for f in (sk_field, eur_field) if reader.has_state(f, reader.pyatspi.STATE_FOCUSED)),
+        None))
+    name = plain(field.name)
+    start = len(reader.events)
+    keyboard.key("End", "ctrl+c")
+    reader.wait_for("Ctrl+C to be announced", lambda: [
+        e for e in reader.events_from("object:property-change:accessible-description", name,
+                                      start) if plain(e[3]).startswith("Skopírované: ")])
+
+    # "+" cannot be left: the press on "4" is refused with the error box, as a click is.
+    keyboard.key("ctrl+a", "5", "Home", "plus", "Delete")
+    reader.wait_for("the field to hold a lone +", lambda: reader.text(field) == "+")
+    group = reader.find("panel", "Počet desatinných miest")
+    three, four = group.getChildAtIndex(1), group.getChildAtIndex(2)
+    four.queryAction().doAction(0)
+    reader.wait_for("the error box", lambda: any(
+        "is not a valid floating point value" in (n.name or "")
+        for n in reader.nodes() if n.getRoleName() in ("label", "alert", "dialog")))
+    check(reader.has_state(three, reader.pyatspi.STATE_CHECKED)
+          and not reader.has_state(four, reader.pyatspi.STATE_CHECKED),
+          "a screen reader's press chose a decimals item the mouse could not")
+    check(reader.text(field) == "+", f"the refused field now reads {reader.text(field)!r}")
+    keyboard.key("Return")
+    reader.wait_for("the error box to close", lambda: not any(
+        n.getRoleName() == "alert" for n in reader.nodes()))
+    keyboard.key("ctrl+a", "1")
+    reader.wait_for("the field to take an amount again", lambda: reader.text(field) == "1")
 
 
 def main(argv):
@@ -427,7 +478,8 @@ def main(argv):
         check_tree(reader)
         keyboard.focus()
         check_typing(reader, keyboard)
-        check_keys(reader, keyboard)
+        since = check_keys(reader, keyboard)
+        check_copy_and_refusal(reader, keyboard, since)
         print("PASS: the window reads as a screen reader needs it")
         return 0
     except Skip as skip:

@@ -1,10 +1,15 @@
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <utility>
 
 #include "text/breakdown_summary.h"
+#include "ui/copy_note.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
@@ -124,6 +129,60 @@ TEST_F(AccessibilityTest, AmountFieldReadsWhatItShows) {
     EXPECT_EQ(eur->textInterface()->offsetAtPoint(last.center()), 9);
 }
 
+// Regression: characters were measured in the field's full font while a long number is drawn
+// smaller (or cut short with "…"), so a screen reader's caret and magnifier pointed beside it.
+TEST_F(AccessibilityTest, CharactersLieWhereTheShrunkNumberIsDrawn) {
+    const struct {
+        const char* name;
+        const char* typed;
+        int decimals;  // the item of the decimals choice
+        int width;     // of the field
+        bool cut;
+    } rows[] = {
+        {"drawn_smaller", "5000000000000", 0, 148, false},
+        {"cut_short_in_a_narrower_field", "-999999999999999", 2, 120, true},
+    };
+    TAmountEdit* field = window->ESk;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        field->resize(row.width, field->height());
+        ClickInto(field);
+        Retype(QString::fromUtf8(row.typed));
+        QTest::mouseClick(window->RG, Qt::LeftButton, {},
+                          window->RG->ItemRect(row.decimals).center());
+        ASSERT_FALSE(field->IsEditing());
+        ASSERT_EQ(field->ShownLayout().Drawn.endsWith(QChar(0x2026)), row.cut);
+        QAccessibleTextInterface* text = Of(field)->textInterface();
+        const int count = text->characterCount();
+        ASSERT_EQ(count, field->DisplayText().size());
+        QRect boxes;
+        for (int i = 0; i < count; ++i) {
+            const QRect box = text->characterRect(i);
+            boxes |= QRect(field->mapFromGlobal(box.topLeft()), box.size());
+        }
+        // Dark pixels inside the frame.
+        const QImage image = field->grab().toImage();
+        QRect ink;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (qGray(image.pixel(x, y)) < 96) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        // A glyph's ink starts a pixel or two inside its advance.
+        EXPECT_NEAR(boxes.left(), ink.left(), 2);
+        EXPECT_NEAR(boxes.right(), ink.right(), 2);
+        // The characters cut off all lie under the "…", which points at the first of them.
+        const QRect last = text->characterRect(count - 1);
+        const qsizetype drawn = field->ShownLayout().Drawn.size();
+        EXPECT_EQ(text->offsetAtPoint(last.center()), row.cut ? drawn - 1 : count - 1);
+    }
+}
+
 TEST_F(AccessibilityTest, DecimalsAreRadioButtons) {
     QAccessibleInterface* group = Of(window->RG);
     ASSERT_EQ(group->childCount(), 3);
@@ -152,6 +211,90 @@ TEST_F(AccessibilityTest, DecimalsAreRadioButtons) {
     EXPECT_TRUE(group->child(1)->state().focused);
     EXPECT_FALSE(group->child(2)->state().focused);
     EXPECT_EQ(group->focusChild(), group->child(1));
+}
+
+// Regression: a screen reader's press on "3" switched to three decimals and turned the "+"
+// in the Sk field into 0, where the mouse is refused for leaving a text that is no number.
+TEST_F(AccessibilityTest, EveryWayIntoTheDecimalsIsRefusedWhereTheMouseIs) {
+    QAccessibleInterface* group = Of(window->RG);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } ways[] = {
+        {"mouse",
+         [this] {
+             QTest::mouseClick(window->RG, Qt::LeftButton, {}, window->RG->ItemRect(1).center());
+         }},
+        {"press_action",
+         [group] {
+             group->child(1)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+        {"focus_action",
+         [group] {
+             group->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+         }},
+        {"mnemonic", [] { Key(Qt::Key_P, Qt::AltModifier); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Retype(QStringLiteral("5"));
+        Key(Qt::Key_Home);
+        Type(QStringLiteral("+"));
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
+        reports.clear();
+        way.act();
+        QApplication::processEvents();
+        EXPECT_EQ(reports, QStringList{QStringLiteral("'+' is not a valid floating point value.")});
+        EXPECT_EQ(window->RG->ItemIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+        EXPECT_EQ(window->ESk->text(), QStringLiteral("+"));
+        EXPECT_EQ(window->ESk->DisplayFormat(), QStringLiteral(",0.00"));
+    }
+}
+
+// Regression: after a copy by keyboard the focus rested on a panel without a name, so a screen
+// reader said nothing, and the confirmation was only seen.
+TEST_F(AccessibilityTest, CopySaysWhatWentToTheClipboard) {
+    Type(QStringLiteral("100"));
+    QAccessibleInterface* panel = Of(window->EPanel1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QString());
+
+    Key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->EPanel1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Skopírované: 3,32 EUR"));
+    EXPECT_EQ(panel->text(QAccessible::Description),
+              QStringLiteral("Suma je v schránke. Tabulátor vráti kurzor do poľa sumy."));
+    QTest::mouseClick(window->BSk, Qt::LeftButton);
+    EXPECT_EQ(Plain(panel->text(QAccessible::Name)), QStringLiteral("Skopírované: 100,00 Sk"));
+    // Back in a field, the panel is the unnamed background again.
+    Key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->EPanel1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QString());
+    EXPECT_EQ(panel->text(QAccessible::Description), QString());
+
+    // Ctrl+C keeps the focus in the field, which says it until the note goes.
+    ClickInto(window->ESk);
+    Key(Qt::Key_End);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description),
+              QStringLiteral("Skopírované: 100,00 Sk"));
+    QMetaObject::invokeMethod(window->CopyNote->HideTimer(), "timeout");
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description), QStringLiteral("3,32 EUR"));
+
+    // A copy button while the field cannot be left: the field keeps the focus and says it.
+    Retype(QStringLiteral("5"));
+    Key(Qt::Key_Home);
+    Type(QStringLiteral("+"));
+    Key(Qt::Key_Delete);
+    QTest::mouseClick(window->BEur, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->ESk);
+    EXPECT_EQ(panel->text(QAccessible::Name), QString());
+    EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description),
+              QStringLiteral("Skopírované: 0,00 EUR"));
 }
 
 TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {

@@ -145,6 +145,40 @@ TEST_F(FirstUseTest, ClickOntoAnAmountOutOfRangeIsReportedAndKeepsIt) {
     EXPECT_EQ(Plain(window->ESk->text()), QStringLiteral("9 999 999 999 999 999"));
 }
 
+// Regression: the 5 000 Sk note clicked onto 10 737 418 235 000 Sk made 2^31 notes, one more
+// than a count holds: an error box, and a window showing the new amount beside old counts.
+TEST_F(FirstUseTest, ClickBeyondTheRangeChangesNothingAndBeeps) {
+    const struct {
+        const char* name;
+        bool eur;
+        const char* pasted;
+        const char* picture;
+    } rows[] = {
+        {"sk_note_count_would_overflow", false, "10737418235000", "S5000"},
+        {"eur_note_makes_too_many_sk_notes", true, "356416989875", "e500"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClickInto(row.eur ? window->EEur : window->ESk);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(reports, QStringList());
+        const QStringList texts{window->ESk->text(), window->EEur->text()};
+        const QStringList labels = VisibleLabels();
+        beeps = 0;
+        ClickPicture(row.picture);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_EQ(reports, QStringList());
+        EXPECT_EQ((QStringList{window->ESk->text(), window->EEur->text()}), texts);
+        EXPECT_EQ(VisibleLabels(), labels);
+        // One piece fewer is still fine.
+        ClickPicture(row.picture, Qt::ShiftModifier);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_NE((QStringList{window->ESk->text(), window->EEur->text()}), texts);
+    }
+}
+
 TEST_F(FirstUseTest, ClickWhileTheOtherFieldHoldsNoNumberReportsThatAndCountsNothing) {
     // "+" is left once the digits behind it are deleted.
     Key(Qt::Key_Tab);

@@ -125,6 +125,10 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+    // The amounts shown are still what a screen reader hears: only the breakdown stopped.
+    // Regression: the descriptions kept the amounts from before.
+    EXPECT_EQ(window->ESk->accessibleDescription(), window->EEur->DisplayText() + " EUR");
+    EXPECT_EQ(window->EEur->accessibleDescription(), window->ESk->DisplayText() + " Sk");
     reports.clear();
     Retype(QStringLiteral("100"));
     EXPECT_TRUE(reports.isEmpty());
@@ -183,6 +187,51 @@ TEST_F(RecalcTest, EurCoinsAddUpToTheAmountShown) {
 }  // namespace
 
 namespace {
+
+// Regression: a paste kept more decimals than the field, entering the field wrote them back
+// rounded to eight and leaving read that, so 0,004999999999 EUR showed 0,00 and after one
+// visit 0,01, with other coins, though nobody had edited anything.
+TEST_F(RecalcTest, PastedAmountStaysWhatItShowsWhenTheFocusComesAndGoes) {
+    const struct {
+        const char* name;
+        bool eur;
+        const char* pasted;
+        const char* shown;
+    } rows[] = {
+        {"eur_just_below_half_a_cent", true, "0,004999999999", "0,00"},
+        {"sk_just_below_half_a_heller", false, "0,0049999999999", "0,00"},
+        {"sk_thousands_with_twelve_decimals", false, "1234,56499999999", "1 234,56"},
+    };
+    const auto shown = [this] {
+        QStringList texts{window->ESk->DisplayText(), window->EEur->DisplayText(),
+                          window->l0->text(), window->ESk->accessibleDescription(),
+                          window->EEur->accessibleDescription()};
+        texts << VisibleOverlays(true) << VisibleOverlays(false) << VisibleLabels();
+        for (TImage* picture : window->EurPictures) {
+            texts << picture->accessibleName();
+        }
+        return texts;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClickInto(row.eur ? window->EEur : window->ESk);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Key(Qt::Key_Tab);
+        TAmountEdit* field = row.eur ? window->EEur : window->ESk;
+        EXPECT_EQ(field->DisplayText().replace(QChar(0xA0), QLatin1Char(' ')),
+                  QString::fromUtf8(row.shown));
+        const QStringList before = shown();
+        for (int visit = 0; visit < 2; ++visit) {
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(shown(), before);
+        }
+        EXPECT_EQ(beeps, 0);
+        EXPECT_EQ(reports, QStringList());
+    }
+}
 
 TEST_F(RecalcTest, RemainderFollowsALocaleChange) {
     Type(QStringLiteral("30,126"));

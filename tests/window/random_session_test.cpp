@@ -1,6 +1,8 @@
 // Random user sessions on the real window: seeded streams of keys, pastes, clicks and locale
 // changes, with the window's invariants checked after every action. A broken invariant is
 // reported with its seed and the shortest list of actions found that still breaks it.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -55,6 +57,8 @@ enum class TActionKind {
     ClickRadio,
     ClickPanel,
     Locale,
+    ClickPicture,  // with Shift when Modifiers holds it
+    Accessible,    // a screen reader's action: see AccessibleTarget
 };
 
 enum class TPasteKind { Example, Number, Junk, Huge };
@@ -67,7 +71,7 @@ struct TAction {
     QString Text;  // what a key types, if anything
     TPasteKind Paste = TPasteKind::Example;
     std::uint64_t Seed = 0;  // a paste's text is made from this when it is pasted
-    int Target = 0;          // the field, button, radio item or locale
+    int Target = 0;          // the field, button, radio item, locale or picture
     QPoint At;               // where a click lands, in the target's coordinates
 };
 
@@ -132,6 +136,10 @@ const std::vector<TKeyChoice>& KeyChoices() {
         control(3, Qt::Key_V, Qt::ControlModifier);
         control(1, Qt::Key_Insert, Qt::ShiftModifier);
         control(1, Qt::Key_Down, Qt::AltModifier);
+        // The copy buttons' and the decimals' mnemonics.
+        control(1, Qt::Key_S, Qt::AltModifier);
+        control(1, Qt::Key_E, Qt::AltModifier);
+        control(1, Qt::Key_P, Qt::AltModifier);
         return k;
     }();
     return keys;
@@ -139,11 +147,34 @@ const std::vector<TKeyChoice>& KeyChoices() {
 
 // Texts people paste: the documented examples and their neighbours.
 const QString kPasteExamples[] = {
-    u"12 abc 34"_s, u"1.234,5"_s, u"1,234.5"_s,      u"9999999999999999"_s,
-    u"-0,30"_s,     u"30,126"_s,  u"1E30"_s,         u"+"_s,
-    u"-"_s,         u""_s,        u"0,123456789"_s,  u"1 000 000"_s,
-    u"12\r\n34"_s,  u"  5  "_s,   u"\u0661\u0662"_s, u"\u22125"_s,
-    u"1,5E20"_s,    u"100"_s,     u"1\u00A0234,5"_s, u"3,31939188"_s,
+    u"12 abc 34"_s,
+    u"1.234,5"_s,
+    u"1,234.5"_s,
+    u"9999999999999999"_s,
+    u"-0,30"_s,
+    u"30,126"_s,
+    u"1E30"_s,
+    u"+"_s,
+    u"-"_s,
+    u""_s,
+    u"0,123456789"_s,
+    u"1 000 000"_s,
+    u"12\r\n34"_s,
+    u"  5  "_s,
+    u"\u0661\u0662"_s,
+    u"\u22125"_s,
+    u"1,5E20"_s,
+    u"100"_s,
+    u"1\u00A0234,5"_s,
+    u"3,31939188"_s,
+    // More decimals than a field keeps, and the edge of what the breakdown counts.
+    u"0,004999999999"_s,
+    u"1,004999999999"_s,
+    u"7,12349999999"_s,
+    u"-12,3456789012345"_s,
+    u"0.1250000001"_s,
+    u"10737418235000"_s,
+    u"356416989875"_s,
 };
 
 // Characters of pasted junk: separators of many locales, letters, line breaks, other scripts,
@@ -224,6 +255,10 @@ QString RetypedKeys(std::mt19937_64& random) {
     return keys;
 }
 
+// A screen reader's action by number: the press on a decimals item (0 to 2), on a copy button
+// (3, 4), then adding and taking away one piece of each picture in turn.
+constexpr int kAccessibleTargets = 5 + 2 * (TPl::kSkCount + TPl::kEurCount);
+
 std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
     std::mt19937_64 random(seed);
     const auto below = [&random](int n) { return static_cast<int>(random() % std::uint64_t(n)); };
@@ -242,8 +277,9 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
         keyWeights.push_back(key.Weight);
     }
     auto pickKey = leaning(keyWeights);
-    // Key, retype, paste, field click, button click, radio click, panel click, locale change.
-    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25});
+    // Key, retype, paste, field click, button click, radio click, panel click, locale change,
+    // picture click, screen reader's action.
+    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 60, 30});
     std::discrete_distribution<int> pickPaste({30, 35, 34, 1});
 
     std::vector<TAction> actions(static_cast<std::size_t>(count));
@@ -279,6 +315,13 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
                 break;
             case TActionKind::Locale:
                 action.Target = below(3);
+                break;
+            case TActionKind::ClickPicture:
+                action.Target = below(TPl::kSkCount + TPl::kEurCount);
+                action.Modifiers = below(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+                break;
+            case TActionKind::Accessible:
+                action.Target = below(kAccessibleTargets);
                 break;
         }
     }
@@ -323,6 +366,11 @@ std::string Describe(const TAction& action) {
             return "click the window" + at(action.At);
         case TActionKind::Locale:
             return "locale " + SessionLocale(action.Target).name().toStdString();
+        case TActionKind::ClickPicture:
+            return std::string(action.Modifiers & Qt::ShiftModifier ? "shift+" : "") +
+                   "click picture " + std::to_string(action.Target);
+        case TActionKind::Accessible:
+            return "screen reader's action " + std::to_string(action.Target);
     }
     return {};
 }
@@ -493,9 +541,35 @@ private:
         return focus ? focus : window->windowHandle();
     }
 
-    void ClickAt(QWidget* widget, QPoint at) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+    void ClickAt(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers,
                           widget->mapTo(window.get(), at));
+    }
+
+    TImage* Picture(int index) const {
+        return index < TPl::kSkCount
+                   ? window->SkPictures[static_cast<std::size_t>(index)]
+                   : window->EurPictures[static_cast<std::size_t>(index - TPl::kSkCount)];
+    }
+
+    void AccessibleAction(int target) {
+        if (target < 3) {
+            QAccessibleInterface* group = QAccessible::queryAccessibleInterface(window->RG);
+            group->child(target)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            return;
+        }
+        if (target < 5) {
+            QAccessible::queryAccessibleInterface(target == 3 ? window->BSk : window->BEur)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            return;
+        }
+        const int picture = (target - 5) / 2;
+        QAccessible::queryAccessibleInterface(Picture(picture))
+            ->actionInterface()
+            ->doAction((target - 5) % 2 == 0 ? QAccessibleActionInterface::increaseAction()
+                                             : QAccessibleActionInterface::decreaseAction());
     }
 
     // A character as its key; Backspace, Delete, Home and End as their control characters.
@@ -555,6 +629,14 @@ private:
             case TActionKind::ClickPanel:
                 ClickAt(window->EPanel1, action.At);
                 break;
+            case TActionKind::ClickPicture: {
+                TImage* picture = Picture(action.Target);
+                ClickAt(picture, picture->rect().center(), action.Modifiers);
+                break;
+            }
+            case TActionKind::Accessible:
+                AccessibleAction(action.Target);
+                break;
             case TActionKind::Locale: {
                 // What the desktop does when the user changes the regional settings.
                 QLocale::setDefault(SessionLocale(action.Target));
@@ -586,6 +668,12 @@ private:
         const int changesBefore = m_changes;
         const int beepsBefore = beeps;
         const bool calculatorBefore = CalculatorOpen(window.get());
+        const int itemBefore = window->RG->ItemIndex();
+        // A count may not take an amount that breaks down beyond what breaks down.
+        const bool counts = action.Kind == TActionKind::ClickPicture ||
+                            (action.Kind == TActionKind::Accessible && action.Target >= 5);
+        const bool brokeDown =
+            counts && !m_stale && BreaksDown(Read(window->ESk), Read(window->EEur));
         const std::int64_t started = ThreadMilliseconds();
         Perform(action);
         const std::int64_t elapsed = ThreadMilliseconds() - started;
@@ -602,7 +690,36 @@ private:
             return TFailure{0, "no action takes longer than 2 s",
                             "it took " + std::to_string(elapsed) + " ms"};
         }
+        for (qsizetype i = reportsBefore; i < reports.size(); ++i) {
+            const bool refusedLeaving = reports[i].endsWith(u"floating point value."_s);
+            if (refusedLeaving && window->RG->ItemIndex() != itemBefore) {
+                return TFailure{0, "a refused leaving lets nothing choose the decimals",
+                                Describe(action)};
+            }
+            if (brokeDown && !refusedLeaving) {
+                return TFailure{0, "counting pieces never takes an amount out of range",
+                                Describe(action) + ": " + reports[i].toStdString()};
+            }
+        }
         return CheckInvariants(reportsBefore);
+    }
+
+    static bool BreaksDown(long double sk, long double eur) {
+        std::array<TDenomination, 12> skTable{};
+        std::array<TDenomination, 15> eurTable{};
+        for (std::size_t i = 0; i < skTable.size(); ++i) {
+            skTable[i].Value = Currency::fromRaw(kSkFaceValues[i]);
+        }
+        for (std::size_t i = 0; i < eurTable.size(); ++i) {
+            eurTable[i].Value = Currency::fromRaw(kEurFaceValues[i]);
+        }
+        try {
+            Breakdown(sk, skTable);
+            Breakdown(RoundToCents(eur), eurTable);
+            return true;
+        } catch (const TMathError&) {
+            return false;
+        }
     }
 
     void Tally(qsizetype reportsBefore, int changesBefore, int beepsBefore) {
@@ -634,6 +751,11 @@ private:
         }
         if (auto failure = CheckDisplayFormats()) {
             return failure;
+        }
+        for (const TAmountEdit* field : {window->ESk, window->EEur}) {
+            if (auto failure = CheckShownAmount(field)) {
+                return failure;
+            }
         }
         if (m_stale) {
             return std::nullopt;
@@ -704,6 +826,46 @@ private:
             FormatNumber(*value, EditPattern(TAmountEdit::kDecimalPlaces), separators) != text) {
             return TFailure{0, "outside editing a field shows its value in the edit pattern",
                             detail};
+        }
+        return std::nullopt;
+    }
+
+    // What a field shows, and what a screen reader hears of it, is the amount its text holds:
+    // the focus coming and going changes no amount.
+    std::optional<TFailure> CheckShownAmount(const TAmountEdit* field) const {
+        const TSeparators separators = Separators();
+        const std::string name = field->objectName().toStdString();
+        const QString value = QAccessible::queryAccessibleInterface(const_cast<TAmountEdit*>(field))
+                                  ->text(QAccessible::Value);
+        if (CalculatorOpen(window.get()) && field->IsEditing()) {
+            return std::nullopt;
+        }
+        const QString shown = field->IsEditing() ? field->text() : field->DisplayText();
+        if (value != shown) {
+            return TFailure{0, "a screen reader reads what a field shows",
+                            name + " reads \"" + value.toStdString() + "\", shows \"" +
+                                shown.toStdString() + "\""};
+        }
+        if (field->IsEditing()) {
+            return std::nullopt;
+        }
+        const QString held = FormatNumber(Read(field), field->DisplayFormat(), separators);
+        if (field->DisplayText() != held) {
+            return TFailure{0, "a field shows the amount its text holds",
+                            name + " shows \"" + field->DisplayText().toStdString() +
+                                "\", its text \"" + field->text().toStdString() + "\" holds \"" +
+                                held.toStdString() + "\""};
+        }
+        // Each field tells a screen reader the other amount, or for a moment the copy.
+        const TAmountEdit* other = field == window->ESk ? window->EEur : window->ESk;
+        const QString description = other->accessibleDescription();
+        const QString expected =
+            field->DisplayText() + (field == window->ESk ? u" Sk"_s : u" EUR"_s);
+        if (description != expected && !description.startsWith(u"Skopírované: "_s)) {
+            return TFailure{0, "the other field describes what a field shows",
+                            other->objectName().toStdString() + " says \"" +
+                                description.toStdString() + "\", expected \"" +
+                                expected.toStdString() + "\""};
         }
         return std::nullopt;
     }
@@ -805,6 +967,15 @@ private:
                     return TFailure{0, "an overlay covers exactly a denomination not needed",
                                     where};
                 }
+                // What a screen reader hears of the picture says the same.
+                const QString heard = Pictures(overlays)[i]->accessibleName();
+                const bool saysCount = heard.endsWith(u": "_s + QString::number(count) + u'x');
+                const bool saysUnneeded = heard.endsWith(u": nepotrebné"_s);
+                if ((count != 0 && !saysCount) ||
+                    (count == 0 && (allColour ? heard.contains(u':') : !saysUnneeded))) {
+                    return TFailure{0, "a picture's name says how often it is needed",
+                                    where + ", named \"" + heard.toStdString() + "\""};
+                }
                 const bool shown = !labels[i]->isHidden();
                 if (shown != (count > 1) ||
                     (shown && labels[i]->text() != QString::number(count) + u'x')) {
@@ -819,6 +990,17 @@ private:
             return failure;
         }
         return checkSide(eur, window->EurOverlays, window->EurLabels);
+    }
+
+    // The pictures under overlays.
+    template <std::size_t N>
+    const std::array<TImage*, N>& Pictures(const std::array<TImage*, N>& overlays) const {
+        if constexpr (N == TPl::kSkCount) {
+            Q_UNUSED(overlays);
+            return window->SkPictures;
+        } else {
+            return window->EurPictures;
+        }
     }
 
     TPl::TUrlOpener m_previousOpener;
