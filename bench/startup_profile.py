@@ -37,7 +37,7 @@ WINDOW_TRIGGERS = [
     ("before", "ApplyTheme*", "application object"),
     ("before", "TPl::TPl*", "widgets"),
     ("after", "TPl::CreateFooter*", "accessibility"),
-    ("after", "TPl::SetUpAccessibility*", "pictures"),
+    ("after", "TPl::CreateCloseKeys*", "pictures"),
     ("after", "TPl::ShowPicturesFor*", "back"),
     ("before", "double ShowAndTimeFirstFrame*", "first paint"),
 ]
