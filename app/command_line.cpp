@@ -241,9 +241,9 @@ public:
                std::ostream& err)
         : m_commandLine(commandLine), m_separators(separators), m_out(out), m_err(err) {}
 
-    // where: "" for an argument, "line N: " for a line of standard input. false once out
-    // can no longer be written.
-    bool Convert(const QString& text, const QString& where) {
+    // lineNumber: the line of standard input, 0 for an argument. false once out can no
+    // longer be written.
+    bool Convert(const QString& text, long long lineNumber) {
         const TAmount amount = ReadAmount(text, m_commandLine.From, m_separators);
         if (amount.Kind == TAmountKind::Amount) {
             try {
@@ -261,33 +261,35 @@ public:
                 }
                 return Written();
             } catch (const TMathError&) {
-                Report(where + Problem(TAmountKind::OutOfRange, text));
+                Report(lineNumber, Problem(TAmountKind::OutOfRange, text));
             }
         } else if (amount.Kind != TAmountKind::Empty) {
-            Report(where + Problem(amount.Kind, text));
+            Report(lineNumber, Problem(amount.Kind, text));
         }
         Write(QString());
         return Written();
     }
 
     // A line of input too long to be an amount, of which only its start was read.
-    bool TooLong(const std::string& start, const QString& where) {
-        Report(where + Problem(TAmountKind::TooLong, QString::fromUtf8(start)));
+    bool TooLong(const std::string& start, long long line) {
+        Report(line, Problem(TAmountKind::TooLong, QString::fromUtf8(start)));
         Write(QString());
         return Written();
     }
 
-    void Report(const QString& message) {
+    void Report(long long line, const QString& message) {
         // Keeps the reports beside the lines they interrupt when both go to a terminal.
         m_out.flush();
-        m_err << (m_commandLine.Program + QStringLiteral(": ") + message).toUtf8().constData()
-              << '\n';
+        const QString where = line > 0 ? Tr("riadok %1: ").arg(line) : QString();
+        m_err
+            << (m_commandLine.Program + QStringLiteral(": ") + where + message).toUtf8().constData()
+            << '\n';
         m_failed = true;
     }
 
     bool Written() {
         if (!m_out) {
-            Report(Tr("na štandardný výstup sa nepodarilo zapísať."));
+            Report(0, Tr("na štandardný výstup sa nepodarilo zapísať."));
             return false;
         }
         return true;
@@ -341,7 +343,7 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
     char buffer[kLongestAmount + 2];
     for (const QString& amount : commandLine.Amounts) {
         if (amount != u"-") {
-            if (!converter.Convert(amount, QString())) {
+            if (!converter.Convert(amount, 0)) {
                 return kExitFailure;
             }
             continue;
@@ -353,12 +355,11 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
                 break;  // the end, or unreadable
             }
             ++lineNumber;
-            const QString where = Tr("riadok %1: ").arg(lineNumber);
             if (in.fail() && !in.eof()) {
                 // The buffer filled before the line ended: the rest is skipped unread.
                 in.clear();
                 in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-                if (!converter.TooLong(std::string(buffer, kLongestAmount), where)) {
+                if (!converter.TooLong(std::string(buffer, kLongestAmount), lineNumber)) {
                     return kExitFailure;
                 }
                 continue;
@@ -370,12 +371,12 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
                 --length;
             }
             if (!converter.Convert(QString::fromUtf8(buffer, static_cast<qsizetype>(length)),
-                                   where)) {
+                                   lineNumber)) {
                 return kExitFailure;
             }
         }
         if (in.bad()) {
-            converter.Report(Tr("štandardný vstup sa nepodarilo prečítať."));
+            converter.Report(0, Tr("štandardný vstup sa nepodarilo prečítať."));
         }
         in.clear();
     }
