@@ -17,15 +17,12 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TCommandLine", text);
-}
-
 TCommandLine UsageError(const QString& program, const QString& message) {
     TCommandLine result;
     result.Command = TCommand::UsageError;
     result.Program = program;
-    result.Text = Tr("%1: %2 Skúste „%1 --help“.").arg(program, message);
+    result.Text = QCoreApplication::translate("TCommandLine", "%1: %2 Skúste „%1 --help“.")
+                      .arg(program, message);
     return result;
 }
 
@@ -69,7 +66,7 @@ QString HelpText(const QString& program) {
         }
         names << name;
     }
-    const QString amount = Tr("suma");
+    const QString amount = QCoreApplication::translate("TCommandLine", "suma");
     qsizetype width = amount.size();
     for (const QString& name : names) {
         width = std::max(width, name.size());
@@ -81,26 +78,36 @@ QString HelpText(const QString& program) {
         return QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") + indented +
                u'\n';
     };
-    QString text = Tr("Použitie: %1 [možnosti] [suma...]").arg(program) + u'\n';
-    text += Tr("Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom "
-               "30,1260 Sk/EUR.\nBez argumentov otvorí okno kalkulačky.") +
+    QString text = QCoreApplication::translate("TCommandLine", "Použitie: %1 [možnosti] [suma...]")
+                       .arg(program) +
+                   u'\n';
+    text += QCoreApplication::translate(
+                "TCommandLine",
+                "Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom "
+                "30,1260 Sk/EUR.\nBez argumentov otvorí okno kalkulačky.") +
             QStringLiteral("\n\n");
-    text += Tr("Možnosti:") + u'\n';
+    text += QCoreApplication::translate("TCommandLine", "Možnosti:") + u'\n';
     for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-        text += row(names[static_cast<qsizetype>(i)], Tr(kOptions[i].Description));
+        text += row(names[static_cast<qsizetype>(i)],
+                    QCoreApplication::translate("TCommandLine", kOptions[i].Description));
     }
-    text += u'\n' + Tr("Argumenty:") + u'\n';
-    text += row(amount, Tr("Sumy na prepočet; „-“ ich číta zo štandardného vstupu, jednu na "
-                           "riadok.\nZáporná suma sa píše rovno: --sk -300."));
+    text += u'\n' + QCoreApplication::translate("TCommandLine", "Argumenty:") + u'\n';
+    text += row(amount, QCoreApplication::translate(
+                            "TCommandLine",
+                            "Sumy na prepočet; „-“ ich číta zo štandardného vstupu, jednu na "
+                            "riadok.\nZáporná suma sa píše rovno: --sk -300."));
     text += u'\n' +
-            Tr("Ako sa číta suma:\n"
-               "  Znamienko, číslice, desatinný oddeľovač jazykového nastavenia (aj „.“ alebo\n"
-               "  „,“, ak nie je oddeľovačom tisícov) a exponent: 1e3 je 1000. Tisíce môžu byť\n"
-               "  oddelené medzerou alebo oddeľovačom tisícov, vždy po tri číslice. Úvodzovky\n"
-               "  okolo sumy, medzery a jednotka za ňou (Sk pri --sk, EUR pri --eur) sa\n"
-               "  vynechajú; prázdny riadok dá prázdny riadok. Čokoľvek iné je chyba, ktorá dá\n"
-               "  prázdny riadok. Vloženie do okna je zhovievavejšie: vynechá všetko okrem\n"
-               "  číslic, znamienok a oddeľovačov, aj „e“ (1e3 je tam 13).") +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "Ako sa číta suma:\n"
+                "  Znamienko, číslice, desatinný oddeľovač a exponent (1e3 je 1000). Desatinným\n"
+                "  oddeľovačom je oddeľovač jazykového nastavenia, aj „.“ či „,“, ak nie je\n"
+                "  oddeľovačom tisícov. Číslice pred ním možno oddeliť po troch medzerou alebo\n"
+                "  oddeľovačom tisícov. Medzery a úvodzovky okolo sumy a jednotka za ňou (Sk pri\n"
+                "  --sk, EUR pri --eur) sa vynechajú. Prázdny riadok dá prázdny riadok; riadok,\n"
+                "  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.\n"
+                "  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok\n"
+                "  a oddeľovačov, aj „e“ (1e3 je tam 13).") +
             u'\n';
     return text;
 }
@@ -115,7 +122,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     program = program.isEmpty() ? QStringLiteral("varnel") : Escaped(program);
     const auto error = [&program](const QString& message) { return UsageError(program, message); };
     const auto quoted = [](const QString& option) {
-        return Tr("Neznáma možnosť „%1“.").arg(Escaped(option));
+        return QCoreApplication::translate("TCommandLine", "Neznáma možnosť „%1“.")
+            .arg(Escaped(option));
     };
 
     bool sk = false;
@@ -160,7 +168,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             const QString shown = QStringLiteral("--") + name;
             if (option->Value == nullptr) {
                 if (equals >= 0) {
-                    return error(Tr("„%1“ nepripúšťa hodnotu.").arg(shown));
+                    return error(
+                        QCoreApplication::translate("TCommandLine", "„%1“ nepripúšťa hodnotu.")
+                            .arg(shown));
                 }
                 set(*option, std::nullopt);
             } else if (equals >= 0) {
@@ -168,7 +178,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             } else if (i + 1 < arguments.size()) {
                 set(*option, arguments[++i]);
             } else {
-                return error(Tr("Za „%1“ chýba hodnota.").arg(shown));
+                return error(QCoreApplication::translate("TCommandLine", "Za „%1“ chýba hodnota.")
+                                 .arg(shown));
             }
         } else {
             // Short options, several in one argument as in "-bp"; a value may follow at once
@@ -191,7 +202,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                 } else if (i + 1 < arguments.size()) {
                     set(*option, arguments[++i]);
                 } else {
-                    return error(Tr("Za „%1“ chýba hodnota.").arg(QStringLiteral("-") + letter));
+                    return error(
+                        QCoreApplication::translate("TCommandLine", "Za „%1“ chýba hodnota.")
+                            .arg(QStringLiteral("-") + letter));
                 }
                 break;
             }
@@ -211,10 +224,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (sk && eur) {
-        return error(Tr("--sk a --eur sa nedajú použiť spolu."));
+        return error(
+            QCoreApplication::translate("TCommandLine", "--sk a --eur sa nedajú použiť spolu."));
     }
     if (!sk && !eur) {
-        return error(Tr("Zadajte --sk alebo --eur spolu so sumami na prepočet."));
+        return error(QCoreApplication::translate(
+            "TCommandLine", "Zadajte --sk alebo --eur spolu so sumami na prepočet."));
     }
     result.Command = TCommand::Convert;
     result.From = sk ? TSide::Sk : TSide::Eur;
@@ -222,11 +237,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     result.Plain = plain;
     result.Amounts = amounts;
     if (result.Amounts.isEmpty()) {
-        return error(Tr("Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“)."));
+        return error(QCoreApplication::translate(
+            "TCommandLine", "Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“)."));
     }
     if (decimals) {
         if (*decimals != u"2" && *decimals != u"3" && *decimals != u"4") {
-            return error(Tr("--decimals pripúšťa 2, 3 alebo 4, nie „%1“.").arg(Escaped(*decimals)));
+            return error(QCoreApplication::translate("TCommandLine",
+                                                     "--decimals pripúšťa 2, 3 alebo 4, nie „%1“.")
+                             .arg(Escaped(*decimals)));
         }
         result.Decimals = decimals->toInt();
     }
@@ -280,7 +298,9 @@ public:
     void Report(long long line, const QString& message) {
         // Keeps the reports beside the lines they interrupt when both go to a terminal.
         m_out.flush();
-        const QString where = line > 0 ? Tr("riadok %1: ").arg(line) : QString();
+        const QString where =
+            line > 0 ? QCoreApplication::translate("TCommandLine", "riadok %1: ").arg(line)
+                     : QString();
         m_err
             << (m_commandLine.Program + QStringLiteral(": ") + where + message).toUtf8().constData()
             << '\n';
@@ -289,7 +309,8 @@ public:
 
     bool Written() {
         if (!m_out) {
-            Report(0, Tr("na štandardný výstup sa nepodarilo zapísať."));
+            Report(0, QCoreApplication::translate("TCommandLine",
+                                                  "na štandardný výstup sa nepodarilo zapísať."));
             return false;
         }
         return true;
@@ -305,17 +326,26 @@ private:
         const bool sk = m_commandLine.From == TSide::Sk;
         switch (kind) {
             case TAmountKind::OtherLocale:
-                return Tr("„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
-                          "časť oddeľuje „%2“.")
+                return QCoreApplication::translate(
+                           "TCommandLine",
+                           "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
+                           "časť oddeľuje „%2“.")
                     .arg(shown, m_separators.Decimal);
             case TAmountKind::OtherCurrency:
-                return (sk ? Tr("„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.")
-                           : Tr("„%1“ je suma v Sk, ale --eur prepočítava sumy v EUR."))
+                return (sk ? QCoreApplication::translate(
+                                 "TCommandLine",
+                                 "„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.")
+                           : QCoreApplication::translate(
+                                 "TCommandLine",
+                                 "„%1“ je suma v Sk, ale --eur prepočítava sumy v EUR."))
                     .arg(shown);
             case TAmountKind::OutOfRange:
-                return Tr("„%1“ je príliš veľká suma na prepočet.").arg(shown);
+                return QCoreApplication::translate("TCommandLine",
+                                                   "„%1“ je príliš veľká suma na prepočet.")
+                    .arg(shown);
             case TAmountKind::TooLong:
-                return Tr("„%1“ je dlhšie ako %2 bajtov, suma to nie je.")
+                return QCoreApplication::translate("TCommandLine",
+                                                   "„%1“ je dlhšie ako %2 bajtov, suma to nie je.")
                     .arg(shown)
                     .arg(kLongestAmount);
             case TAmountKind::Amount:
@@ -323,7 +353,7 @@ private:
             case TAmountKind::NotAnAmount:
                 break;
         }
-        return Tr("„%1“ nie je suma.").arg(shown);
+        return QCoreApplication::translate("TCommandLine", "„%1“ nie je suma.").arg(shown);
     }
 
     const TCommandLine& m_commandLine;
@@ -376,7 +406,8 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
             }
         }
         if (in.bad()) {
-            converter.Report(0, Tr("štandardný vstup sa nepodarilo prečítať."));
+            converter.Report(0, QCoreApplication::translate(
+                                    "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
         }
         in.clear();
     }

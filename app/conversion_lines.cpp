@@ -61,8 +61,9 @@ QString PiecesLine(const QString& currency, const std::array<std::int32_t, N>& c
     const QString list = pieces.isEmpty() ? QCoreApplication::translate("TCommandLine", "žiadne")
                                           : pieces.join(u", ");
     const QString label =
-        owed ? QCoreApplication::translate("TCommandLine", "%1 (zostáva doplatiť)").arg(currency)
-             : currency;
+        owed && !pieces.isEmpty()
+            ? QCoreApplication::translate("TCommandLine", "%1 (zostáva doplatiť)").arg(currency)
+            : currency;
     return QStringLiteral("  ") + label + QStringLiteral(": ") + list;
 }
 
