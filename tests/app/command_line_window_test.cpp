@@ -47,7 +47,10 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
         if (window->l0->text().isEmpty()) {
             EXPECT_EQ(conversion.SkRemainder, 0);
         } else {
-            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + window->l0->text()));
+            // The same remainder; the terminal writes a negative one with one sign.
+            QString remainder = window->l0->text();
+            remainder.replace(QStringLiteral("+-"), QStringLiteral("-"));
+            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + remainder)) << lines.join(u'|');
         }
         EXPECT_TRUE(reports.isEmpty());
     }
