@@ -50,7 +50,8 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
             // The same remainder; the terminal writes a negative one with one sign.
             QString remainder = window->l0->text();
             remainder.replace(QStringLiteral("+-"), QStringLiteral("-"));
-            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + remainder)) << lines.join(u'|');
+            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + remainder))
+                << lines.join(u'|').toStdString();
         }
         EXPECT_TRUE(reports.isEmpty());
     }
