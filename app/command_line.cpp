@@ -379,6 +379,11 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
             continue;
         }
         while (true) {
+            // Whoever feeds the lines one by one sees each answer before the next read
+            // waits; a full pipe is not flushed line by line.
+            if (in.rdbuf() != nullptr && in.rdbuf()->in_avail() <= 0) {
+                out.flush();
+            }
             in.getline(buffer, sizeof buffer);
             const auto extracted = static_cast<std::size_t>(in.gcount());
             if (extracted == 0 && !in.good()) {
@@ -420,6 +425,7 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
 
 int RunCommandLine(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);  // ConvertAmounts flushes only when a read would wait
     QCoreApplication application(argc, argv);
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
     // The application object may have loaded code that changed the FPU mode.

@@ -240,6 +240,30 @@ TEST(CommandLineProcess, ACsvColumnKeepsItsRows) {
                              "decimal separator is '.'.\n"));
 }
 
+// A script that feeds one line and waits for its answer gets it before the next line.
+TEST(CommandLineProcess, AnswersEachLineBeforeTheNextArrives) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VARNEL_PROGRAM),
+                  {QStringLiteral("--sk"), QStringLiteral("-p"), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForStarted());
+    for (const auto& [line, answer] :
+         {std::pair{"100\n", "3,32\n"}, std::pair{"x\n", "\n"}, std::pair{"30,126\n", "1,00\n"}}) {
+        process.write(line);
+        while (!process.canReadLine()) {
+            ASSERT_TRUE(process.waitForReadyRead(30000)) << "no answer to " << line;
+        }
+        EXPECT_EQ(process.readLine(), QByteArray(answer));
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
 // A full disk must not look like success to the script that called the program.
 TEST(CommandLineProcess, AFullDiskIsAFailure) {
     const TRun run =
