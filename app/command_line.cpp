@@ -121,7 +121,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     QString program = QFileInfo(arguments.first()).fileName();
     program = program.isEmpty() ? QStringLiteral("varnel") : Escaped(program);
     const auto error = [&program](const QString& message) { return UsageError(program, message); };
-    const auto quoted = [](const QString& option) {
+    const auto unknown = [](const QString& option) {
         return QCoreApplication::translate("TCommandLine", "Neznáma možnosť „%1“.")
             .arg(Escaped(option));
     };
@@ -163,7 +163,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                                      return name == QLatin1String(candidate.Long);
                                                  });
             if (option == std::end(kOptions)) {
-                return error(quoted(argument.left(equals < 0 ? argument.size() : equals)));
+                return error(unknown(argument.left(equals < 0 ? argument.size() : equals)));
             }
             const QString shown = QStringLiteral("--") + name;
             if (option->Value == nullptr) {
@@ -191,7 +191,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                         return candidate.Short != 0 && letter == QLatin1Char(candidate.Short);
                     });
                 if (option == std::end(kOptions)) {
-                    return error(quoted(QStringLiteral("-") + argument.sliced(j, 1)));
+                    return error(unknown(QStringLiteral("-") + argument.sliced(j, 1)));
                 }
                 if (option->Value == nullptr) {
                     set(*option, std::nullopt);
@@ -346,8 +346,7 @@ private:
             case TAmountKind::TooLong:
                 return QCoreApplication::translate("TCommandLine",
                                                    "„%1“ je dlhšie ako %2 bajtov, suma to nie je.")
-                    .arg(shown)
-                    .arg(kLongestAmount);
+                    .arg(shown, QString::number(kLongestAmount));
             case TAmountKind::Amount:
             case TAmountKind::Empty:
             case TAmountKind::NotAnAmount:
