@@ -1,58 +1,257 @@
 #include "app/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
-#include <exception>
+#include <algorithm>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/fpu.h"
+#include "core/math_error.h"
 #include "translations/language.h"
 #include "translations/translations.h"
-#include "ui/error_sink.h"
 
 namespace {
 
-const char* const kProgram = "varnel";
-
-TCommandLine UsageError(const QString& message) {
+TCommandLine UsageError(const QString& program, const QString& message) {
     TCommandLine result;
     result.Command = TCommand::UsageError;
+    result.Program = program;
     result.Text = QCoreApplication::translate("TCommandLine", "%1: %2 Skúste „%1 --help“.")
-                      .arg(QLatin1String(kProgram), message);
+                      .arg(program, message);
     return result;
 }
 
-// "-300" reads as the short options 3, 0 and 0 unless it follows "--".
-bool HasNegativeAmountBeforeOptionsEnd(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size() && arguments[i] != u"--"; ++i) {
+// "-300", "-0,5", "-.5": an amount, not options.
+bool IsNegativeNumber(const QString& argument) {
+    return argument.size() > 1 && argument[0] == u'-' &&
+           (argument[1].isDigit() || argument[1] == u'.' || argument[1] == u',');
+}
+
+struct TOption {
+    char Short;  // 0: none
+    const char* Long;
+    const char* Value;  // nullptr: takes none
+    const char* Description;
+};
+
+// Descriptions are translated where the help is written.
+constexpr TOption kOptions[] = {
+    {0, "sk", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Prepočíta sumy zo Sk na EUR.")},
+    {0, "eur", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Prepočíta sumy z EUR na Sk.")},
+    {'d', "decimals", "2|3|4",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Zobrazí sumy s 2, 3 alebo 4 desatinnými miestami (predvolene 2).")},
+    {'b', "breakdown", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "Vypíše aj bankovky a mince oboch súm.")},
+    {'p', "plain", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Vypíše iba prepočítanú sumu, bez meny a bez oddeľovania tisícov.")},
+    {'h', "help", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí tohto pomocníka a skončí.")},
+    {'v', "version", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí verziu a skončí.")},
+};
+
+QString HelpText(const QString& program) {
+    QStringList names;
+    for (const TOption& option : kOptions) {
+        QString name =
+            option.Short != 0 ? QStringLiteral("-%1, ").arg(QLatin1Char(option.Short)) : QString();
+        name += QStringLiteral("--") + QLatin1String(option.Long);
+        if (option.Value != nullptr) {
+            name += QStringLiteral(" <%1>").arg(QLatin1String(option.Value));
+        }
+        names << name;
+    }
+    const QString amount = QCoreApplication::translate("TCommandLine", "suma");
+    qsizetype width = amount.size();
+    for (const QString& name : names) {
+        width = std::max(width, name.size());
+    }
+    const auto row = [width](const QString& name, const QString& description) {
+        // Continued lines of a description start under its first.
+        QString indented = description;
+        indented.replace(u'\n', u'\n' + QString(width + 4, u' '));
+        return QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") + indented +
+               u'\n';
+    };
+    QString text = QCoreApplication::translate("TCommandLine", "Použitie: %1 [možnosti] [suma...]")
+                       .arg(program) +
+                   u'\n';
+    text += QCoreApplication::translate(
+                "TCommandLine",
+                "Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom "
+                "30,1260 Sk/EUR.\nBez argumentov otvorí okno kalkulačky.") +
+            QStringLiteral("\n\n");
+    text += QCoreApplication::translate("TCommandLine", "Možnosti:") + u'\n';
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+        text += row(names[static_cast<qsizetype>(i)],
+                    QCoreApplication::translate("TCommandLine", kOptions[i].Description));
+    }
+    text += u'\n' + QCoreApplication::translate("TCommandLine", "Argumenty:") + u'\n';
+    text += row(amount, QCoreApplication::translate(
+                            "TCommandLine",
+                            "Sumy na prepočet; „-“ ich číta zo štandardného vstupu, jednu na "
+                            "riadok.\nZáporná suma sa píše rovno: --sk -300."));
+    text += u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "Ako sa číta suma:\n"
+                "  Znamienko, číslice, desatinný oddeľovač a exponent (1e3 je 1000). Desatinným\n"
+                "  oddeľovačom je oddeľovač jazykového nastavenia, aj „.“ či „,“, ak nie je\n"
+                "  oddeľovačom tisícov. Číslice pred ním možno oddeliť po troch medzerou alebo\n"
+                "  oddeľovačom tisícov. Medzery a úvodzovky okolo sumy a jednotka za ňou (Sk pri\n"
+                "  --sk, EUR pri --eur) sa vynechajú. Prázdny riadok dá prázdny riadok; riadok,\n"
+                "  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.\n"
+                "  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok\n"
+                "  a oddeľovačov, aj „e“ (1e3 je tam 13).") +
+            u'\n';
+    return text;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    if (arguments.size() <= 1) {
+        return {};
+    }
+    QString program = QFileInfo(arguments.first()).fileName();
+    program = program.isEmpty() ? QStringLiteral("varnel") : Escaped(program);
+    const auto error = [&program](const QString& message) { return UsageError(program, message); };
+    const auto unknown = [](const QString& option) {
+        return QCoreApplication::translate("TCommandLine", "Neznáma možnosť „%1“.")
+            .arg(Escaped(option));
+    };
+
+    bool sk = false;
+    bool eur = false;
+    bool help = false;
+    bool version = false;
+    bool breakdown = false;
+    bool plain = false;
+    std::optional<QString> decimals;
+    QStringList amounts;
+    const auto set = [&](const TOption& option, const std::optional<QString>& value) {
+        const std::string_view name = option.Long;
+        if (name == "decimals") {
+            decimals = value;
+        }
+        breakdown = breakdown || name == "breakdown";
+        plain = plain || name == "plain";
+        help = help || name == "help";
+        version = version || name == "version";
+        sk = sk || name == "sk";
+        eur = eur || name == "eur";
+    };
+
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument.size() > 1 && argument[0] == u'-' &&
-            (argument[1].isDigit() || argument[1] == u'.' || argument[1] == u',')) {
-            return true;
+        if (optionsEnded || argument == u"-" || !argument.startsWith(u'-') ||
+            IsNegativeNumber(argument)) {
+            amounts << argument;
+        } else if (argument == u"--") {
+            optionsEnded = true;
+        } else if (argument.startsWith(u"--")) {
+            const qsizetype equals = argument.indexOf(u'=');
+            const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+            const TOption* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                                 [&name](const TOption& candidate) {
+                                                     return name == QLatin1String(candidate.Long);
+                                                 });
+            if (option == std::end(kOptions)) {
+                return error(unknown(argument.left(equals < 0 ? argument.size() : equals)));
+            }
+            const QString shown = QStringLiteral("--") + name;
+            if (option->Value == nullptr) {
+                if (equals >= 0) {
+                    return error(
+                        QCoreApplication::translate("TCommandLine", "„%1“ nepripúšťa hodnotu.")
+                            .arg(shown));
+                }
+                set(*option, std::nullopt);
+            } else if (equals >= 0) {
+                set(*option, argument.mid(equals + 1));
+            } else if (i + 1 < arguments.size()) {
+                set(*option, arguments[++i]);
+            } else {
+                return error(QCoreApplication::translate("TCommandLine", "Za „%1“ chýba hodnota.")
+                                 .arg(shown));
+            }
+        } else {
+            // Short options, several in one argument as in "-bp"; a value may follow at once
+            // ("-d4").
+            for (qsizetype j = 1; j < argument.size(); ++j) {
+                const QChar letter = argument[j];
+                const TOption* option = std::find_if(
+                    std::begin(kOptions), std::end(kOptions), [letter](const TOption& candidate) {
+                        return candidate.Short != 0 && letter == QLatin1Char(candidate.Short);
+                    });
+                if (option == std::end(kOptions)) {
+                    return error(unknown(QStringLiteral("-") + argument.sliced(j, 1)));
+                }
+                if (option->Value == nullptr) {
+                    set(*option, std::nullopt);
+                    continue;
+                }
+                if (j + 1 < argument.size()) {
+                    set(*option, argument.mid(j + 1));
+                } else if (i + 1 < arguments.size()) {
+                    set(*option, arguments[++i]);
+                } else {
+                    return error(
+                        QCoreApplication::translate("TCommandLine", "Za „%1“ chýba hodnota.")
+                            .arg(QStringLiteral("-") + letter));
+                }
+                break;
+            }
         }
     }
-    return false;
-}
 
-void Write(std::ostream& stream, const QString& text) {
-    stream << text.toUtf8().constData();
-}
-
-// Control characters of a bad input line are shown escaped, never sent to the terminal.
-QString Printable(const QString& text) {
-    QString result;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control) {
-            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            result += c;
+    TCommandLine result;
+    result.Program = program;
+    if (help) {
+        result.Command = TCommand::Help;
+        result.Text = HelpText(program);
+        return result;
+    }
+    if (version) {
+        result.Command = TCommand::Version;
+        result.Text = QStringLiteral("varnel %1\n").arg(QStringLiteral(VARNEL_VERSION));
+        return result;
+    }
+    if (sk && eur) {
+        return error(
+            QCoreApplication::translate("TCommandLine", "--sk a --eur sa nedajú použiť spolu."));
+    }
+    if (!sk && !eur) {
+        return error(QCoreApplication::translate(
+            "TCommandLine", "Zadajte --sk alebo --eur spolu so sumami na prepočet."));
+    }
+    result.Command = TCommand::Convert;
+    result.From = sk ? TSide::Sk : TSide::Eur;
+    result.WithBreakdown = breakdown;
+    result.Plain = plain;
+    result.Amounts = amounts;
+    if (result.Amounts.isEmpty()) {
+        return error(QCoreApplication::translate(
+            "TCommandLine", "Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“)."));
+    }
+    if (decimals) {
+        if (*decimals != u"2" && *decimals != u"3" && *decimals != u"4") {
+            return error(QCoreApplication::translate("TCommandLine",
+                                                     "--decimals pripúšťa 2, 3 alebo 4, nie „%1“.")
+                             .arg(Escaped(*decimals)));
         }
+        result.Decimals = decimals->toInt();
     }
     return result;
 }
+
+namespace {
 
 class TConverter {
 public:
@@ -60,42 +259,102 @@ public:
                std::ostream& err)
         : m_commandLine(commandLine), m_separators(separators), m_out(out), m_err(err) {}
 
-    // where: "" for an argument, "line N: " for a line of standard input.
-    void Convert(const QString& text, const QString& where) {
-        const std::optional<long double> amount = ReadAmount(text, m_separators);
-        if (!amount) {
-            // The window's message for the same mistake.
-            Report(where +
-                   QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
-                       .arg(Printable(text)) +
-                   u'.');
-            return;
-        }
-        try {
-            const TConversion conversion = ::Convert(*amount, m_commandLine.From, m_separators);
-            const QStringList lines =
-                ConversionLines(conversion, m_commandLine.From, m_commandLine.Decimals,
-                                m_commandLine.WithBreakdown, m_separators);
-            for (const QString& line : lines) {
-                Write(m_out, line);
-                m_out << '\n';
+    // lineNumber: the line of standard input, 0 for an argument. false once out can no
+    // longer be written.
+    bool Convert(const QString& text, long long lineNumber) {
+        const TAmount amount = ReadAmount(text, m_commandLine.From, m_separators);
+        if (amount.Kind == TAmountKind::Amount) {
+            try {
+                const TConversion conversion =
+                    ::Convert(amount.Value, m_commandLine.From, m_separators);
+                if (m_commandLine.Plain && !m_commandLine.WithBreakdown) {
+                    Write(PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals,
+                                    m_separators));
+                } else {
+                    for (const QString& line :
+                         ConversionLines(conversion, m_commandLine.From, m_commandLine.Decimals,
+                                         m_commandLine.WithBreakdown, m_separators)) {
+                        Write(line);
+                    }
+                }
+                return Written();
+            } catch (const TMathError&) {
+                Report(lineNumber, Problem(TAmountKind::OutOfRange, text));
             }
-        } catch (const std::exception& error) {
-            Report(where + Printable(text) + QStringLiteral(": ") + ErrorMessage(error));
+        } else if (amount.Kind != TAmountKind::Empty) {
+            Report(lineNumber, Problem(amount.Kind, text));
         }
+        Write(QString());
+        return Written();
     }
 
-    void Report(const QString& message) {
+    // A line of input too long to be an amount, of which only its start was read.
+    bool TooLong(const std::string& start, long long line) {
+        Report(line, Problem(TAmountKind::TooLong, QString::fromUtf8(start)));
+        Write(QString());
+        return Written();
+    }
+
+    void Report(long long line, const QString& message) {
         // Keeps the reports beside the lines they interrupt when both go to a terminal.
         m_out.flush();
-        Write(m_err, QLatin1String(kProgram) + QStringLiteral(": ") + message);
-        m_err << '\n';
+        const QString where =
+            line > 0 ? QCoreApplication::translate("TCommandLine", "riadok %1: ").arg(line)
+                     : QString();
+        m_err
+            << (m_commandLine.Program + QStringLiteral(": ") + where + message).toUtf8().constData()
+            << '\n';
         m_failed = true;
+    }
+
+    bool Written() {
+        if (!m_out) {
+            Report(0, QCoreApplication::translate("TCommandLine",
+                                                  "na štandardný výstup sa nepodarilo zapísať."));
+            return false;
+        }
+        return true;
     }
 
     bool Failed() const { return m_failed; }
 
 private:
+    void Write(const QString& line) { m_out << line.toUtf8().constData() << '\n'; }
+
+    QString Problem(TAmountKind kind, const QString& text) const {
+        const QString shown = Escaped(text);
+        const bool sk = m_commandLine.From == TSide::Sk;
+        switch (kind) {
+            case TAmountKind::OtherLocale:
+                return QCoreApplication::translate(
+                           "TCommandLine",
+                           "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
+                           "časť oddeľuje „%2“.")
+                    .arg(shown, m_separators.Decimal);
+            case TAmountKind::OtherCurrency:
+                return (sk ? QCoreApplication::translate(
+                                 "TCommandLine",
+                                 "„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.")
+                           : QCoreApplication::translate(
+                                 "TCommandLine",
+                                 "„%1“ je suma v Sk, ale --eur prepočítava sumy v EUR."))
+                    .arg(shown);
+            case TAmountKind::OutOfRange:
+                return QCoreApplication::translate("TCommandLine",
+                                                   "„%1“ je príliš veľká suma na prepočet.")
+                    .arg(shown);
+            case TAmountKind::TooLong:
+                return QCoreApplication::translate("TCommandLine",
+                                                   "„%1“ je dlhšie ako %2 bajtov, suma to nie je.")
+                    .arg(shown, QString::number(kLongestAmount));
+            case TAmountKind::Amount:
+            case TAmountKind::Empty:
+            case TAmountKind::NotAnAmount:
+                break;
+        }
+        return QCoreApplication::translate("TCommandLine", "„%1“ nie je suma.").arg(shown);
+    }
+
     const TCommandLine& m_commandLine;
     TSeparators m_separators;
     std::ostream& m_out;
@@ -105,129 +364,68 @@ private:
 
 }  // namespace
 
-TCommandLine ParseCommandLine(const QStringList& arguments) {
-    if (arguments.size() <= 1) {
-        return {};
-    }
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "TCommandLine",
-        "Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom "
-        "30,1260 Sk/EUR.\nBez argumentov otvorí okno kalkulačky."));
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("TCommandLine", "Zobrazí tohto pomocníka a skončí."));
-    const QCommandLineOption version(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("TCommandLine", "Zobrazí verziu a skončí."));
-    const QCommandLineOption sk(
-        QStringLiteral("sk"),
-        QCoreApplication::translate("TCommandLine", "Prepočíta sumy zo Sk na EUR."));
-    const QCommandLineOption eur(
-        QStringLiteral("eur"),
-        QCoreApplication::translate("TCommandLine", "Prepočíta sumy z EUR na Sk."));
-    const QCommandLineOption decimals(
-        {QStringLiteral("d"), QStringLiteral("decimals")},
-        QCoreApplication::translate(
-            "TCommandLine", "Zobrazí sumy s 2, 3 alebo 4 desatinnými miestami (predvolene 2)."),
-        QStringLiteral("2|3|4"));
-    const QCommandLineOption breakdown(
-        {QStringLiteral("b"), QStringLiteral("breakdown")},
-        QCoreApplication::translate("TCommandLine", "Vypíše aj bankovky a mince oboch súm."));
-    parser.addOptions({help, version, sk, eur, decimals, breakdown});
-    parser.addPositionalArgument(
-        QCoreApplication::translate("TCommandLine", "suma"),
-        QCoreApplication::translate(
-            "TCommandLine",
-            "Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok."),
-        QCoreApplication::translate("TCommandLine", "[suma...]"));
-
-    if (!parser.parse(arguments)) {
-        QString message = parser.errorText();
-        if (HasNegativeAmountBeforeOptionsEnd(arguments)) {
-            message +=
-                u' ' + QCoreApplication::translate("TCommandLine", "Záporné sumy patria za --.");
-        }
-        return UsageError(message);
-    }
-    TCommandLine result;
-    if (parser.isSet(help)) {
-        result.Command = TCommand::Help;
-        result.Text = parser.helpText();
-        return result;
-    }
-    if (parser.isSet(version)) {
-        result.Command = TCommand::Version;
-        result.Text =
-            QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QStringLiteral(VARNEL_VERSION));
-        return result;
-    }
-    if (parser.isSet(sk) && parser.isSet(eur)) {
-        return UsageError(
-            QCoreApplication::translate("TCommandLine", "--sk a --eur sa nedajú použiť spolu."));
-    }
-    if (!parser.isSet(sk) && !parser.isSet(eur)) {
-        return UsageError(QCoreApplication::translate(
-            "TCommandLine", "Zadajte --sk alebo --eur spolu so sumami na prepočet."));
-    }
-    result.Command = TCommand::Convert;
-    result.From = parser.isSet(sk) ? TSide::Sk : TSide::Eur;
-    result.WithBreakdown = parser.isSet(breakdown);
-    result.Amounts = parser.positionalArguments();
-    if (result.Amounts.isEmpty()) {
-        return UsageError(QCoreApplication::translate(
-            "TCommandLine", "Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu."));
-    }
-    if (parser.isSet(decimals)) {
-        const QString value = parser.value(decimals);
-        if (value != u"2" && value != u"3" && value != u"4") {
-            return UsageError(QCoreApplication::translate(
-                                  "TCommandLine", "--decimals pripúšťa 2, 3 alebo 4, nie „%1“.")
-                                  .arg(value));
-        }
-        result.Decimals = value.toInt();
-    }
-    return result;
-}
-
 int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std::istream& in,
                    std::ostream& out, std::ostream& err) {
     TConverter converter(commandLine, separators, out, err);
     long long lineNumber = 0;  // counts on over a second "-": it reads on where the first ended
+    // Room for the longest amount and a CR; a longer line is never held whole.
+    char buffer[kLongestAmount + 2];
     for (const QString& amount : commandLine.Amounts) {
         if (amount != u"-") {
-            converter.Convert(amount, QString());
+            if (!converter.Convert(amount, 0)) {
+                return kExitFailure;
+            }
             continue;
         }
-        std::string line;
-        while (std::getline(in, line)) {
-            ++lineNumber;
-            // Lines from Windows programs end in CR LF.
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
+        while (true) {
+            // Whoever feeds the lines one by one sees each answer before the next read
+            // waits; a full pipe is not flushed line by line.
+            if (in.rdbuf() != nullptr && in.rdbuf()->in_avail() <= 0) {
+                out.flush();
             }
-            converter.Convert(
-                QString::fromUtf8(line),
-                QCoreApplication::translate("TCommandLine", "riadok %1: ").arg(lineNumber));
+            in.getline(buffer, sizeof buffer);
+            const auto extracted = static_cast<std::size_t>(in.gcount());
+            if (extracted == 0 && !in.good()) {
+                break;  // the end, or unreadable
+            }
+            ++lineNumber;
+            if (in.fail() && !in.eof()) {
+                // The buffer filled before the line ended: the rest is skipped unread.
+                in.clear();
+                in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+                if (!converter.TooLong(std::string(buffer, kLongestAmount), lineNumber)) {
+                    return kExitFailure;
+                }
+                continue;
+            }
+            // gcount counts the newline when there was one.
+            std::size_t length = in.eof() ? extracted : extracted - 1;
+            // Lines from Windows programs end in CR LF.
+            if (length > 0 && buffer[length - 1] == '\r') {
+                --length;
+            }
+            if (!converter.Convert(QString::fromUtf8(buffer, static_cast<qsizetype>(length)),
+                                   lineNumber)) {
+                return kExitFailure;
+            }
         }
         if (in.bad()) {
-            converter.Report(QCoreApplication::translate(
-                "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
+            converter.Report(0, QCoreApplication::translate(
+                                    "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
         }
         in.clear();
     }
     out.flush();
-    if (!out) {
-        converter.Report(QCoreApplication::translate(
-            "TCommandLine", "na štandardný výstup sa nepodarilo zapísať."));
+    if (!converter.Written()) {
+        return kExitFailure;
     }
     return converter.Failed() ? kExitFailure : kExitSuccess;
 }
 
 int RunCommandLine(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);  // ConvertAmounts flushes only when a read would wait
     QCoreApplication application(argc, argv);
-    // Before the parser exists, so that its own texts ("Usage:", "Unknown option") follow too.
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
     // The application object may have loaded code that changed the FPU mode.
     EnsureExtendedPrecision();
@@ -235,12 +433,11 @@ int RunCommandLine(int argc, char** argv) {
     switch (commandLine.Command) {
         case TCommand::Help:
         case TCommand::Version:
-            Write(std::cout, commandLine.Text);
+            std::cout << commandLine.Text.toUtf8().constData();
             std::cout.flush();
             return std::cout ? kExitSuccess : kExitFailure;
         case TCommand::UsageError:
-            Write(std::cerr, commandLine.Text);
-            std::cerr << '\n';
+            std::cerr << commandLine.Text.toUtf8().constData() << '\n';
             return kExitUsage;
         case TCommand::Convert:
             return ConvertAmounts(commandLine, LocaleSeparators(QLocale()), std::cin, std::cout,

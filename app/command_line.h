@@ -22,18 +22,23 @@ struct TCommandLine {
     TSide From = TSide::Sk;
     int Decimals = 2;
     bool WithBreakdown = false;
+    bool Plain = false;   // only the converted amount
     QStringList Amounts;  // "-" stands for standard input
     QString Text;         // the help text, or the one-line error of a usage error
+    QString Program = QStringLiteral("varnel");  // as called, without the path
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program's name first. No
-// arguments besides the name mean the window.
+// arguments besides the name mean the window. Our own parser, not QCommandLineParser: its
+// texts have no Slovak catalogue, and it takes "-300" for three options.
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // Converts every amount of commandLine, reading standard input from in for each "-": one line
-// per amount (more with the breakdown) on out; an amount that cannot be converted is reported
-// on err with its line number when it came from in, and the others still go on. Returns
-// kExitFailure if any amount failed, or out could not be written, kExitSuccess otherwise.
+// per amount (more with the breakdown) on out, an empty line for an empty one or one that
+// cannot be converted, so that the lines stay beside their input. A failed amount is reported
+// on err, with its line number when it came from in, and the others still go on; the first
+// failed write to out ends the run. Returns kExitFailure if any amount failed or out could not
+// be written, kExitSuccess otherwise.
 int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std::istream& in,
                    std::ostream& out, std::ostream& err);
 

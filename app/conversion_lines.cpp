@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstddef>
+#include <cstdlib>
 
 #include "core/core.h"
 #include "text/remainder_text.h"
@@ -47,36 +48,26 @@ QString FaceText(std::int64_t raw, TSeparators separators) {
 
 template <std::size_t N>
 QString PiecesLine(const QString& currency, const std::array<std::int32_t, N>& counts,
-                   const std::array<std::int64_t, N>& faceValues, TSeparators separators) {
+                   const std::array<std::int64_t, N>& faceValues, bool owed,
+                   TSeparators separators) {
     QStringList pieces;
     for (std::size_t i = 0; i < N; ++i) {
         if (counts[i] != 0) {
-            pieces << QString::number(counts[i]) + QStringLiteral("x ") +
+            // Counts of a negative amount are negative; "-1x 200 Sk" reads as nonsense.
+            pieces << QString::number(std::abs(counts[i])) + QStringLiteral("x ") +
                           FaceText(faceValues[i], separators) + u' ' + currency;
         }
     }
     const QString list = pieces.isEmpty() ? QCoreApplication::translate("TCommandLine", "žiadne")
                                           : pieces.join(u", ");
-    return QStringLiteral("  ") + currency + QStringLiteral(": ") + list;
+    const QString label =
+        owed && !pieces.isEmpty()
+            ? QCoreApplication::translate("TCommandLine", "%1 (zostáva doplatiť)").arg(currency)
+            : currency;
+    return QStringLiteral("  ") + label + QStringLiteral(": ") + list;
 }
 
 }  // namespace
-
-std::optional<long double> ReadAmount(const QString& text, TSeparators separators) {
-    QString compact;
-    bool hasDigit = false;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            continue;
-        }
-        hasDigit = hasDigit || (c >= u'0' && c <= u'9');
-        compact += c;
-    }
-    if (!hasDigit) {
-        return std::nullopt;
-    }
-    return ParseNumber(NormaliseForCheck(compact, separators), separators);
-}
 
 TConversion Convert(long double amount, TSide from, TSeparators separators) {
     TConversion result;
@@ -106,13 +97,22 @@ QStringList ConversionLines(const TConversion& conversion, TSide from, int decim
     if (!breakdown) {
         return lines;
     }
-    lines << PiecesLine(QStringLiteral("Sk"), conversion.SkCounts, kSkFaceValues, separators);
+    const bool skOwed = conversion.Sk < 0;
+    lines << PiecesLine(QStringLiteral("Sk"), conversion.SkCounts, kSkFaceValues, skOwed,
+                        separators);
     if (conversion.SkRemainder != 0) {
-        lines << QStringLiteral("  +") +
-                     FormatRemainder(conversion.SkRemainder, separators.Decimal,
-                                     separators.Thousands) +
+        const QString remainder =
+            FormatRemainder(conversion.SkRemainder, separators.Decimal, separators.Thousands);
+        lines << QStringLiteral("  ") +
+                     (remainder.startsWith(u'-') ? QString() : QStringLiteral("+")) + remainder +
                      QStringLiteral(" Sk");
     }
-    lines << PiecesLine(QStringLiteral("EUR"), conversion.EurCounts, kEurFaceValues, separators);
+    lines << PiecesLine(QStringLiteral("EUR"), conversion.EurCounts, kEurFaceValues,
+                        conversion.Eur < 0, separators);
     return lines;
+}
+
+QString PlainLine(const TConversion& conversion, TSide from, int decimals, TSeparators separators) {
+    return FormatNumber(from == TSide::Sk ? conversion.Eur : conversion.Sk,
+                        QStringLiteral("0.") + QString(decimals, u'0'), separators);
 }

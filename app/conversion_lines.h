@@ -6,19 +6,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/amount_text.h"
 #include "text/number_text.h"
 
 // One amount converted in a terminal exactly as the window converts it, and the lines that
 // show it. Plain functions on plain values: no window, no application object.
-
-enum class TSide { Sk, Eur };
-
-// An amount given on the command line or read from a line of input. The separators follow
-// the window's read rules ("." and "," both stand for the decimal separator unless one is the
-// thousands separator, the thousands separator is dropped), and so do spaces anywhere
-// (grouping spaces, no-break spaces). Unlike a paste into a field, nothing else is dropped:
-// a text with letters, or without a digit, is no amount (so "1e5" means 100 000, not 15).
-std::optional<long double> ReadAmount(const QString& text, TSeparators separators);
 
 // Both amounts as the two fields hold them after the amount was put into the field of side
 // from, and both breakdowns as the window shows them.
@@ -36,6 +28,11 @@ TConversion Convert(long double amount, TSide from, TSeparators separators);
 
 // "12 345,00 Sk = 409,78 EUR", the given side first, with decimals (2, 3 or 4) decimals. With
 // breakdown, indented lines follow: the Sk pieces, the Sk remainder line when not zero, the
-// EUR pieces, each piece as its count and face value ("2x 5 000 Sk").
+// EUR pieces, each piece as its count and face value ("2x 5 000 Sk"). A negative amount lists
+// the pieces of its magnitude, marked as still owed.
 QStringList ConversionLines(const TConversion& conversion, TSide from, int decimals, bool breakdown,
                             TSeparators separators);
+
+// Only the converted amount, "409,78": decimals decimals and no grouping, so that a spreadsheet
+// of the same locale reads it as a number.
+QString PlainLine(const TConversion& conversion, TSide from, int decimals, TSeparators separators);

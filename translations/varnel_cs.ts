@@ -127,28 +127,12 @@ Bez argumentů otevře okno kalkulačky.</translation>
         <translation>částka</translation>
     </message>
     <message>
-        <source>Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok.</source>
-        <translation>Částky k převodu; - je čte ze standardního vstupu, jednu na řádek.</translation>
-    </message>
-    <message>
-        <source>[suma...]</source>
-        <translation>[částka...]</translation>
-    </message>
-    <message>
-        <source>Záporné sumy patria za --.</source>
-        <translation>Záporné částky patří za --.</translation>
-    </message>
-    <message>
         <source>--sk a --eur sa nedajú použiť spolu.</source>
         <translation>--sk a --eur nelze použít současně.</translation>
     </message>
     <message>
         <source>Zadajte --sk alebo --eur spolu so sumami na prepočet.</source>
         <translation>Zadejte --sk nebo --eur spolu s částkami k převodu.</translation>
-    </message>
-    <message>
-        <source>Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu.</source>
-        <translation>Není zadána žádná částka; - je čte ze standardního vstupu.</translation>
     </message>
     <message>
         <source>--decimals pripúšťa 2, 3 alebo 4, nie „%1“.</source>
@@ -169,6 +153,92 @@ Bez argumentů otevře okno kalkulačky.</translation>
     <message>
         <source>žiadne</source>
         <translation>žádné</translation>
+    </message>
+    <message>
+        <source>Vypíše iba prepočítanú sumu, bez meny a bez oddeľovania tisícov.</source>
+        <translation>Vypíše jen převedenou částku, bez měny a bez oddělování tisíců.</translation>
+    </message>
+    <message>
+        <source>Použitie: %1 [možnosti] [suma...]</source>
+        <translation>Použití: %1 [volby] [částka...]</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>Argumenty:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Sumy na prepočet; „-“ ich číta zo štandardného vstupu, jednu na riadok.
+Záporná suma sa píše rovno: --sk -300.</source>
+        <translation>Částky k převodu; „-“ je čte ze standardního vstupu, jednu na řádek.
+Záporná částka se píše přímo: --sk -300.</translation>
+    </message>
+    <message>
+        <source>Ako sa číta suma:
+  Znamienko, číslice, desatinný oddeľovač a exponent (1e3 je 1000). Desatinným
+  oddeľovačom je oddeľovač jazykového nastavenia, aj „.“ či „,“, ak nie je
+  oddeľovačom tisícov. Číslice pred ním možno oddeliť po troch medzerou alebo
+  oddeľovačom tisícov. Medzery a úvodzovky okolo sumy a jednotka za ňou (Sk pri
+  --sk, EUR pri --eur) sa vynechajú. Prázdny riadok dá prázdny riadok; riadok,
+  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.
+  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok
+  a oddeľovačov, aj „e“ (1e3 je tam 13).</source>
+        <translation>Jak se čte částka:
+  Znaménko, číslice, desetinný oddělovač a exponent (1e3 je 1000). Desetinným
+  oddělovačem je oddělovač národního prostředí, i „.“ či „,“, pokud není
+  oddělovačem tisíců. Číslice před ním lze oddělit po třech mezerou nebo
+  oddělovačem tisíců. Mezery a uvozovky kolem částky a jednotka za ní (Sk u --sk,
+  EUR u --eur) se vynechají. Prázdný řádek dá prázdný řádek; řádek, který není
+  částkou, také, a chybu na standardní chybový výstup.
+  Vložení do okna je shovívavější: vynechá vše kromě číslic, znamének
+  a oddělovačů, i „e“ (1e3 je tam 13).</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť „%1“.</source>
+        <translation>Neznámá volba „%1“.</translation>
+    </message>
+    <message>
+        <source>„%1“ nepripúšťa hodnotu.</source>
+        <translation>„%1“ nepřipouští hodnotu.</translation>
+    </message>
+    <message>
+        <source>Za „%1“ chýba hodnota.</source>
+        <translation>Za „%1“ chybí hodnota.</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“).</source>
+        <translation>Není zadána žádná částka (ze standardního vstupu je načte „-“).</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
+        <translation>„%1“ vypadá jako číslo z jiného národního prostředí; zde se desetinná část odděluje „%2“.</translation>
+    </message>
+    <message>
+        <source>„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.</source>
+        <translation>„%1“ je částka v EUR, ale --sk převádí částky v Sk.</translation>
+    </message>
+    <message>
+        <source>„%1“ je suma v Sk, ale --eur prepočítava sumy v EUR.</source>
+        <translation>„%1“ je částka v Sk, ale --eur převádí částky v EUR.</translation>
+    </message>
+    <message>
+        <source>„%1“ je príliš veľká suma na prepočet.</source>
+        <translation>„%1“ je příliš velká částka k převodu.</translation>
+    </message>
+    <message>
+        <source>„%1“ je dlhšie ako %2 bajtov, suma to nie je.</source>
+        <translation>„%1“ je delší než %2 bajtů, částka to není.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je suma.</source>
+        <translation>„%1“ není částka.</translation>
+    </message>
+    <message>
+        <source>%1 (zostáva doplatiť)</source>
+        <translation>%1 (zbývá doplatit)</translation>
     </message>
 </context>
 <context>

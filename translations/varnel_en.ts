@@ -127,28 +127,12 @@ Without arguments it opens the calculator window.</translation>
         <translation>amount</translation>
     </message>
     <message>
-        <source>Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok.</source>
-        <translation>Amounts to convert; - reads them from standard input, one per line.</translation>
-    </message>
-    <message>
-        <source>[suma...]</source>
-        <translation>[amount...]</translation>
-    </message>
-    <message>
-        <source>Záporné sumy patria za --.</source>
-        <translation>Negative amounts go after --.</translation>
-    </message>
-    <message>
         <source>--sk a --eur sa nedajú použiť spolu.</source>
         <translation>--sk and --eur cannot be used together.</translation>
     </message>
     <message>
         <source>Zadajte --sk alebo --eur spolu so sumami na prepočet.</source>
         <translation>Give --sk or --eur with the amounts to convert.</translation>
-    </message>
-    <message>
-        <source>Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu.</source>
-        <translation>No amount given; - reads them from standard input.</translation>
     </message>
     <message>
         <source>--decimals pripúšťa 2, 3 alebo 4, nie „%1“.</source>
@@ -169,6 +153,92 @@ Without arguments it opens the calculator window.</translation>
     <message>
         <source>žiadne</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Vypíše iba prepočítanú sumu, bez meny a bez oddeľovania tisícov.</source>
+        <translation>Print only the converted amount, without currency or thousands separators.</translation>
+    </message>
+    <message>
+        <source>Použitie: %1 [možnosti] [suma...]</source>
+        <translation>Usage: %1 [options] [amount...]</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Argumenty:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Sumy na prepočet; „-“ ich číta zo štandardného vstupu, jednu na riadok.
+Záporná suma sa píše rovno: --sk -300.</source>
+        <translation>Amounts to convert; - reads them from standard input, one per line.
+A negative amount is written as it is: --sk -300.</translation>
+    </message>
+    <message>
+        <source>Ako sa číta suma:
+  Znamienko, číslice, desatinný oddeľovač a exponent (1e3 je 1000). Desatinným
+  oddeľovačom je oddeľovač jazykového nastavenia, aj „.“ či „,“, ak nie je
+  oddeľovačom tisícov. Číslice pred ním možno oddeliť po troch medzerou alebo
+  oddeľovačom tisícov. Medzery a úvodzovky okolo sumy a jednotka za ňou (Sk pri
+  --sk, EUR pri --eur) sa vynechajú. Prázdny riadok dá prázdny riadok; riadok,
+  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.
+  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok
+  a oddeľovačov, aj „e“ (1e3 je tam 13).</source>
+        <translation>How an amount is read:
+  A sign, digits, a decimal separator and an exponent (1e3 is 1000). The decimal
+  separator is the locale&apos;s, and &quot;.&quot; or &quot;,&quot; too when it is not the thousands
+  separator. The digits before it may be grouped by three with a space or the
+  thousands separator. Blanks and quotes around the amount and its unit after it
+  (Sk with --sk, EUR with --eur) are left out. An empty line gives an empty line;
+  so does a line that is no amount, with an error on standard error.
+  A paste into the window is more lenient: it drops everything but digits, signs
+  and separators, &quot;e&quot; too (there 1e3 is 13).</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť „%1“.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>„%1“ nepripúšťa hodnotu.</source>
+        <translation>&apos;%1&apos; takes no value.</translation>
+    </message>
+    <message>
+        <source>Za „%1“ chýba hodnota.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“).</source>
+        <translation>No amount given (use - to read amounts from standard input).</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
+        <translation>&apos;%1&apos; looks like another locale&apos;s number; here the decimal separator is &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.</source>
+        <translation>&apos;%1&apos; is an amount in EUR, but --sk converts amounts in Sk.</translation>
+    </message>
+    <message>
+        <source>„%1“ je suma v Sk, ale --eur prepočítava sumy v EUR.</source>
+        <translation>&apos;%1&apos; is an amount in Sk, but --eur converts amounts in EUR.</translation>
+    </message>
+    <message>
+        <source>„%1“ je príliš veľká suma na prepočet.</source>
+        <translation>&apos;%1&apos; is too large an amount to convert.</translation>
+    </message>
+    <message>
+        <source>„%1“ je dlhšie ako %2 bajtov, suma to nie je.</source>
+        <translation>&apos;%1&apos; is longer than %2 bytes and no amount.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je suma.</source>
+        <translation>&apos;%1&apos; is not an amount.</translation>
+    </message>
+    <message>
+        <source>%1 (zostáva doplatiť)</source>
+        <translation>%1 (still owed)</translation>
     </message>
 </context>
 <context>

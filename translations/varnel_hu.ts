@@ -127,28 +127,12 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
         <translation>összeg</translation>
     </message>
     <message>
-        <source>Sumy na prepočet; - ich číta zo štandardného vstupu, jednu na riadok.</source>
-        <translation>Az átváltandó összegek; a - a szabványos bemenetről olvassa be őket, soronként egyet.</translation>
-    </message>
-    <message>
-        <source>[suma...]</source>
-        <translation>[összeg...]</translation>
-    </message>
-    <message>
-        <source>Záporné sumy patria za --.</source>
-        <translation>A negatív összegek a -- után következnek.</translation>
-    </message>
-    <message>
         <source>--sk a --eur sa nedajú použiť spolu.</source>
         <translation>A --sk és a --eur nem használható együtt.</translation>
     </message>
     <message>
         <source>Zadajte --sk alebo --eur spolu so sumami na prepočet.</source>
         <translation>Adja meg a --sk vagy a --eur kapcsolót az átváltandó összegekkel együtt.</translation>
-    </message>
-    <message>
-        <source>Nie je zadaná žiadna suma; - ich číta zo štandardného vstupu.</source>
-        <translation>Nincs megadva összeg; a - a szabványos bemenetről olvassa be őket.</translation>
     </message>
     <message>
         <source>--decimals pripúšťa 2, 3 alebo 4, nie „%1“.</source>
@@ -169,6 +153,93 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
     <message>
         <source>žiadne</source>
         <translation>nincs</translation>
+    </message>
+    <message>
+        <source>Vypíše iba prepočítanú sumu, bez meny a bez oddeľovania tisícov.</source>
+        <translation>Csak az átváltott összeget írja ki, pénznem és ezres tagolás nélkül.</translation>
+    </message>
+    <message>
+        <source>Použitie: %1 [možnosti] [suma...]</source>
+        <translation>Használat: %1 [kapcsolók] [összeg...]</translation>
+    </message>
+    <message>
+        <source>Možnosti:</source>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>Argumenty:</source>
+        <translation>Argumentumok:</translation>
+    </message>
+    <message>
+        <source>Sumy na prepočet; „-“ ich číta zo štandardného vstupu, jednu na riadok.
+Záporná suma sa píše rovno: --sk -300.</source>
+        <translation>Az átváltandó összegek; a „-” a szabványos bemenetről olvassa őket, soronként egyet.
+Negatív összeg egyszerűen beírható: --sk -300.</translation>
+    </message>
+    <message>
+        <source>Ako sa číta suma:
+  Znamienko, číslice, desatinný oddeľovač a exponent (1e3 je 1000). Desatinným
+  oddeľovačom je oddeľovač jazykového nastavenia, aj „.“ či „,“, ak nie je
+  oddeľovačom tisícov. Číslice pred ním možno oddeliť po troch medzerou alebo
+  oddeľovačom tisícov. Medzery a úvodzovky okolo sumy a jednotka za ňou (Sk pri
+  --sk, EUR pri --eur) sa vynechajú. Prázdny riadok dá prázdny riadok; riadok,
+  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.
+  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok
+  a oddeľovačov, aj „e“ (1e3 je tam 13).</source>
+        <translation>Hogyan olvassa az összeget:
+  Előjel, számjegyek, tizedesjel és kitevő (az 1e3 értéke 1000). Tizedesjel a
+  területi beállításé, és a „.” vagy a „,” is, ha nem az ezres elválasztó. Az
+  előtte álló számjegyek hármasával tagolhatók szóközzel vagy az ezres
+  elválasztóval. Az összeg körüli szóközök és idézőjelek, valamint a mögötte álló
+  pénznem (--sk esetén Sk, --eur esetén EUR) elmaradnak. Üres sorból üres sor
+  lesz; abból a sorból is, amely nem összeg, a hiba pedig a szabványos
+  hibakimenetre kerül.
+  Az ablakba való beillesztés engedékenyebb: a számjegyeken, előjeleken és
+  elválasztókon kívül mindent elhagy, az „e”-t is (ott az 1e3 értéke 13).</translation>
+    </message>
+    <message>
+        <source>Neznáma možnosť „%1“.</source>
+        <translation>Ismeretlen kapcsoló: „%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ nepripúšťa hodnotu.</source>
+        <translation>„%1”: ez a kapcsoló nem kap értéket.</translation>
+    </message>
+    <message>
+        <source>Za „%1“ chýba hodnota.</source>
+        <translation>„%1”: hiányzik a kapcsoló értéke.</translation>
+    </message>
+    <message>
+        <source>Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“).</source>
+        <translation>Nincs megadva összeg (a „-” a szabványos bemenetről olvassa be őket).</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
+        <translation>„%1” egy másik területi beállítás számának tűnik; itt a tizedesjel „%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.</source>
+        <translation>„%1” EUR-ban megadott összeg, de a --sk Sk-ban megadott összegeket vált át.</translation>
+    </message>
+    <message>
+        <source>„%1“ je suma v Sk, ale --eur prepočítava sumy v EUR.</source>
+        <translation>„%1” Sk-ban megadott összeg, de az --eur EUR-ban megadott összegeket vált át.</translation>
+    </message>
+    <message>
+        <source>„%1“ je príliš veľká suma na prepočet.</source>
+        <translation>„%1” túl nagy összeg az átváltáshoz.</translation>
+    </message>
+    <message>
+        <source>„%1“ je dlhšie ako %2 bajtov, suma to nie je.</source>
+        <translation>„%1” hosszabb %2 bájtnál, így nem összeg.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je suma.</source>
+        <translation>„%1” nem összeg.</translation>
+    </message>
+    <message>
+        <source>%1 (zostáva doplatiť)</source>
+        <translation>%1 (még fizetendő)</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,23 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <utility>
 
 #include "tests/support/print_to.h"
+
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+#endif
 
 namespace {
 
@@ -65,7 +80,23 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
          "",
          2,
          "",
-         "varnel: Unknown option 'frobnicate'. Try 'varnel --help'.\n"},
+         "varnel: Unknown option '--frobnicate'. Try 'varnel --help'.\n"},
+        {"negative_amount_owed_breakdown",
+         {"--sk", "-b", "-300,37"},
+         "",
+         0,
+         "-300,37 Sk = -9,97 EUR\n"
+         "  Sk (still owed): 1x 200 Sk, 1x 100 Sk\n"
+         "  -0,37 Sk\n"
+         "  EUR (still owed): 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 2x 0,20 EUR, 1x 0,05 EUR, "
+         "1x 0,02 EUR\n",
+         ""},
+        {"plain_column",
+         {"--eur", "--plain", "-"},
+         "1000\n\n\"3,32 EUR\"\n",
+         0,
+         "30126,00\n\n100,02\n",
+         ""},
         {"sk_amounts",
          {"--sk", "12345", "100"},
          "",
@@ -84,14 +115,14 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
          {"--sk", "-"},
          "100\nabc\n12 345,50\n",
          1,
-         "100,00 Sk = 3,32 EUR\n12 345,50 Sk = 409,80 EUR\n",
+         "100,00 Sk = 3,32 EUR\n\n12 345,50 Sk = 409,80 EUR\n",
          "varnel: line 2: 'abc' is not an amount.\n"},
         {"out_of_range",
          {"--sk", "1e30"},
          "",
          1,
-         "",
-         "varnel: 1e30: The amount is out of range.\n"},
+         "\n",
+         "varnel: '1e30' is too large an amount to convert.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,8 +142,8 @@ TEST(CommandLineProcess, HelpListsTheOptions) {
     EXPECT_EQ(run.Err, QString());
 }
 
-// Messages and help follow the desktop's language, Qt's own parts too; the numbers keep the
-// locale's format.
+// Messages and help follow the desktop's language, Slovak included, with no word of Qt's
+// own; the numbers keep the locale's format.
 TEST(CommandLineProcess, SpeaksTheDesktopsLanguage) {
     const struct {
         const char* name;
@@ -126,16 +157,40 @@ TEST(CommandLineProcess, SpeaksTheDesktopsLanguage) {
          {"--sk", "--eur", "1"},
          "",
          "varnel: --sk a --eur sa nedajú použiť spolu. Skúste „varnel --help“.\n"},
-        {"czech_bad_line_as_the_window_says_it",
+        {"slovak_unknown_option",
+         "",
+         {"--foo"},
+         "",
+         "varnel: Neznáma možnosť „--foo“. Skúste „varnel --help“.\n"},
+        {"slovak_missing_value",
+         "",
+         {"--sk", "1", "-d"},
+         "",
+         "varnel: Za „-d“ chýba hodnota. Skúste „varnel --help“.\n"},
+        {"slovak_no_amount",
+         "",
+         {"--sk"},
+         "",
+         "varnel: Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“). Skúste "
+         "„varnel --help“.\n"},
+        {"slovak_amount_errors_in_plain_words",
+         "",
+         {"--sk", "-"},
+         "abc\n1e30\n100 EUR\n",
+         "varnel: riadok 1: „abc“ nie je suma.\n"
+         "varnel: riadok 2: „1e30“ je príliš veľká suma na prepočet.\n"
+         "varnel: riadok 3: „100 EUR“ je suma v EUR, ale --sk prepočítava sumy v Sk.\n"},
+        {"czech_bad_line",
          "cs",
          {"--sk", "-"},
          "1\nabc\n",
-         "varnel: řádek 2: „abc“ není platná částka.\n"},
-        {"czech_out_of_range_as_the_window_says_it",
-         "cs",
-         {"--sk", "1e30"},
+         "varnel: řádek 2: „abc“ není částka.\n"},
+        {"hungarian_other_currency",
+         "hu",
+         {"--eur", "100 Sk"},
          "",
-         "varnel: 1e30: Částka je mimo povolený rozsah.\n"},
+         "varnel: „100 Sk” Sk-ban megadott összeg, de az --eur EUR-ban megadott összegeket vált "
+         "át.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -143,13 +198,70 @@ TEST(CommandLineProcess, SpeaksTheDesktopsLanguage) {
         EXPECT_EQ(run.Err, QString::fromUtf8(row.err));
     }
 
-    const TRun help = RunVarnel({QStringLiteral("--help")}, {}, {}, "cs");
-    EXPECT_TRUE(help.Out.contains(u"Převede částky ze Sk na EUR.")) << help.Out.toStdString();
-    EXPECT_TRUE(help.Out.contains(u"[částka...]")) << help.Out.toStdString();
-    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                          QStringLiteral("/qtbase_cs.qm"))) {
-        EXPECT_TRUE(help.Out.startsWith(u"Použití: ")) << help.Out.toStdString();
+    const TRun slovak = RunVarnel({QStringLiteral("--help")}, {}, {}, "");
+    EXPECT_TRUE(slovak.Out.startsWith(u"Použitie: varnel [možnosti] [suma...]\n"))
+        << slovak.Out.toStdString();
+    for (const char* heading : {"\nMožnosti:\n", "\nArgumenty:\n", "\nAko sa číta suma:\n"}) {
+        EXPECT_TRUE(slovak.Out.contains(QString::fromUtf8(heading))) << heading;
     }
+    const TRun czech = RunVarnel({QStringLiteral("--help")}, {}, {}, "cs");
+    EXPECT_TRUE(czech.Out.startsWith(u"Použití: varnel [volby] [částka...]\n"))
+        << czech.Out.toStdString();
+    EXPECT_TRUE(czech.Out.contains(u"Převede částky ze Sk na EUR.")) << czech.Out.toStdString();
+}
+
+// The column: ten lines in, ten lines out, pasted back beside the prices.
+TEST(CommandLineProcess, ACsvColumnKeepsItsRows) {
+    const QByteArray column =
+        "Cena\n459 900 Sk\n\"89,90\"\n\n1 250,00\n\"12 999 Sk\"\n-300\n"
+        "  7,5  \n15 000 sk\n12 345,50\n";
+    const TRun run =
+        RunVarnel({QStringLiteral("--sk"), QStringLiteral("-p"), QStringLiteral("-")}, column);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out,
+              QStringLiteral("\n15265,88\n2,98\n\n41,49\n431,49\n-9,96\n0,25\n497,91\n409,80\n"));
+    EXPECT_EQ(run.Err, QStringLiteral("varnel: line 1: 'Cena' is not an amount.\n"));
+
+    // The same column under an English locale: the Slovak amounts are named, not misread.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(
+        QStringLiteral(VARNEL_PROGRAM),
+        {QStringLiteral("--sk"), QStringLiteral("12 345,50"), QStringLiteral("12,345.50")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+              QStringLiteral("\n12,345.50 Sk = 409.80 EUR\n"));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("varnel: '12 345,50' looks like another locale's number; here the "
+                             "decimal separator is '.'.\n"));
+}
+
+// A script that feeds one line and waits for its answer gets it before the next line.
+TEST(CommandLineProcess, AnswersEachLineBeforeTheNextArrives) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VARNEL_PROGRAM),
+                  {QStringLiteral("--sk"), QStringLiteral("-p"), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForStarted());
+    for (const auto& [line, answer] :
+         {std::pair{"100\n", "3,32\n"}, std::pair{"x\n", "\n"}, std::pair{"30,126\n", "1,00\n"}}) {
+        process.write(line);
+        while (!process.canReadLine()) {
+            ASSERT_TRUE(process.waitForReadyRead(30000)) << "no answer to " << line;
+        }
+        EXPECT_EQ(process.readLine(), QByteArray(answer));
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
 }
 
 // A full disk must not look like success to the script that called the program.
@@ -159,6 +271,143 @@ TEST(CommandLineProcess, AFullDiskIsAFailure) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, QStringLiteral("varnel: standard output could not be written.\n"));
 }
+
+#if defined(Q_OS_LINUX)
+
+struct TRawRun {
+    int Status = -1;
+    long PeakKilobytes = 0;  // the program's own peak resident memory
+    std::string Err;
+    std::uint64_t Fed = 0;  // bytes of input the program took before it ended
+};
+
+// Runs the program by fork and exec, so that wait4 gives its own peak memory. feed gives
+// the next piece of standard input (false: no more); feeding stops when the program no
+// longer reads. With unreadOutput, standard output is a pipe that nobody reads and SIGPIPE
+// is ignored, as some shells and services leave it.
+TRawRun RunRaw(const std::vector<std::string>& arguments,
+               const std::function<bool(std::string&)>& feed, bool unreadOutput) {
+    std::signal(SIGPIPE, SIG_IGN);  // a write to a finished program fails instead
+    std::vector<std::string> strings{VARNEL_PROGRAM};
+    strings.insert(strings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : strings) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::string language = "LANGUAGE=en";
+    std::string locale = "LANG=sk_SK.UTF-8";
+    char* environment[] = {language.data(), locale.data(), nullptr};
+
+    int input[2];
+    int output[2];
+    int error[2];
+    EXPECT_EQ(pipe(input), 0);
+    EXPECT_EQ(pipe(output), 0);
+    EXPECT_EQ(pipe(error), 0);
+    const int null = open("/dev/null", O_WRONLY);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], 0);
+        dup2(unreadOutput ? output[1] : null, 1);
+        dup2(error[1], 2);
+        for (const int descriptor :
+             {input[0], input[1], output[0], output[1], error[0], error[1], null}) {
+            close(descriptor);
+        }
+        std::signal(SIGPIPE, unreadOutput ? SIG_IGN : SIG_DFL);
+        execve(argv[0], argv.data(), environment);
+        _exit(127);
+    }
+    for (const int descriptor : {input[0], output[0], output[1], error[1], null}) {
+        close(descriptor);
+    }
+    TRawRun run;
+    std::string piece;
+    bool reading = true;
+    while (reading && feed(piece)) {
+        for (std::size_t done = 0; done < piece.size();) {
+            const ssize_t written = write(input[1], piece.data() + done, piece.size() - done);
+            if (written < 0) {
+                reading = errno == EINTR;
+                if (!reading) {
+                    break;
+                }
+                continue;
+            }
+            done += static_cast<std::size_t>(written);
+            run.Fed += static_cast<std::uint64_t>(written);
+        }
+    }
+    close(input[1]);
+    char buffer[4096];
+    for (ssize_t got; (got = read(error[0], buffer, sizeof buffer)) > 0;) {
+        run.Err.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(error[0]);
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(wait4(child, &status, 0, &usage), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the program was killed";
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.PeakKilobytes = usage.ru_maxrss;
+    return run;
+}
+
+// A 50 MB line is refused by its start; it is never held whole, so memory stays as for a
+// line of one amount.
+TEST(CommandLineProcess, AHugeLineTakesNoMoreMemory) {
+    const TRawRun small = RunRaw(
+        {"--sk", "-"},
+        [done = false](std::string& piece) mutable {
+            piece = "100\n";
+            return !std::exchange(done, true);
+        },
+        false);
+    EXPECT_EQ(small.Status, 0);
+    EXPECT_EQ(small.Err, "");
+
+    constexpr int kMegabytes = 50;
+    int pieces = 0;
+    const TRawRun huge = RunRaw(
+        {"--sk", "-"},
+        [&pieces](std::string& piece) {
+            piece = pieces < kMegabytes ? std::string(1 << 20, '1') : std::string("\n100\n");
+            return pieces++ <= kMegabytes;
+        },
+        false);
+    EXPECT_EQ(huge.Status, 1);
+    EXPECT_EQ(huge.Fed, kMegabytes * (std::uint64_t{1} << 20) + 5);
+    EXPECT_EQ(huge.Err,
+              "varnel: line 1: '1111111111111111111111111111111111111111\u2026' is longer "
+              "than 256 bytes and no amount.\n");
+    // Holding the line would take its 50 MB at least, several times over as text.
+    EXPECT_LT(huge.PeakKilobytes - small.PeakKilobytes, 10 * 1024)
+        << huge.PeakKilobytes << " KB against " << small.PeakKilobytes << " KB";
+}
+
+// yes 1 | varnel --sk - | head -1 with SIGPIPE ignored: the first failed write ends the run
+// with one message, instead of converting an endless input for nobody.
+TEST(CommandLineProcess, TheFirstFailedWriteEndsTheRun) {
+    constexpr std::uint64_t kEnough = 64u << 20;
+    std::uint64_t offered = 0;
+    const TRawRun run = RunRaw(
+        {"--sk", "-"},
+        [&offered](std::string& piece) {
+            piece.clear();
+            for (int i = 0; i < 32768; ++i) {
+                piece += "1\n";
+            }
+            offered += piece.size();
+            return offered <= kEnough;
+        },
+        true);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "varnel: standard output could not be written.\n");
+    EXPECT_LT(run.Fed, kEnough) << "the program read all its input";
+}
+
+#endif
 
 }  // namespace
 

@@ -72,23 +72,46 @@ TEST(ParseCommandLine, OptionsAndAmounts) {
         TSide from;
         int decimals;
         bool breakdown;
+        bool plain;
         QStringList amounts;
     } rows[] = {
-        {"sk_amounts", {"--sk", "12345", "100"}, TSide::Sk, 2, false, {"12345", "100"}},
-        {"eur_short_options", {"--eur", "-d", "4", "-b", "1000"}, TSide::Eur, 4, true, {"1000"}},
+        {"sk_amounts", {"--sk", "12345", "100"}, TSide::Sk, 2, false, false, {"12345", "100"}},
+        {"eur_short_options",
+         {"--eur", "-d", "4", "-b", "1000"},
+         TSide::Eur,
+         4,
+         true,
+         false,
+         {"1000"}},
         {"options_after_amounts",
-         {"7", "--decimals=3", "--sk", "--breakdown"},
+         {"7", "--decimals=3", "--sk", "--breakdown", "--plain"},
          TSide::Sk,
          3,
          true,
+         true,
          {"7"}},
-        {"standard_input", {"--sk", "-"}, TSide::Sk, 2, false, {"-"}},
-        {"negative_after_double_dash",
-         {"--sk", "--", "-300", "-"},
+        {"short_options_together_value_attached",
+         {"--sk", "-bpd3", "7"},
+         TSide::Sk,
+         3,
+         true,
+         true,
+         {"7"}},
+        {"standard_input", {"--sk", "-p", "-"}, TSide::Sk, 2, false, true, {"-"}},
+        {"negative_amounts_are_amounts",
+         {"--sk", "-300", "-0,5", "-.5", "-1e3"},
          TSide::Sk,
          2,
          false,
-         {"-300", "-"}},
+         false,
+         {"-300", "-0,5", "-.5", "-1e3"}},
+        {"anything_after_double_dash",
+         {"--sk", "--", "-300", "-", "--eur"},
+         TSide::Sk,
+         2,
+         false,
+         false,
+         {"-300", "-", "--eur"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -97,6 +120,7 @@ TEST(ParseCommandLine, OptionsAndAmounts) {
         EXPECT_EQ(commandLine.From, row.from);
         EXPECT_EQ(commandLine.Decimals, row.decimals);
         EXPECT_EQ(commandLine.WithBreakdown, row.breakdown);
+        EXPECT_EQ(commandLine.Plain, row.plain);
         EXPECT_EQ(commandLine.Amounts, row.amounts);
     }
 }
@@ -108,7 +132,10 @@ TEST(ParseCommandLine, HelpVersionAndWindow) {
         SCOPED_TRACE(option);
         const TCommandLine help = ParseCommandLine(Arguments({"--sk", option}));
         EXPECT_EQ(help.Command, TCommand::Help);
-        for (const char* listed : {"--sk", "--eur", "--decimals", "--breakdown", "--version"}) {
+        EXPECT_TRUE(help.Text.startsWith(u"Usage: varnel [options] [amount...]\n"))
+            << help.Text.toStdString();
+        for (const char* listed :
+             {"--sk", "--eur", "--decimals", "--breakdown", "--plain", "--version", "1e3"}) {
             EXPECT_TRUE(help.Text.contains(QLatin1String(listed))) << listed;
         }
     }
@@ -117,7 +144,20 @@ TEST(ParseCommandLine, HelpVersionAndWindow) {
     EXPECT_EQ(version.Text, QStringLiteral("varnel " VARNEL_VERSION "\n"));
 }
 
-// Every mistake is one line naming it, and the caller exits with status 2.
+// Usage and messages name the program as it was called, without its path.
+TEST(ParseCommandLine, TheProgramIsNamedWithoutItsPath) {
+    const TCommandLine help =
+        ParseCommandLine({QStringLiteral("/usr/local/bin/prepocet"), QStringLiteral("--help")});
+    EXPECT_TRUE(help.Text.startsWith(u"Usage: prepocet ")) << help.Text.toStdString();
+    const TCommandLine mistake =
+        ParseCommandLine({QStringLiteral("/usr/bin/varnel"), QStringLiteral("--frobnicate")});
+    EXPECT_EQ(mistake.Text, QStringLiteral("varnel: Unknown option '--frobnicate'. Try 'varnel "
+                                           "--help'."));
+    EXPECT_EQ(mistake.Program, QStringLiteral("varnel"));
+}
+
+// Every mistake is one line naming it, and the caller exits with status 2. What the user
+// typed is shown escaped: a terminal must not act on it.
 TEST(ParseCommandLine, MistakesAreOneLineUsageErrors) {
     const struct {
         const char* name;
@@ -126,10 +166,17 @@ TEST(ParseCommandLine, MistakesAreOneLineUsageErrors) {
     } rows[] = {
         {"unknown_option",
          {"--frobnicate"},
-         "varnel: Unknown option 'frobnicate'. Try 'varnel --help'."},
-        {"negative_amount_as_options",
-         {"--sk", "-300"},
-         "varnel: Unknown options: 3, 0, 0. Negative amounts go after --. Try 'varnel --help'."},
+         "varnel: Unknown option '--frobnicate'. Try 'varnel --help'."},
+        {"unknown_short_option",
+         {"--sk", "-bx", "1"},
+         "varnel: Unknown option '-x'. Try 'varnel --help'."},
+        {"unknown_option_with_value",
+         {"--frob=1"},
+         "varnel: Unknown option '--frob'. Try 'varnel --help'."},
+        {"value_for_a_switch", {"--sk=1"}, "varnel: '--sk' takes no value. Try 'varnel --help'."},
+        {"option_name_with_terminal_controls",
+         {"--\x1b]0;pwned\a"},
+         "varnel: Unknown option '--\\x1b]0;pwned\\x07'. Try 'varnel --help'."},
         {"both_sides",
          {"--sk", "--eur", "1"},
          "varnel: --sk and --eur cannot be used together. Try 'varnel --help'."},
@@ -141,13 +188,20 @@ TEST(ParseCommandLine, MistakesAreOneLineUsageErrors) {
          "varnel: Give --sk or --eur with the amounts to convert. Try 'varnel --help'."},
         {"no_amount",
          {"--eur"},
-         "varnel: No amount given; - reads them from standard input. Try 'varnel --help'."},
+         "varnel: No amount given (use - to read amounts from standard input). Try 'varnel "
+         "--help'."},
         {"five_decimals",
          {"--sk", "-d", "5", "1"},
          "varnel: --decimals takes 2, 3 or 4, not '5'. Try 'varnel --help'."},
+        {"decimals_with_terminal_controls",
+         {"--sk", "--decimals", "\x1b[31mRED\a", "1"},
+         "varnel: --decimals takes 2, 3 or 4, not '\\x1b[31mRED\\x07'. Try 'varnel --help'."},
         {"decimals_without_value",
          {"--sk", "1", "--decimals"},
          "varnel: Missing value after '--decimals'. Try 'varnel --help'."},
+        {"short_decimals_without_value",
+         {"--sk", "1", "-bd"},
+         "varnel: Missing value after '-d'. Try 'varnel --help'."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -157,39 +211,123 @@ TEST(ParseCommandLine, MistakesAreOneLineUsageErrors) {
     }
 }
 
-TEST(ReadAmount, SeparatorsAndSpacesAsTheFieldsReadThem) {
+TEST(ReadAmount, NumbersAndCellsAsTheCommandLineReadsThem) {
     const struct {
         const char* name;
         const char* text;
+        TSide from;
         TSeparators separators;
         long double amount;
     } rows[] = {
-        {"grouped_with_spaces", "12 345,50", kSlovak, 12345.5L},
-        {"point_for_comma", "12345.50", kSlovak, 12345.5L},
-        {"no_break_space_grouping", "12\u00A0345", kSlovak, 12345.0L},
-        {"narrow_no_break_space_and_tab", "\t1\u202F000 ", kSlovak, 1000.0L},
-        {"negative", "-0,3", kSlovak, -0.3L},
-        {"plus_sign", "+5", kSlovak, 5.0L},
-        {"english_grouping", "12,345.67", kEnglish, 12345.67L},
-        // The locale's thousands separator is dropped wherever it stands, as in the fields.
-        {"english_comma_is_grouping", "12,5", kEnglish, 125.0L},
+        {"grouped_with_spaces", "12 345,50", TSide::Sk, kSlovak, 12345.5L},
+        {"point_for_comma", "12345.50", TSide::Sk, kSlovak, 12345.5L},
+        {"no_break_space_grouping", "12\u00A0345", TSide::Sk, kSlovak, 12345.0L},
+        {"narrow_no_break_space_and_blanks", "\t1\u202F000 ", TSide::Sk, kSlovak, 1000.0L},
+        {"several_groups", "1 234 567,8", TSide::Sk, kSlovak, 1234567.8L},
+        {"negative", "-0,3", TSide::Sk, kSlovak, -0.3L},
+        {"no_integer_digits", "-,5", TSide::Sk, kSlovak, -0.5L},
+        {"plus_sign", "+5", TSide::Sk, kSlovak, 5.0L},
+        {"english_grouping", "12,345.67", TSide::Sk, kEnglish, 12345.67L},
+        {"english_space_grouping", "12 345.67", TSide::Sk, kEnglish, 12345.67L},
         // A paste into a field drops the "e"; a terminal user means the exponent.
-        {"exponent", "1e5", kSlovak, 100000.0L},
-        {"large_exponent", "1E30", kSlovak, 1e30L},
+        {"exponent", "1e5", TSide::Sk, kSlovak, 100000.0L},
+        {"exponent_after_groups", "1 000,5E-3", TSide::Sk, kSlovak, 1.0005L},
+        {"large_exponent", "1E30", TSide::Sk, kSlovak, 1e30L},
+        // Cells as spreadsheets export them.
+        {"quoted", "\"89,90\"", TSide::Sk, kSlovak, 89.9L},
+        {"quoted_with_blanks_inside", " \" 89,90 \" ", TSide::Sk, kSlovak, 89.9L},
+        {"unit", "459 900 Sk", TSide::Sk, kSlovak, 459900.0L},
+        {"unit_any_case_no_space", "459900SK", TSide::Sk, kSlovak, 459900.0L},
+        {"quoted_unit", "\"15,50 eur\"", TSide::Eur, kSlovak, 15.5L},
+        {"unit_after_exponent", "1e3EUR", TSide::Eur, kSlovak, 1000.0L},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ReadAmount(QString::fromUtf8(row.text), row.separators), row.amount);
+        const TAmount amount = ReadAmount(QString::fromUtf8(row.text), row.from, row.separators);
+        EXPECT_EQ(amount.Kind, TAmountKind::Amount);
+        EXPECT_EQ(amount.Value, row.amount);
     }
 }
 
-// A paste into a field drops what is not part of a number; a script must hear about it.
-TEST(ReadAmount, AnythingElseIsNoAmount) {
-    for (const char* text : {"", "   ", "abc", "12 abc 34", "12 Sk", "1,234,5", "-", ",", "1--2",
-                             "nan", "inf", "0x10", "1e99999"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(ReadAmount(QString::fromUtf8(text), kSlovak), std::nullopt);
+// A paste into a field drops what is not part of a number; a script must hear about it, and
+// about why where the likely cause is known.
+TEST(ReadAmount, AnythingElseIsNamed) {
+    const struct {
+        const char* text;
+        TSide from;
+        TSeparators separators;
+        TAmountKind kind;
+    } rows[] = {
+        {"", TSide::Sk, kSlovak, TAmountKind::Empty},
+        {" \t ", TSide::Sk, kSlovak, TAmountKind::Empty},
+        {"\"\"", TSide::Sk, kSlovak, TAmountKind::Empty},
+        {"abc", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"12 abc 34", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"Sk", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"-", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {",", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"1--2", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"1e", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"1e+", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"nan", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"inf", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"0x10", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"12 Kč", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"\"12", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"1234 567", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"12 3456", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"1 000\u00A0000", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        // Grouping that is no grouping here: a hundred times too much when read as it was.
+        {"12 345,50", TSide::Sk, kEnglish, TAmountKind::OtherLocale},
+        {"12,5", TSide::Sk, kEnglish, TAmountKind::OtherLocale},
+        {"1,234,5", TSide::Sk, kEnglish, TAmountKind::NotAnAmount},
+        {"1.234,56", TSide::Sk, kEnglish, TAmountKind::OtherLocale},
+        {"1,234.56", TSide::Sk, kSlovak, TAmountKind::OtherLocale},
+        {"12 34", TSide::Sk, kSlovak, TAmountKind::NotAnAmount},
+        {"100 EUR", TSide::Sk, kSlovak, TAmountKind::OtherCurrency},
+        {"\"100 sk\"", TSide::Eur, kSlovak, TAmountKind::OtherCurrency},
+        {"1e99999", TSide::Sk, kSlovak, TAmountKind::OutOfRange},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ReadAmount(QString::fromUtf8(row.text), row.from, row.separators).Kind, row.kind);
     }
+    const QString longest(static_cast<qsizetype>(kLongestAmount), u'1');
+    EXPECT_EQ(ReadAmount(longest, TSide::Sk, kSlovak).Kind, TAmountKind::Amount);
+    EXPECT_EQ(ReadAmount(longest + u'1', TSide::Sk, kSlovak).Kind, TAmountKind::TooLong);
+}
+
+TEST(Escaped, InvisibleAndControllingCharactersAreWrittenOut) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"plain", "12 345,50 Sk", "12 345,50 Sk"},
+        {"letters_kept", "žltý kôň ŐŰ", "žltý kôň ŐŰ"},
+        {"escape_and_bell", "\x1b[2J\a", "\\x1b[2J\\x07"},
+        {"delete_and_c1", "\x7f\u0085\u009b", "\\x7f\\x85\\x9b"},
+        {"bidi_override_and_isolate", "1\u202e2\u2066", "1\\u202e2\\u2066"},
+        {"invisible_format_characters", "\u200b\u200d\ufeff\u00ad", "\\u200b\\u200d\\ufeff\\xad"},
+        {"line_separator", "a\u2028b", "a\\u2028b"},
+        {"tag_character_beyond_the_bmp", "1\U000E0041", "1\\U000e0041"},
+        {"emoji_kept_whole", "\U0001F4B6", "\U0001F4B6"},
+        {"cut_after_forty_characters", "1234567890123456789012345678901234567890X",
+         "1234567890123456789012345678901234567890…"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Escaped(QString::fromUtf8(row.text)), QString::fromUtf8(row.shown));
+    }
+}
+
+TEST(PlainLine, OnlyTheConvertedAmountUngrouped) {
+    EXPECT_EQ(PlainLine(Convert(12345.0L, TSide::Sk, kSlovak), TSide::Sk, 2, kSlovak),
+              QStringLiteral("409,78"));
+    EXPECT_EQ(PlainLine(Convert(1000.0L, TSide::Eur, kEnglish), TSide::Eur, 4, kEnglish),
+              QStringLiteral("30126.0000"));
+    EXPECT_EQ(PlainLine(Convert(-300.0L, TSide::Sk, kSlovak), TSide::Sk, 3, kSlovak),
+              QStringLiteral("-9,958"));
 }
 
 TEST(ConversionLines, AsTheWindowShowsThem) {
@@ -233,17 +371,19 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          {"1 000,00 EUR = 30 126,00 Sk", "  Sk: 6x 5 000 Sk, 1x 100 Sk, 1x 20 Sk, 1x 5 Sk, 1x 1 Sk",
           "  EUR: 2x 500 EUR"}},
         {"zero", TSide::Sk, 0.0L, 2, {"0,00 Sk = 0,00 EUR", "  Sk: none", "  EUR: none"}},
-        {"minus_300_sk_negative_counts",
+        // A negative amount: the pieces of its magnitude, still owed, and one sign.
+        {"minus_300_37_sk_owed",
          TSide::Sk,
-         -300.0L,
+         -300.37L,
          2,
-         {"-300,00 Sk = -9,96 EUR", "  Sk: -1x 200 Sk, -1x 100 Sk",
-          "  EUR: -1x 5 EUR, -2x 2 EUR, -1x 0,50 EUR, -2x 0,20 EUR, -1x 0,05 EUR, -1x 0,01 EUR"}},
+         {"-300,37 Sk = -9,97 EUR", "  Sk (still owed): 1x 200 Sk, 1x 100 Sk", "  -0,37 Sk",
+          "  EUR (still owed): 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 2x 0,20 EUR, 1x 0,05 EUR, "
+          "1x 0,02 EUR"}},
         {"minus_0.30_sk_remainder",
          TSide::Sk,
          -0.3L,
          2,
-         {"-0,30 Sk = -0,01 EUR", "  Sk: none", "  +-0,30 Sk", "  EUR: -1x 0,01 EUR"}},
+         {"-0,30 Sk = -0,01 EUR", "  Sk: none", "  -0,30 Sk", "  EUR (still owed): 1x 0,01 EUR"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -258,7 +398,7 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
 TEST(Convert, TheEurAmountIsKeptToEightDecimalsAsTheFieldKeepsIt) {
     // 100 / 30.126 = 3.319391887...
     EXPECT_EQ(Convert(100.0L, TSide::Sk, kSlovak).Eur,
-              *ReadAmount(QStringLiteral("3,31939189"), kSlovak));
+              ReadAmount(QStringLiteral("3,31939189"), TSide::Eur, kSlovak).Value);
     EXPECT_EQ(Convert(1.0L, TSide::Eur, kSlovak).Sk, 30.126L);
 }
 
@@ -287,14 +427,18 @@ TEST(Convert, OutOfRangeGivesTheWindowsError) {
 
 class ConvertAmountsTest : public ::testing::Test {
 protected:
-    int Run(std::initializer_list<const char*> amounts, const std::string& input) {
+    int Run(std::initializer_list<const char*> amounts, const std::string& input,
+            bool plain = false) {
         TCommandLine commandLine;
         commandLine.Command = TCommand::Convert;
+        commandLine.Plain = plain;
         for (const char* amount : amounts) {
             commandLine.Amounts << QString::fromUtf8(amount);
         }
         std::istringstream in(input);
-        return ConvertAmounts(commandLine, kSlovak, in, out, err);
+        const int status = ConvertAmounts(commandLine, kSlovak, in, out, err);
+        unread = in.rdbuf()->in_avail();
+        return status;
     }
 
     QStringList Out() const { return Spaced(Lines(out)); }
@@ -302,6 +446,7 @@ protected:
 
     std::ostringstream out;
     std::ostringstream err;
+    std::streamsize unread = 0;
 
 private:
     static QStringList Lines(const std::ostringstream& stream) {
@@ -311,38 +456,74 @@ private:
     }
 };
 
-TEST_F(ConvertAmountsTest, EveryGoodLineIsConvertedAndEveryBadOneReported) {
-    const int status = Run({"-"}, "100\nabc\n1e30\n\n12 345\r\n\x1b[2J\n0,5");
-    EXPECT_EQ(status, kExitFailure);
-    EXPECT_EQ(Out(), (QStringList{"100,00 Sk = 3,32 EUR", "12 345,00 Sk = 409,78 EUR",
-                                  "0,50 Sk = 0,02 EUR"}));
+// Every input line gives one output line in its place, so that the results can be pasted
+// back beside their column; a line that is no amount gives an empty one.
+TEST_F(ConvertAmountsTest, OneLineOutForEveryLineIn) {
+    const std::string input =
+        "100\nabc\n1e30\n\n12 345\r\n\x1b[2J\n12 345.5\n100 EUR\n\xe2\x80\xae"
+        "001\n0,5";
+    EXPECT_EQ(Run({"-"}, input), kExitFailure);
+    EXPECT_EQ(Out(), (QStringList{"100,00 Sk = 3,32 EUR", "", "", "", "12 345,00 Sk = 409,78 EUR",
+                                  "", "12 345,50 Sk = 409,80 EUR", "", "", "0,50 Sk = 0,02 EUR"}));
     EXPECT_EQ(Err(), (QStringList{
                          "varnel: line 2: 'abc' is not an amount.",
-                         "varnel: line 3: 1e30: The amount is out of range.",
-                         "varnel: line 4: '' is not an amount.",
-                         // A terminal would act on the escape sequence; it is shown instead.
+                         "varnel: line 3: '1e30' is too large an amount to convert.",
+                         // A terminal would act on these; they are shown instead.
                          "varnel: line 6: '\\x1b[2J' is not an amount.",
+                         "varnel: line 8: '100 EUR' is an amount in EUR, but --sk converts "
+                         "amounts in Sk.",
+                         "varnel: line 9: '\\u202e001' is not an amount.",
                      }));
 }
 
+// The column of the issue's price list, a header and a blank cell among its rows.
+TEST_F(ConvertAmountsTest, ASpreadsheetColumnKeepsItsRows) {
+    const std::string column =
+        "Cena\n459 900 Sk\n\"89,90\"\n\n1 250,00\n\"12 999 Sk\"\n-300\n  7,5  \n15 000 sk\n"
+        "abc\n";
+    EXPECT_EQ(Run({"-"}, column, true), kExitFailure);
+    EXPECT_EQ(Out(), (QStringList{"", "15265,88", "2,98", "", "41,49", "431,49", "-9,96", "0,25",
+                                  "497,91", ""}));
+    EXPECT_EQ(Err(), (QStringList{"varnel: line 1: 'Cena' is not an amount.",
+                                  "varnel: line 10: 'abc' is not an amount."}));
+}
+
 TEST_F(ConvertAmountsTest, ArgumentsAndStandardInputInTheirOrder) {
-    EXPECT_EQ(Run({"1", "-", "30,126", "-"}, "2\n3\n"), kExitSuccess);
+    EXPECT_EQ(Run({"1", "-", "30,126", "", "-"}, "2\n3\n"), kExitSuccess);
     EXPECT_EQ(Out(), (QStringList{"1,00 Sk = 0,03 EUR", "2,00 Sk = 0,07 EUR", "3,00 Sk = 0,10 EUR",
-                                  "30,13 Sk = 1,00 EUR"}));
+                                  "30,13 Sk = 1,00 EUR", ""}));
     EXPECT_TRUE(Err().isEmpty());
 }
 
 TEST_F(ConvertAmountsTest, ABadArgumentIsReportedAndTheOthersConverted) {
     EXPECT_EQ(Run({"1e30", "x", "100"}, ""), kExitFailure);
-    EXPECT_EQ(Out(), QStringList{"100,00 Sk = 3,32 EUR"});
-    EXPECT_EQ(Err(), (QStringList{"varnel: 1e30: The amount is out of range.",
+    EXPECT_EQ(Out(), (QStringList{"", "", "100,00 Sk = 3,32 EUR"}));
+    EXPECT_EQ(Err(), (QStringList{"varnel: '1e30' is too large an amount to convert.",
                                   "varnel: 'x' is not an amount."}));
 }
 
-TEST_F(ConvertAmountsTest, OutputThatCannotBeWrittenIsAFailure) {
+// A line longer than any amount is refused by its start; the rest is skipped unread.
+TEST_F(ConvertAmountsTest, ALineLongerThanAnyAmountIsRefused) {
+    const std::string longest = "0," + std::string(kLongestAmount - 3, '0') + "1";
+    EXPECT_EQ(Run({"-"}, longest + "\r\n" + longest + "1\n100\n" + longest + "11"), kExitFailure);
+    EXPECT_EQ(Out(), (QStringList{"0,00 Sk = 0,00 EUR", "", "100,00 Sk = 3,32 EUR", ""}));
+    const QString start = QStringLiteral("0,00000000000000000000000000000000000000…");
+    EXPECT_EQ(Err(), (QStringList{
+                         "varnel: line 2: '" + start + "' is longer than 256 bytes and no amount.",
+                         "varnel: line 4: '" + start + "' is longer than 256 bytes and no amount.",
+                     }));
+}
+
+// The first write that fails ends the run: nobody reads what would follow.
+TEST_F(ConvertAmountsTest, OutputThatCannotBeWrittenEndsTheRun) {
     out.setstate(std::ios::badbit);
-    EXPECT_EQ(Run({"100"}, ""), kExitFailure);
+    std::string input;
+    for (int i = 0; i < 1000; ++i) {
+        input += "100\n";
+    }
+    EXPECT_EQ(Run({"-", "100"}, input), kExitFailure);
     EXPECT_EQ(Err(), QStringList{"varnel: standard output could not be written."});
+    EXPECT_GT(unread, 3900);
 }
 
 TEST_F(ConvertAmountsTest, InputThatCannotBeReadIsAFailure) {

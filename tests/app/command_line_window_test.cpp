@@ -32,9 +32,9 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
         const QString shown = row.from == TSide::Sk ? sk + QStringLiteral(" = ") + eur
                                                     : eur + QStringLiteral(" = ") + sk;
 
-        const std::optional<long double> amount = ReadAmount(typed, separators);
-        ASSERT_TRUE(amount.has_value());
-        const TConversion conversion = Convert(*amount, row.from, separators);
+        const TAmount amount = ReadAmount(typed, row.from, separators);
+        ASSERT_EQ(amount.Kind, TAmountKind::Amount);
+        const TConversion conversion = Convert(amount.Value, row.from, separators);
         const QStringList lines = ConversionLines(conversion, row.from, 2, true, separators);
         EXPECT_EQ(lines[0], shown);
         for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
@@ -47,7 +47,11 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
         if (window->l0->text().isEmpty()) {
             EXPECT_EQ(conversion.SkRemainder, 0);
         } else {
-            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + window->l0->text()));
+            // The same remainder; the terminal writes a negative one with one sign.
+            QString remainder = window->l0->text();
+            remainder.replace(QStringLiteral("+-"), QStringLiteral("-"));
+            EXPECT_TRUE(lines.contains(QStringLiteral("  ") + remainder))
+                << lines.join(u'|').toStdString();
         }
         EXPECT_TRUE(reports.isEmpty());
     }
