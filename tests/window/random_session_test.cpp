@@ -970,7 +970,7 @@ private:
                 // What a screen reader hears of the picture says the same.
                 const QString heard = Pictures(overlays)[i]->accessibleName();
                 const bool saysCount = heard.endsWith(u": "_s + QString::number(count) + u'x');
-                const bool saysUnneeded = heard.endsWith(u": nepotrebné"_s);
+                const bool saysUnneeded = heard.endsWith(u": netreba"_s);
                 if ((count != 0 && !saysCount) ||
                     (count == 0 && (allColour ? heard.contains(u':') : !saysUnneeded))) {
                     return TFailure{0, "a picture's name says how often it is needed",
