@@ -2,7 +2,7 @@
 # Builds Varnel with every warning fatal (installing what is missing) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test
