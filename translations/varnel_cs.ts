@@ -400,5 +400,11 @@ Bez argumentů otevře okno kalkulačky.</translation>
         <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
         <translation>Kliknutím přidáte jeden kus, se Shiftem jeden uberete</translation>
     </message>
+    <message>
+        <source>Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a otvoriť sami:
+%1</source>
+        <translation>Prohlížeč se nepodařilo spustit. Webovou adresu si můžete zkopírovat a otevřít sami:
+%1</translation>
+    </message>
 </context>
 </TS>

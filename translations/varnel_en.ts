@@ -400,5 +400,11 @@ Without arguments it opens the calculator window.</translation>
         <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
         <translation>Click to add one; Shift+click to take one away</translation>
     </message>
+    <message>
+        <source>Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a otvoriť sami:
+%1</source>
+        <translation>No web browser could be started. You can copy the web address and open it yourself:
+%1</translation>
+    </message>
 </context>
 </TS>

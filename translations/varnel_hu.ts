@@ -400,5 +400,11 @@ Argumentumok nélkül a számológép ablakát nyitja meg.</translation>
         <source>Kliknutím pridáte jeden kus, so Shift jeden uberiete</source>
         <translation>Kattintással hozzáad egy darabot, Shift+kattintással elvesz egyet</translation>
     </message>
+    <message>
+        <source>Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a otvoriť sami:
+%1</source>
+        <translation>Nem sikerült elindítani a böngészőt. A webcímet kimásolhatja, és maga is megnyithatja:
+%1</translation>
+    </message>
 </context>
 </TS>

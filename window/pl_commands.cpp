@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -63,8 +64,31 @@ void TPl::LLClick(QLabel* sender) {
     if (url.isValid() &&
         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
         !url.host().isEmpty()) {
-        UrlOpener()(url);
+        if (!UrlOpener()(url)) {
+            ShowLinkFailed(caption);
+        }
     }
+}
+
+// No browser could be started (no xdg-open, say): the address, to copy by hand, in a box that
+// waits on nobody. A second failure reuses the box while it is open.
+void TPl::ShowLinkFailed(const QString& address) {
+    auto* box = findChild<QMessageBox*>(QStringLiteral("LinkFailed"), Qt::FindDirectChildrenOnly);
+    if (box == nullptr) {
+        box = new QMessageBox(QMessageBox::Information, QStringLiteral("Varnel"), QString(),
+                              QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("LinkFailed"));
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    box->setText(tr("Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a "
+                    "otvoriť sami:\n%1")
+                     .arg(address));
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
