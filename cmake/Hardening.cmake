@@ -15,8 +15,9 @@ if(VARNEL_HARDEN AND NOT WIN32 AND NOT VARNEL_SANITIZE)
     add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
-# No build folder in the programs (debug information, __FILE__), so that two builds of one commit
-# in different places give the same bytes. The build folder is mapped last: it may lie inside
-# the source folder, and the last matching map wins.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+# No build folder in the programs (debug information, __FILE__) and no build time (-Wdate-time
+# warns of __DATE__), so that two builds of one commit in different places give the same bytes.
+# The build folder is mapped last: it may lie inside the source folder, and the last matching
+# map wins.
+add_compile_options(-Wdate-time -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
                     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
