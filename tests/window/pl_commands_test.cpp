@@ -204,7 +204,7 @@ TEST_F(CommandsTest, LinkThatNoBrowserOpensShowsTheAddressWithoutBlocking) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ClickInto(window->ESk);
     Type(QStringLiteral("100"));
-    EXPECT_EQ(window->EEur->text(), QStringLiteral("3,32"));
+    EXPECT_EQ(window->EEur->DisplayText(), QStringLiteral("3,32"));
     QTest::mouseClick(window->LL, Qt::LeftButton);
     EXPECT_EQ(tries, 2);
     EXPECT_EQ(window->findChildren<QMessageBox*>(QStringLiteral("LinkFailed")).size(), 1);
