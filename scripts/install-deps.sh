@@ -1,20 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Varnel needs to build, test and run.
-# Quiet and idempotent: apt is not touched when everything is already there.
+# Installs the Debian 12 packages Varnel needs, in one of three sets:
+#   run      build the Release program and start it (scripts/run.sh)
+#   package  the above, and build the Debian package from it (cpack)
+#   test     everything: build and run every test (scripts/test.sh); the default
+# Quiet and idempotent: apt is not touched when everything is already there. Recommends are
+# left out, so what a set needs is named here.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang clang-format libclang-rt-14-dev
+set_name=${1:-test}
+
+# Compiler, CMake, Qt's development files with the translation tools the build runs, the platform
+# plugins the window opens with, the Tahoma it is laid out for, and Qt's own translated texts.
+run_packages=(
+    g++ cmake ninja-build
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
     fonts-wine fonts-dejavu-core
+)
+# The manual page, dpkg-shlibdeps for the package's Depends, and file for cpack's stripping.
+package_packages=(
+    scdoc dpkg-dev file
+)
+# The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
+# tests on a private X server, the package and metadata checks, and the Windows core under Wine.
+test_packages=(
+    build-essential pkg-config libgl-dev qt6-base-dev-tools
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    clang clang-format libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
-    desktop-file-utils appstream dpkg-dev file lintian scdoc man-db
-    g++-mingw-w64-x86-64-posix wine64 googletest
+    desktop-file-utils appstream lintian man-db
+    g++-mingw-w64-x86-64-posix wine64
     at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
 )
+
+case "$set_name" in
+    run) packages=("${run_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 [run|package|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,6 +60,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get update -qq
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[ "$set_name" = test ] || exit 0
 
 # The end-to-end test runs the program under the Slovak locale.
 if ! locale -a 2>/dev/null | grep -qi '^sk_SK\.utf-\?8$'; then

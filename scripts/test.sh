@@ -4,7 +4,7 @@
 # before failed, so one failure does not hide another; the exit status is non-zero if any did.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh || exit 1
+scripts/install-deps.sh test || exit 1
 
 failed=()
 block() {  # block NAME COMMAND...: runs one block, timed, and remembers a failure

@@ -488,5 +488,11 @@ Záporná částka se píše přímo: --sk -300.</translation>
         <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
         <translation>Částka je ve schránce. Tabulátor vrátí kurzor do pole částky.</translation>
     </message>
+    <message>
+        <source>Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a otvoriť sami:
+%1</source>
+        <translation>Prohlížeč se nepodařilo spustit. Webovou adresu si můžete zkopírovat a otevřít sami:
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,11 @@ A negative amount is written as it is: --sk -300.</translation>
         <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
         <translation>The amount is on the clipboard. Tab takes you back to an amount field.</translation>
     </message>
+    <message>
+        <source>Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a otvoriť sami:
+%1</source>
+        <translation>No web browser could be started. You can copy the web address and open it yourself:
+%1</translation>
+    </message>
 </context>
 </TS>

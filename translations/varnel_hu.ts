@@ -489,5 +489,11 @@ Negatív összeg egyszerűen beírható: --sk -300.</translation>
         <source>Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.</source>
         <translation>Az összeg a vágólapra került. A Tab billentyű visszavisz egy összegmezőbe.</translation>
     </message>
+    <message>
+        <source>Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a otvoriť sami:
+%1</source>
+        <translation>Nem sikerült elindítani a böngészőt. A webcímet kimásolhatja, és maga is megnyithatja:
+%1</translation>
+    </message>
 </context>
 </TS>

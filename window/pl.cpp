@@ -83,7 +83,7 @@ TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
 }  // namespace
 
 TPl::TUrlOpener& TPl::UrlOpener() {
-    static TUrlOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static TUrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
 }
 

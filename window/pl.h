@@ -34,8 +34,9 @@ public:
 
     explicit TPl(QWidget* parent = nullptr);
 
-    // Opens a web address with the desktop; tests replace it so that no browser starts.
-    using TUrlOpener = std::function<void(const QUrl&)>;
+    // Opens a web address with the desktop and says whether a browser could be started; tests
+    // replace it so that no browser starts.
+    using TUrlOpener = std::function<bool(const QUrl&)>;
     static TUrlOpener SetUrlOpener(TUrlOpener opener);
 
     Currency Rate;
@@ -107,6 +108,7 @@ private:
     // Whether amount written into field leaves both fields and both breakdowns within range.
     bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
+    void ShowLinkFailed(const QString& address);
 
     static TUrlOpener& UrlOpener();
 

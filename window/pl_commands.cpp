@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -93,7 +94,9 @@ void TPl::LLClick(QLabel* sender) {
     if (url.isValid() &&
         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
         !url.host().isEmpty()) {
-        UrlOpener()(url);
+        if (!UrlOpener()(url)) {
+            ShowLinkFailed(caption);
+        }
     }
 }
 
@@ -117,6 +120,27 @@ bool TPl::Shows(TAmountEdit* field, long double amount) const {
     } catch (const TMathError&) {
         return false;
     }
+}
+
+// No browser could be started (no xdg-open, say): the address, to copy by hand, in a box that
+// waits on nobody. A second failure reuses the box while it is open.
+void TPl::ShowLinkFailed(const QString& address) {
+    auto* box = findChild<QMessageBox*>(QStringLiteral("LinkFailed"), Qt::FindDirectChildrenOnly);
+    if (box == nullptr) {
+        box = new QMessageBox(QMessageBox::Information, QStringLiteral("Varnel"), QString(),
+                              QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("LinkFailed"));
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    box->setText(tr("Prehliadač sa nepodarilo spustiť. Webovú adresu si môžete skopírovať a "
+                    "otvoriť sami:\n%1")
+                     .arg(address));
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {

@@ -43,12 +43,22 @@ depends_on qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins"
 # The window's fixed-size texts are laid out for Tahoma.
 depends_on fonts-wine || fail "Depends lacks fonts-wine"
 
-# Lintian silent but for notes: no error, no warning. It says so when run as root; that is all.
-if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+# The footer's web address opens through xdg-open.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+tr ',|' '\n' <<<"$recommends" | sed 's/^ *//; s/[ (:].*//' | grep -Fqx xdg-utils ||
+    fail "Recommends lacks xdg-utils: $recommends"
+
+# Lintian silent but for notes: no error, no warning, and no note about missing hardening. It
+# says so when run as root; that is all.
+if ! lintian --info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
     cat "$work/lintian.log"
     fail "lintian reports errors or warnings"
 fi
-echo "lintian: no error, no warning"
+if grep -q 'hardening-' "$work/lintian.log"; then
+    cat "$work/lintian.log"
+    fail "lintian finds the program without some hardening"
+fi
+echo "lintian: no error, no warning, no missing hardening"
 
 # apt resolves every dependency on this system (a simulation: nothing is installed).
 if ! apt-get install --simulate "$deb" >"$work/apt.log" 2>&1; then
@@ -158,6 +168,19 @@ package_of() {
         fi
     done <<<"$candidates"
 }
+# Debian's hardening: position independent, full RELRO with bind-now, a stack protector and
+# the fortified C library functions.
+headers=$(readelf --file-header --program-headers --dynamic "$program")
+grep -Eq 'Type: +DYN' <<<"$headers" || fail "the program is not position independent"
+grep -q 'GNU_RELRO' <<<"$headers" || fail "the program has no RELRO segment"
+grep -Eq '\(FLAGS_1\).*\bNOW\b|\(BIND_NOW\)|\(FLAGS\).*\bBIND_NOW\b' <<<"$headers" ||
+    fail "the program is not linked with bind-now"
+grep -Eq '\(FLAGS_1\).*\bPIE\b' <<<"$headers" || fail "the program is not marked PIE"
+imports=$(readelf --dyn-syms --wide "$program")
+grep -q '__stack_chk_fail' <<<"$imports" || fail "the program has no stack protector"
+grep -Eq '__[a-z0-9_]+_chk\b' <<<"$imports" || fail "the program uses no fortified function"
+echo "The program is hardened"
+
 needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 grep -q '^libQt6Widgets\.so' <<<"$needed" || fail "the program does not link Qt Widgets: $needed"
 for library in $needed; do

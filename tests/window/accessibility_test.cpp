@@ -366,8 +366,10 @@ TEST_F(AccessibilityTest, MnemonicsReachWhatTheMouseReaches) {
 
     // Alt+W follows the web address, as a screen reader's press on the link does.
     QList<QUrl> opened;
-    const TPl::TUrlOpener previous =
-        TPl::SetUrlOpener([&opened](const QUrl& url) { opened << url; });
+    const TPl::TUrlOpener previous = TPl::SetUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     Key(Qt::Key_W, Qt::AltModifier);
     Of(window->LL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     TPl::SetUrlOpener(previous);

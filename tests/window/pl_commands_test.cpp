@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QUrl>
 
 #include "ui/radio_group.h"
@@ -158,7 +159,10 @@ TEST_F(CommandsTest, ClickSelectsTheWholeField) {
 
 TEST_F(CommandsTest, LinkOpensOnlyWebAddresses) {
     QList<QUrl> opened;
-    TPl::TUrlOpener previous = TPl::SetUrlOpener([&opened](const QUrl& url) { opened << url; });
+    TPl::TUrlOpener previous = TPl::SetUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     const QString address = window->LL->text();
     QTest::mouseClick(window->LL, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
@@ -171,6 +175,40 @@ TEST_F(CommandsTest, LinkOpensOnlyWebAddresses) {
         QTest::mouseClick(window->LL, Qt::LeftButton, {}, QPoint(1, 1));
     }
     EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(window->findChild<QMessageBox*>(QStringLiteral("LinkFailed")), nullptr);
+    TPl::SetUrlOpener(previous);
+}
+
+TEST_F(CommandsTest, LinkThatNoBrowserOpensShowsTheAddressWithoutBlocking) {
+    int tries = 0;
+    TPl::TUrlOpener previous = TPl::SetUrlOpener([&tries](const QUrl&) {
+        ++tries;
+        return false;
+    });
+    const QString address = window->LL->text();
+    // Returns at once: the box is not modal, so a test or a user never waits on it.
+    QTest::mouseClick(window->LL, Qt::LeftButton);
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("LinkFailed"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(tries, 1);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(box->text().endsWith(QLatin1Char('\n') + address)) << box->text().toStdString();
+    EXPECT_TRUE(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(box->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+
+    // The window goes on working while the box is open, and a second failure reuses it.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ClickInto(window->ESk);
+    Type(QStringLiteral("100"));
+    EXPECT_EQ(window->EEur->DisplayText(), QStringLiteral("3,32"));
+    QTest::mouseClick(window->LL, Qt::LeftButton);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(window->findChildren<QMessageBox*>(QStringLiteral("LinkFailed")).size(), 1);
+    box->close();
     TPl::SetUrlOpener(previous);
 }
 

@@ -416,7 +416,7 @@ struct TLastUpdate {
 class RandomSessionTest : public WindowTest {
 protected:
     void SetUp() override {
-        m_previousOpener = TPl::SetUrlOpener([](const QUrl&) {});
+        m_previousOpener = TPl::SetUrlOpener([](const QUrl&) { return true; });
         WindowTest::SetUp();
     }
 
