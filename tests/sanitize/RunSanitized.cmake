@@ -21,12 +21,12 @@ string(TIMESTAMP built "%s")
 set(ENV{ASAN_OPTIONS} "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1")
 set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
 # The fuzz targets are sanitized already, the packaging tests build no code of their own, and
-# the format check reads sources only. The end-to-end tests run the program on Qt's X11 plugin,
-# whose thread naming trips strict_string_checks on a bounded strndup (a false report in Qt,
-# not ours); the offscreen window tests sanitize the same code of ours.
+# the format check reads sources only. The end-to-end tests and bench_screen run the program on
+# Qt's X11 plugin, whose thread naming trips strict_string_checks on a bounded strndup (a false
+# report in Qt, not ours); the offscreen window tests sanitize the same code of ours.
 execute_process(
     COMMAND ${CMAKE_CTEST_COMMAND} --output-on-failure
-            -E "^(fuzz_.*|packaging_.*|format_check.*|e2e_.*)$"
+            -E "^(fuzz_.*|packaging_.*|format_check.*|e2e_.*|bench_screen_smoke)$"
     WORKING_DIRECTORY ${BUILD_DIR}
     RESULT_VARIABLE rc)
 string(TIMESTAMP finished "%s")
