@@ -3,12 +3,11 @@
 #include <QString>
 #include <cstddef>
 
+#include "text/composition.h"
 #include "text/number_text.h"
 
 // How the command line reads an amount, and how it shows a piece of the user's text in a
 // message. Stricter than a paste into a field: a script gets an error, never a guess.
-
-enum class TSide { Sk, Eur };
 
 // No amount text is longer: a line of more bytes is refused unread.
 inline constexpr std::size_t kLongestAmount = 256;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/amount_text.h"
 #include "core/fpu.h"
 #include "core/math_error.h"
 #include "translations/language.h"
@@ -257,7 +258,11 @@ class TConverter {
 public:
     TConverter(const TCommandLine& commandLine, TSeparators separators, std::ostream& out,
                std::ostream& err)
-        : m_commandLine(commandLine), m_separators(separators), m_out(out), m_err(err) {}
+        : m_commandLine(commandLine),
+          m_separators(separators),
+          m_faces(FaceTexts(separators)),
+          m_out(out),
+          m_err(err) {}
 
     // lineNumber: the line of standard input, 0 for an argument. false once out can no
     // longer be written.
@@ -266,14 +271,14 @@ public:
         if (amount.Kind == TAmountKind::Amount) {
             try {
                 const TConversion conversion =
-                    ::Convert(amount.Value, m_commandLine.From, m_separators);
+                    Compose(m_commandLine.From, amount.Value, m_commandLine.Decimals, m_separators);
                 if (m_commandLine.Plain && !m_commandLine.WithBreakdown) {
                     Write(PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals,
                                     m_separators));
                 } else {
                     for (const QString& line :
-                         ConversionLines(conversion, m_commandLine.From, m_commandLine.Decimals,
-                                         m_commandLine.WithBreakdown, m_separators)) {
+                         ConversionLines(conversion, m_commandLine.From,
+                                         m_commandLine.WithBreakdown, m_separators, m_faces)) {
                         Write(line);
                     }
                 }
@@ -357,6 +362,7 @@ private:
 
     const TCommandLine& m_commandLine;
     TSeparators m_separators;
+    TFaces m_faces;
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_failed = false;

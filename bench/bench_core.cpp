@@ -4,40 +4,66 @@
 #include <array>
 
 #include "core/core.h"
+#include "text/composition.h"
 #include "text/number_text.h"
 
 namespace {
 
-void SetUpTables() {
-    for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
-        SkDenominations[i].Value = Currency::fromRaw(kSkFaceValues[i]);
-    }
-    for (std::size_t i = 0; i < EurDenominations.size(); ++i) {
-        EurDenominations[i].Value = Currency::fromRaw(kEurFaceValues[i]);
+const TSeparators kSlovak{QChar(u','), QChar(0x00A0)};
+
+// What one keystroke in the Sk field costs before any widget repaints: the typed text read,
+// the conversion composed (the EUR amount as its field holds it, both display texts, both
+// breakdowns, the EUR amount in cents, the remainder line) and the words beside each picture.
+void BM_Keystroke(benchmark::State& state) {
+    const TFaces faces = FaceTexts(kSlovak);
+    const std::array<QString, 8> typed = {
+        QStringLiteral("0,3"),
+        QStringLiteral("30,126"),
+        QStringLiteral("100"),
+        QStringLiteral("12\u00A0345"),
+        QStringLiteral("999\u00A0999,99"),
+        QStringLiteral("1\u00A0234\u00A0567,89"),
+        QStringLiteral("7,5"),
+        QStringLiteral("88\u00A0888\u00A0888,88"),
+    };
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const long double sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(0.0L);
+        const TConversion conversion = Compose(TSide::Sk, sk, 2, kSlovak);
+        for (std::size_t k = 0; k < kSkDenominationCount; ++k) {
+            benchmark::DoNotOptimize(
+                PictureText(faces.Sk[k], conversion.SkCounts[k], conversion.AllInColour));
+        }
+        for (std::size_t k = 0; k < kEurDenominationCount; ++k) {
+            benchmark::DoNotOptimize(
+                PictureText(faces.Eur[k], conversion.EurCounts[k], conversion.AllInColour));
+        }
+        benchmark::DoNotOptimize(conversion);
     }
 }
+BENCHMARK(BM_Keystroke);
 
-// One keystroke's arithmetic: one conversion and both breakdowns, over a spread of amounts.
-void BM_Keystroke(benchmark::State& state) {
-    SetUpTables();
+// The arithmetic alone, of the same keystrokes: one conversion and both breakdowns.
+void BM_Arithmetic(benchmark::State& state) {
+    TTables tables = FaceValueTables();
     const std::array<long double, 8> amounts = {0.3L,       30.126L,     100.0L, 12345.0L,
                                                 999999.99L, 1234567.89L, 7.5L,   88888888.88L};
     std::size_t i = 0;
     for (auto _ : state) {
         const long double sk = amounts[i++ & 7];
         const long double eur = EurFromSk(sk, kSkPerEur);
-        benchmark::DoNotOptimize(Breakdown(sk, SkDenominations));
-        benchmark::DoNotOptimize(Breakdown(eur, EurDenominations));
+        benchmark::DoNotOptimize(Breakdown(sk, tables.Sk));
+        benchmark::DoNotOptimize(Breakdown(eur, tables.Eur));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Keystroke);
+BENCHMARK(BM_Arithmetic);
 
 // One amount text read and one written, as a keystroke does in the amount fields: the typed
 // text parsed, a value formatted in the edit pattern, under the Slovak separators.
 void BM_AmountText(benchmark::State& state) {
-    const TSeparators slovak{QChar(u','), QChar(0x00A0)};
-    const QString pattern = EditPattern(8);
+    const TSeparators slovak = kSlovak;
+    const QString pattern = EditPattern(kFieldDecimals);
     const std::array<QString, 8> texts = {
         QStringLiteral("0,3"),
         QStringLiteral("30,126"),

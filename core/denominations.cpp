@@ -1,4 +1,15 @@
 #include "core/denominations.h"
 
-std::array<TDenomination, 12> SkDenominations{};
-std::array<TDenomination, 15> EurDenominations{};
+TSkTable SkDenominations{};
+TEurTable EurDenominations{};
+
+TTables FaceValueTables() {
+    TTables tables{};
+    for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
+        tables.Sk[i].Value = Currency::fromRaw(kSkFaceValues[i]);
+    }
+    for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
+        tables.Eur[i].Value = Currency::fromRaw(kEurFaceValues[i]);
+    }
+    return tables;
+}

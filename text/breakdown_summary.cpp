@@ -3,18 +3,20 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "text/composition.h"
+
 QString BreakdownSummary(const QList<TPieceCount>& pieces, const QString& remainder) {
     QStringList parts;
     for (const TPieceCount& piece : pieces) {
         if (piece.Count != 0) {
-            parts << QString::number(piece.Count) + QStringLiteral("x ") + piece.Face;
+            parts << PieceText(piece.Count, piece.Face);
         }
     }
     if (parts.isEmpty()) {
-        parts << QCoreApplication::translate("TPl", "žiadne bankovky ani mince");
+        parts << QCoreApplication::translate("TBreakdownText", "žiadne bankovky ani mince");
     }
     if (!remainder.isEmpty()) {
-        parts << QCoreApplication::translate("TPl", "zvyšok %1").arg(remainder);
+        parts << QCoreApplication::translate("TBreakdownText", "zvyšok %1").arg(remainder);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -151,6 +151,15 @@ QString EditPattern(int decimalPlaces) {
     return pattern;
 }
 
+QString DisplayPattern(int decimals, bool grouping) {
+    return (grouping ? QStringLiteral(",0.") : QStringLiteral("0.")) + QString(decimals, u'0');
+}
+
+long double AsFieldHoldsIt(long double value, TSeparators separators) {
+    const QString editText = FormatNumber(value, EditPattern(kFieldDecimals), separators);
+    return ReadNumber(editText, separators, TTextOrigin::Field).value_or(0.0L);
+}
+
 std::optional<long double> ParseNumber(const QString& text, TSeparators separators) {
     const qsizetype size = text.size();
     qsizetype i = 0;

@@ -19,8 +19,19 @@ struct TSeparators {
 // or "." for the thousands separator, whichever differs from the decimal one).
 TSeparators LocaleSeparators(const QLocale& locale);
 
+// An amount field keeps at most this many decimals, however they came into it.
+inline constexpr int kFieldDecimals = 8;
+
 // "0", then "." and decimalPlaces optional places "#" when decimalPlaces is not 0.
 QString EditPattern(int decimalPlaces);
+
+// How an amount is shown with decimals (2, 3 or 4) decimals: ",0.00", ",0.000", ",0.0000";
+// without grouping "0.00"...
+QString DisplayPattern(int decimals, bool grouping = true);
+
+// value as an amount field holds it: written as its edit text, kFieldDecimals decimals at most,
+// and read back. 0 when nothing reads back (as an empty field holds 0).
+long double AsFieldHoldsIt(long double value, TSeparators separators);
 
 // A text as a number: spaces, an optional sign, digits with at most one decimal separator
 // (at least a digit or the separator), an optional exponent "E"/"e" with an optional sign and

@@ -17,3 +17,12 @@ QString FormatRemainder(std::int64_t raw, QChar decimalSeparator, QChar thousand
     const bool negative = raw < 0 && hundredths != 0;
     return (negative ? QStringLiteral("-") : QString()) + grouped + decimalSeparator + cents;
 }
+
+QString RemainderText(std::int64_t raw, TSeparators separators, TRemainderSign sign) {
+    if (raw == 0) {
+        return QString();
+    }
+    const QString number = FormatRemainder(raw, separators.Decimal, separators.Thousands);
+    const bool plus = sign == TRemainderSign::Plus || !number.startsWith(u'-');
+    return (plus ? QStringLiteral("+") : QString()) + number + QStringLiteral(" Sk");
+}

@@ -37,6 +37,27 @@
     </message>
 </context>
 <context>
+    <name>TBreakdownText</name>
+    <message>
+        <source>%1: %2x</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;, %2 how many of it the amount needs</extracomment>
+        <translation>%1: %2x</translation>
+    </message>
+    <message>
+        <source>žiadne bankovky ani mince</source>
+        <translation>no banknotes or coins</translation>
+    </message>
+    <message>
+        <source>zvyšok %1</source>
+        <translation>remainder %1</translation>
+    </message>
+    <message>
+        <source>%1: netreba</source>
+        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
+        <translation>%1: not needed</translation>
+    </message>
+</context>
+<context>
     <name>TCalculator</name>
     <message>
         <source>Delenie nulou</source>
@@ -294,127 +315,6 @@ A negative amount is written as it is: --sk -300.</translation>
         <translation>stock, invoices and orders</translation>
     </message>
     <message>
-        <source>%1: %2x</source>
-        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;, %2 how many of it the amount needs</extracomment>
-        <translation>%1: %2x</translation>
-    </message>
-    <message>
-        <source>5 000 Sk</source>
-        <translation>5,000 Sk</translation>
-    </message>
-    <message>
-        <source>1 000 Sk</source>
-        <translation>1,000 Sk</translation>
-    </message>
-    <message>
-        <source>500 Sk</source>
-        <translation>500 Sk</translation>
-    </message>
-    <message>
-        <source>200 Sk</source>
-        <translation>200 Sk</translation>
-    </message>
-    <message>
-        <source>100 Sk</source>
-        <translation>100 Sk</translation>
-    </message>
-    <message>
-        <source>50 Sk</source>
-        <translation>50 Sk</translation>
-    </message>
-    <message>
-        <source>20 Sk</source>
-        <translation>20 Sk</translation>
-    </message>
-    <message>
-        <source>10 Sk</source>
-        <translation>10 Sk</translation>
-    </message>
-    <message>
-        <source>5 Sk</source>
-        <translation>5 Sk</translation>
-    </message>
-    <message>
-        <source>2 Sk</source>
-        <translation>2 Sk</translation>
-    </message>
-    <message>
-        <source>1 Sk</source>
-        <translation>1 Sk</translation>
-    </message>
-    <message>
-        <source>0,50 Sk</source>
-        <translation>0.50 Sk</translation>
-    </message>
-    <message>
-        <source>500 EUR</source>
-        <translation>500 EUR</translation>
-    </message>
-    <message>
-        <source>200 EUR</source>
-        <translation>200 EUR</translation>
-    </message>
-    <message>
-        <source>100 EUR</source>
-        <translation>100 EUR</translation>
-    </message>
-    <message>
-        <source>50 EUR</source>
-        <translation>50 EUR</translation>
-    </message>
-    <message>
-        <source>20 EUR</source>
-        <translation>20 EUR</translation>
-    </message>
-    <message>
-        <source>10 EUR</source>
-        <translation>10 EUR</translation>
-    </message>
-    <message>
-        <source>5 EUR</source>
-        <translation>5 EUR</translation>
-    </message>
-    <message>
-        <source>2 EUR</source>
-        <translation>2 EUR</translation>
-    </message>
-    <message>
-        <source>1 EUR</source>
-        <translation>1 EUR</translation>
-    </message>
-    <message>
-        <source>0,50 EUR</source>
-        <translation>0.50 EUR</translation>
-    </message>
-    <message>
-        <source>0,20 EUR</source>
-        <translation>0.20 EUR</translation>
-    </message>
-    <message>
-        <source>0,10 EUR</source>
-        <translation>0.10 EUR</translation>
-    </message>
-    <message>
-        <source>0,05 EUR</source>
-        <translation>0.05 EUR</translation>
-    </message>
-    <message>
-        <source>0,02 EUR</source>
-        <translation>0.02 EUR</translation>
-    </message>
-    <message>
-        <source>0,01 EUR</source>
-        <translation>0.01 EUR</translation>
-    </message>
-    <message>
-        <source>žiadne bankovky ani mince</source>
-        <translation>no banknotes or coins</translation>
-    </message>
-    <message>
-        <source>zvyšok %1</source>
-        <translation>remainder %1</translation>
-    </message>
-    <message>
         <source>Bankovky a mince v Sk</source>
         <translation>Banknotes and coins in Sk</translation>
     </message>
@@ -469,11 +369,6 @@ A negative amount is written as it is: --sk -300.</translation>
     <message>
         <source>Zvyšok menší ako najmenšia minca (0,50 Sk)</source>
         <translation>Remainder below the smallest coin (0.50 Sk)</translation>
-    </message>
-    <message>
-        <source>%1: netreba</source>
-        <extracomment>%1 is a banknote or coin such as &quot;500 Sk&quot;</extracomment>
-        <translation>%1: not needed</translation>
     </message>
     <message>
         <source>Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete</source>

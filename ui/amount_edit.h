@@ -42,7 +42,7 @@ class TAmountEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kDecimalPlaces = 8;
+    static constexpr int kDecimalPlaces = kFieldDecimals;
     // Limit of what the user can type or paste; regrouping may lengthen the text beyond it.
     static constexpr int kMaxLength = 16;
     static constexpr int kMinPixelSize = 11;

@@ -111,6 +111,7 @@ TPl::TPl(QWidget* parent)
     CreateCloseKeys();
     // The screen the window will open on; showEvent checks again once it is there.
     ShowPicturesFor(devicePixelRatioF());
+    WriteFaces();
     Guarded([this] { FormCreate(); });
 }
 
@@ -344,11 +345,12 @@ void TPl::showEvent(QShowEvent* event) {
 
 bool TPl::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // The remainder line carries the locale's separators too. The fields re-read theirs
+    // The remainder line and the faces carry the locale's separators too. The fields re-read theirs
     // first, so that their texts are read with the new separators.
     if (event->type() == QEvent::LocaleChange) {
         QCoreApplication::sendEvent(ESk, event);
         QCoreApplication::sendEvent(EEur, event);
+        WriteFaces();
         Guarded([this] { UpdateBreakdown(); });
     }
     return handled;

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "core/currency.h"
+#include "core/denominations.h"
+#include "text/composition.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,8 +31,8 @@ class TPl : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TPl)
 
 public:
-    static constexpr int kSkCount = 12;
-    static constexpr int kEurCount = 15;
+    static constexpr int kSkCount = static_cast<int>(kSkDenominationCount);
+    static constexpr int kEurCount = static_cast<int>(kEurDenominationCount);
 
     explicit TPl(QWidget* parent = nullptr);
 
@@ -108,6 +110,8 @@ private:
     // Whether amount written into field leaves both fields and both breakdowns within range.
     bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
+    // The faces are written as the locale writes numbers; only a locale change rewrites them.
+    void WriteFaces();
     void ShowLinkFailed(const QString& address);
 
     static TUrlOpener& UrlOpener();
@@ -119,4 +123,5 @@ private:
     // The window icon is read after the first frame (see eventFilter).
     bool m_iconRequested = false;
     qreal m_pictureRatio = 0;
+    TFaces m_faces;
 };

@@ -290,12 +290,12 @@ void TPictureAccessible::doAction(const QString& actionName) {
 QString TPl::BreakdownSummary(bool sk) const {
     QList<TPieceCount> pieces;
     if (sk) {
-        for (std::size_t i = 0; i < kSkLayout.size(); ++i) {
-            pieces.append({tr(kSkLayout[i].Face), SkDenominations[i].Count});
+        for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
+            pieces.append({m_faces.Sk[i], SkDenominations[i].Count});
         }
     } else {
-        for (std::size_t i = 0; i < kEurLayout.size(); ++i) {
-            pieces.append({tr(kEurLayout[i].Face), EurDenominations[i].Count});
+        for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
+            pieces.append({m_faces.Eur[i], EurDenominations[i].Count});
         }
     }
     return ::BreakdownSummary(pieces, sk && l0 ? l0->text() : QString());

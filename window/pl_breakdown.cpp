@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "core/core.h"
+#include "text/composition.h"
 #include "text/remainder_text.h"
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
@@ -11,12 +12,9 @@
 
 void TPl::FormCreate() {
     Rate = kSkPerEur;
-    for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
-        SkDenominations[i].Value = Currency::fromRaw(kSkFaceValues[i]);
-    }
-    for (std::size_t i = 0; i < EurDenominations.size(); ++i) {
-        EurDenominations[i].Value = Currency::fromRaw(kEurFaceValues[i]);
-    }
+    const TTables tables = FaceValueTables();
+    SkDenominations = tables.Sk;
+    EurDenominations = tables.Eur;
     UpdateBreakdown();
 }
 
@@ -37,15 +35,7 @@ void TPl::UpdateBreakdown() {
     const long double skAmount = ESk->Value();
     m_allInColour = skAmount == 0.0L;
     const Currency remainder = Breakdown(skAmount, SkDenominations);
-    if (remainder.raw() != 0) {
-        const QLocale locale;
-        l0->setText(QLatin1Char('+') +
-                    FormatRemainder(remainder.raw(), locale.decimalPoint().at(0),
-                                    locale.groupSeparator().at(0)) +
-                    QStringLiteral(" Sk"));
-    } else {
-        l0->setText(QString());
-    }
+    l0->setText(RemainderText(remainder.raw(), LocaleSeparators(QLocale())));
     // What the line means, only while it says something.
     const QString meaning =
         l0->text().isEmpty() ? QString() : tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
@@ -86,7 +76,7 @@ namespace {
 void ShowCount(std::int32_t count, QLabel* label) {
     label->setVisible(count > 1);
     if (count > 1) {
-        label->setText(QString::number(count) + QLatin1Char('x'));
+        label->setText(CountText(count));
     }
 }
 
@@ -95,29 +85,25 @@ void ShowCount(std::int32_t count, QLabel* label) {
 void TPl::ShowSkCount(int n, QLabel* label) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     ShowCount(SkDenominations[i].Count, label);
-    DescribePicture(SkPictures[i], tr(kSkLayout[i].Face), SkDenominations[i].Count);
+    DescribePicture(SkPictures[i], m_faces.Sk[i], SkDenominations[i].Count);
 }
 
 void TPl::ShowEurCount(int n, QLabel* label) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     ShowCount(EurDenominations[i].Count, label);
-    DescribePicture(EurPictures[i], tr(kEurLayout[i].Face), EurDenominations[i].Count);
+    DescribePicture(EurPictures[i], m_faces.Eur[i], EurDenominations[i].Count);
 }
 
 // Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
-// click does. At Sk amount 0 every picture is shown in colour, neither needed nor unneeded: only
-// the denomination is said.
+// click does.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    QString text = face;
-    if (count != 0) {
-        //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
-        text = tr("%1: %2x").arg(face, QString::number(count));
-    } else if (!m_allInColour) {
-        //: %1 is a banknote or coin such as "500 Sk"
-        text = tr("%1: netreba").arg(face);
-    }
+    const QString text = PictureText(face, count, m_allInColour);
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
         picture->setToolTip(text + QLatin1Char('\n') + tr(kPictureClickHintUtf8));
     }
+}
+
+void TPl::WriteFaces() {
+    m_faces = FaceTexts(LocaleSeparators(QLocale()));
 }

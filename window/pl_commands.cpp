@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/core.h"
+#include "text/composition.h"
 #include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
@@ -19,18 +20,10 @@
 #include "window/pl.h"
 
 void TPl::RGPropertiesChange(TRadioGroup*) {
-    switch (RG->ItemIndex()) {
-        case 0:
-            ESk->SetDisplayFormat(QStringLiteral(",0.00"));
-            break;
-        case 1:
-            ESk->SetDisplayFormat(QStringLiteral(",0.000"));
-            break;
-        case 2:
-            ESk->SetDisplayFormat(QStringLiteral(",0.0000"));
-            break;
-        default:
-            break;
+    // The items are 2, 3 and 4 decimals.
+    const int item = RG->ItemIndex();
+    if (item >= 0 && item <= 2) {
+        ESk->SetDisplayFormat(DisplayPattern(item + 2));
     }
     EEur->SetDisplayFormat(ESk->DisplayFormat());
     UpdateAccessibleTexts();
@@ -101,21 +94,10 @@ void TPl::LLClick(QLabel* sender) {
 }
 
 bool TPl::Shows(TAmountEdit* field, long double amount) const {
-    // As the field's text and then the window would read it back.
     const TSeparators separators = LocaleSeparators(QLocale());
-    const auto readBack = [&](long double value) {
-        return ReadNumber(FormatNumber(value, EditPattern(TAmountEdit::kDecimalPlaces), separators),
-                          separators, TTextOrigin::Field)
-            .value_or(0.0L);
-    };
     try {
-        const long double own = readBack(amount);
-        const long double sk = field == ESk ? own : readBack(SkFromEur(own, Rate));
-        const long double eur = field == EEur ? own : readBack(EurFromSk(own, Rate));
-        auto skTable = SkDenominations;
-        auto eurTable = EurDenominations;
-        Breakdown(sk, skTable);
-        Breakdown(RoundToCents(eur), eurTable);
+        Compose(field == ESk ? TSide::Sk : TSide::Eur, AsFieldHoldsIt(amount, separators), 2,
+                separators);
         return true;
     } catch (const TMathError&) {
         return false;

@@ -3,11 +3,12 @@
 #include <QRect>
 #include <array>
 
+#include "core/denominations.h"
+
 // Where each denomination's picture, overlay and count label stand in the window.
 struct TDenominationLayout {
     const char* Picture;  // colour picture component
     const char* Overlay;  // greyed overlay component
-    const char* Face;     // face value as the user reads it, a source text of TPl::tr
     QPoint PicturePos;
     QRect LabelRect;
     bool LabelRight;  // notes: count right-aligned left of the note; coins: left-aligned
@@ -17,8 +18,8 @@ struct TDenominationLayout {
 inline constexpr char kPictureClickHintUtf8[] =
     QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete");
 
-extern const std::array<TDenominationLayout, 12> kSkLayout;
-extern const std::array<TDenominationLayout, 15> kEurLayout;
+extern const std::array<TDenominationLayout, kSkDenominationCount> kSkLayout;
+extern const std::array<TDenominationLayout, kEurDenominationCount> kEurLayout;
 
 // The stacking order of the panel's painted components, later over earlier; the amount
 // fields, the radio group and the hidden clipboard edit lie above all of them.

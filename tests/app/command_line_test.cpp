@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/amount_text.h"
 #include "app/command_line.h"
 #include "app/conversion_lines.h"
 #include "core/math_error.h"
@@ -322,11 +323,11 @@ TEST(Escaped, InvisibleAndControllingCharactersAreWrittenOut) {
 }
 
 TEST(PlainLine, OnlyTheConvertedAmountUngrouped) {
-    EXPECT_EQ(PlainLine(Convert(12345.0L, TSide::Sk, kSlovak), TSide::Sk, 2, kSlovak),
+    EXPECT_EQ(PlainLine(Compose(TSide::Sk, 12345.0L, 2, kSlovak), TSide::Sk, 2, kSlovak),
               QStringLiteral("409,78"));
-    EXPECT_EQ(PlainLine(Convert(1000.0L, TSide::Eur, kEnglish), TSide::Eur, 4, kEnglish),
+    EXPECT_EQ(PlainLine(Compose(TSide::Eur, 1000.0L, 4, kEnglish), TSide::Eur, 4, kEnglish),
               QStringLiteral("30126.0000"));
-    EXPECT_EQ(PlainLine(Convert(-300.0L, TSide::Sk, kSlovak), TSide::Sk, 3, kSlovak),
+    EXPECT_EQ(PlainLine(Compose(TSide::Sk, -300.0L, 3, kSlovak), TSide::Sk, 3, kSlovak),
               QStringLiteral("-9,958"));
 }
 
@@ -385,44 +386,14 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          2,
          {"-0,30 Sk = -0,01 EUR", "  Sk: none", "  -0,30 Sk", "  EUR (still owed): 1x 0,01 EUR"}},
     };
+    const TFaces faces = FaceTexts(kSlovak);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const TConversion conversion = Convert(row.amount, row.from, kSlovak);
-        EXPECT_EQ(Spaced(ConversionLines(conversion, row.from, row.decimals, true, kSlovak)),
-                  row.lines);
-        EXPECT_EQ(Spaced(ConversionLines(conversion, row.from, row.decimals, false, kSlovak)),
+        const TConversion conversion = Compose(row.from, row.amount, row.decimals, kSlovak);
+        EXPECT_EQ(Spaced(ConversionLines(conversion, row.from, true, kSlovak, faces)), row.lines);
+        EXPECT_EQ(Spaced(ConversionLines(conversion, row.from, false, kSlovak, faces)),
                   row.lines.mid(0, 1));
     }
-}
-
-TEST(Convert, TheEurAmountIsKeptToEightDecimalsAsTheFieldKeepsIt) {
-    // 100 / 30.126 = 3.319391887...
-    EXPECT_EQ(Convert(100.0L, TSide::Sk, kSlovak).Eur,
-              ReadAmount(QStringLiteral("3,31939189"), TSide::Eur, kSlovak).Value);
-    EXPECT_EQ(Convert(1.0L, TSide::Eur, kSlovak).Sk, 30.126L);
-}
-
-TEST(Convert, OutOfRangeGivesTheWindowsError) {
-    const struct {
-        const char* name;
-        TSide from;
-        long double amount;
-    } rows[] = {
-        {"sk_1e30", TSide::Sk, 1e30L},
-        {"eur_1e30", TSide::Eur, -1e30L},
-        // 2^31 notes of 5 000 Sk: the count would not fit 32 bits.
-        {"sk_count_beyond_32_bits", TSide::Sk, 10737418240000.0L},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        try {
-            Convert(row.amount, row.from, kSlovak);
-            ADD_FAILURE() << "no error";
-        } catch (const TMathError& error) {
-            EXPECT_STREQ(error.what(), "Invalid floating point operation");
-        }
-    }
-    EXPECT_NO_THROW(Convert(10737418235000.0L, TSide::Sk, kSlovak));
 }
 
 class ConvertAmountsTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <QLocale>
 
+#include "app/amount_text.h"
 #include "app/conversion_lines.h"
 #include "core/denominations.h"
 #include "tests/window/window_fixture.h"
@@ -34,8 +35,9 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
 
         const TAmount amount = ReadAmount(typed, row.from, separators);
         ASSERT_EQ(amount.Kind, TAmountKind::Amount);
-        const TConversion conversion = Convert(amount.Value, row.from, separators);
-        const QStringList lines = ConversionLines(conversion, row.from, 2, true, separators);
+        const TConversion conversion = Compose(row.from, amount.Value, 2, separators);
+        const QStringList lines =
+            ConversionLines(conversion, row.from, true, separators, FaceTexts(separators));
         EXPECT_EQ(lines[0], shown);
         for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
             EXPECT_EQ(conversion.SkCounts[i], SkDenominations[i].Count) << "Sk position " << i + 1;

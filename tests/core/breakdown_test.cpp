@@ -8,15 +8,6 @@
 namespace {
 
 template <std::size_t N>
-std::array<TDenomination, N> Table(const std::array<std::int64_t, N>& values) {
-    std::array<TDenomination, N> table{};
-    for (std::size_t i = 0; i < N; ++i) {
-        table[i].Value = Currency::fromRaw(values[i]);
-    }
-    return table;
-}
-
-template <std::size_t N>
 std::vector<std::int32_t> Counts(const std::array<TDenomination, N>& table) {
     std::vector<std::int32_t> counts;
     for (const auto& d : table) {
@@ -54,8 +45,8 @@ TEST(Breakdown, WorkedBreakdowns) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto sk = Table(kSkFaceValues);
-        auto eur = Table(kEurFaceValues);
+        auto sk = FaceValueTables().Sk;
+        auto eur = FaceValueTables().Eur;
         const Currency remainder = row.sk ? Breakdown(row.amount, sk) : Breakdown(row.amount, eur);
         EXPECT_EQ(row.sk ? Counts(sk) : Counts(eur), row.counts);
         if (row.remainder == -1) {
@@ -68,8 +59,8 @@ TEST(Breakdown, WorkedBreakdowns) {
 }
 
 TEST(Breakdown, MatchesIntegerGreedyForEveryCent) {
-    auto sk = Table(kSkFaceValues);
-    auto eur = Table(kEurFaceValues);
+    auto sk = FaceValueTables().Sk;
+    auto eur = FaceValueTables().Eur;
     for (std::int64_t cents = 0; cents <= 2'000'000; cents += 7) {
         const long double amount = static_cast<long double>(cents) / 100.0L;
         for (int side = 0; side < 2; ++side) {
@@ -91,7 +82,7 @@ TEST(Breakdown, MatchesIntegerGreedyForEveryCent) {
 }
 
 TEST(Breakdown, FailureKeepsPreviousCounts) {
-    auto sk = Table(kSkFaceValues);
+    auto sk = FaceValueTables().Sk;
     Breakdown(12345.0L, sk);
     const auto before = Counts(sk);
     // Outside the Currency range, and a count beyond 32 bits (2^31 x 5 000 Sk).

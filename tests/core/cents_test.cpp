@@ -41,12 +41,7 @@ TEST(RoundToCents, OutOfRangeComesBackForTheBreakdownToReport) {
 }
 
 TEST(RoundToCents, CoinsAddUpToTheRoundedAmount) {
-    std::array<TDenomination, 15> table{};
-    const std::int64_t values[] = {5000000, 2000000, 1000000, 500000, 200000, 100000, 50000, 20000,
-                                   10000,   5000,    2000,    1000,   500,    200,    100};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i].Value = Currency::fromRaw(values[i]);
-    }
+    TEurTable table = FaceValueTables().Eur;
     // 100 Sk shows 3,32 EUR: the coins are 2 + 1 + 0,20 + 0,10 + 0,02.
     EXPECT_EQ(Breakdown(RoundToCents(3.31939189L), table).raw(), 0);
     std::int64_t sum = 0;

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           Shown(text) + ", " + Shown(separators) + ": " + Shown(parsed) + " instead of " +
               Shown(expected));
     if (parsed) {
-        CheckFormatted(*parsed, EditPattern(8), separators);
-        CheckFormatted(*parsed, QStringLiteral(",0.00"), separators);
+        CheckFormatted(*parsed, EditPattern(kFieldDecimals), separators);
+        CheckFormatted(*parsed, DisplayPattern(2), separators);
     }
     return 0;
 }

@@ -25,8 +25,8 @@
 #include "core/core.h"
 #include "tests/support/shorten.h"
 #include "tests/support/watchdog.h"
+#include "text/composition.h"
 #include "text/number_text.h"
-#include "text/remainder_text.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
@@ -705,17 +705,10 @@ private:
     }
 
     static bool BreaksDown(long double sk, long double eur) {
-        std::array<TDenomination, 12> skTable{};
-        std::array<TDenomination, 15> eurTable{};
-        for (std::size_t i = 0; i < skTable.size(); ++i) {
-            skTable[i].Value = Currency::fromRaw(kSkFaceValues[i]);
-        }
-        for (std::size_t i = 0; i < eurTable.size(); ++i) {
-            eurTable[i].Value = Currency::fromRaw(kEurFaceValues[i]);
-        }
+        TTables tables = FaceValueTables();
         try {
-            Breakdown(sk, skTable);
-            Breakdown(RoundToCents(eur), eurTable);
+            Breakdown(sk, tables.Sk);
+            Breakdown(RoundToCents(eur), tables.Eur);
             return true;
         } catch (const TMathError&) {
             return false;
@@ -898,7 +891,7 @@ private:
                                    source->text().toStdString() + "\" to " +
                                    target->objectName().toStdString() + " \"" +
                                    target->text().toStdString() + "\"";
-        const QString editPattern = EditPattern(TAmountEdit::kDecimalPlaces);
+        const QString editPattern = EditPattern(kFieldDecimals);
         const long double now = Read(source);
         const std::optional<long double> rounded = ReadNumber(
             FormatNumber(m_last.Source, editPattern, separators), separators, TTextOrigin::Field);
@@ -920,65 +913,55 @@ private:
         return std::nullopt;
     }
 
-    // The overlays, count labels and remainder line show the breakdown of the values the last
-    // update read, unless an error ended that update.
+    // The overlays, count labels, remainder line and pictures' names show what composing the
+    // amount the last update converted gives, unless an error ended that update.
     std::optional<TFailure> CheckBreakdown() const {
         if (!m_last.Error.isEmpty()) {
             return std::nullopt;
         }
-        std::array<TDenomination, 12> sk{};
-        std::array<TDenomination, 15> eur{};
-        for (std::size_t i = 0; i < sk.size(); ++i) {
-            sk[i].Value = Currency::fromRaw(kSkFaceValues[i]);
-        }
-        for (std::size_t i = 0; i < eur.size(); ++i) {
-            eur[i].Value = Currency::fromRaw(kEurFaceValues[i]);
-        }
+        const TSeparators separators = LocaleSeparators(m_last.Locale);
         const std::string values = "Sk " + window->ESk->text().toStdString() + ", EUR " +
                                    window->EEur->text().toStdString();
-        Currency remainder;
+        TConversion expected;
         try {
-            remainder = Breakdown(m_last.Sk, sk);
-            // The EUR coins make up the amount rounded to whole cents.
-            Breakdown(RoundToCents(m_last.Eur), eur);
+            expected = Compose(m_last.FromEur ? TSide::Eur : TSide::Sk,
+                               m_last.FromEur ? m_last.Eur : m_last.Sk, 2, separators);
         } catch (const TMathError&) {
             return TFailure{0, "an update that raised no error had values that break down", values};
         }
-        const QString expectedRemainder =
-            remainder.raw() == 0
-                ? QString()
-                : u'+' +
-                      FormatRemainder(remainder.raw(), m_last.Locale.decimalPoint().at(0),
-                                      m_last.Locale.groupSeparator().at(0)) +
-                      u" Sk"_s;
-        if (window->l0->text() != expectedRemainder) {
+        // The window breaks down what its fields hold, and the other field holds what composing
+        // gives for it.
+        if (expected.Sk != m_last.Sk || expected.Eur != m_last.Eur) {
+            return TFailure{0, "the fields hold what composing the converted amount gives",
+                            values + ", expected Sk " + expected.SkText.toStdString() + ", EUR " +
+                                expected.EurText.toStdString()};
+        }
+        if (window->l0->text() != expected.Remainder) {
             return TFailure{0, "the remainder line shows the Sk remainder",
                             values + ": \"" + window->l0->text().toStdString() + "\", expected \"" +
-                                expectedRemainder.toStdString() + "\""};
+                                expected.Remainder.toStdString() + "\""};
         }
-        const bool allColour = m_last.Sk == 0;
-        const auto checkSide = [&](const auto& table, const auto& overlays,
+        const TFaces faces = FaceTexts(separators);
+        const auto checkSide = [&](const auto& counts, const auto& faceTexts, const auto& overlays,
                                    const auto& labels) -> std::optional<TFailure> {
-            for (std::size_t i = 0; i < table.size(); ++i) {
-                const std::int32_t count = table[i].Count;
+            for (std::size_t i = 0; i < counts.size(); ++i) {
+                const std::int32_t count = counts[i];
                 const std::string where = values + ", " + overlays[i]->objectName().toStdString() +
                                           ", count " + std::to_string(count);
-                if (overlays[i]->isHidden() != (allColour || count != 0)) {
+                if (overlays[i]->isHidden() != (expected.AllInColour || count != 0)) {
                     return TFailure{0, "an overlay covers exactly a denomination not needed",
                                     where};
                 }
                 // What a screen reader hears of the picture says the same.
                 const QString heard = Pictures(overlays)[i]->accessibleName();
-                const bool saysCount = heard.endsWith(u": "_s + QString::number(count) + u'x');
-                const bool saysUnneeded = heard.endsWith(u": netreba"_s);
-                if ((count != 0 && !saysCount) ||
-                    (count == 0 && (allColour ? heard.contains(u':') : !saysUnneeded))) {
+                const QString said = PictureText(faceTexts[i], count, expected.AllInColour);
+                if (heard != said) {
                     return TFailure{0, "a picture's name says how often it is needed",
-                                    where + ", named \"" + heard.toStdString() + "\""};
+                                    where + ", named \"" + heard.toStdString() + "\", expected \"" +
+                                        said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (count > 1) ||
-                    (shown && labels[i]->text() != QString::number(count) + u'x')) {
+                if (shown != (count > 1) || (shown && labels[i]->text() != CountText(count))) {
                     return TFailure{0, "a count label shows exactly a count above 1",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
@@ -986,10 +969,11 @@ private:
             }
             return std::nullopt;
         };
-        if (auto failure = checkSide(sk, window->SkOverlays, window->SkLabels)) {
+        if (auto failure =
+                checkSide(expected.SkCounts, faces.Sk, window->SkOverlays, window->SkLabels)) {
             return failure;
         }
-        return checkSide(eur, window->EurOverlays, window->EurLabels);
+        return checkSide(expected.EurCounts, faces.Eur, window->EurOverlays, window->EurLabels);
     }
 
     // The pictures under overlays.

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "core/math_error.h"
+#include "text/composition.h"
+
+namespace {
+
+// The Slovak locale's separators, as Qt reports them: decimal comma, no-break space.
+constexpr TSeparators kSlovak{QChar(u','), QChar(0xA0)};
+constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
+
+TEST(Compose, TheOtherAmountIsKeptToEightDecimalsAsTheFieldKeepsIt) {
+    // 100 / 30.126 = 3.319391887...
+    EXPECT_EQ(Compose(TSide::Sk, 100.0L, 2, kSlovak).Eur,
+              ParseNumber(QStringLiteral("3,31939189"), kSlovak).value());
+    EXPECT_EQ(Compose(TSide::Eur, 1.0L, 2, kSlovak).Sk, 30.126L);
+}
+
+TEST(Compose, OneConversionWhole) {
+    // 100 Sk: 3,3194 EUR, paid as 3,32 with coins of 2, 1, 0,20, 0,10 and 0,02.
+    const TConversion hundred = Compose(TSide::Sk, 100.0L, 4, kSlovak);
+    EXPECT_EQ(hundred.SkText, QStringLiteral("100,0000"));
+    EXPECT_EQ(hundred.EurText, QStringLiteral("3,3194"));
+    EXPECT_EQ(hundred.EurPaid, 3.32L);
+    EXPECT_EQ(hundred.SkCounts[4], 1);
+    EXPECT_EQ(hundred.EurCounts, (std::array<std::int32_t, kEurDenominationCount>{
+                                     0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(hundred.SkRemainder, 0);
+    EXPECT_TRUE(hundred.Remainder.isEmpty());
+    EXPECT_FALSE(hundred.AllInColour);
+
+    // 1 EUR is 30,126 Sk: 20 + 10 and 0,126 left, shown to the cent.
+    const TConversion euro = Compose(TSide::Eur, 1.0L, 2, kEnglish);
+    EXPECT_EQ(euro.SkText, QStringLiteral("30.13"));
+    EXPECT_EQ(euro.SkRemainder, 1260);
+    EXPECT_EQ(euro.Remainder, QStringLiteral("+0.13 Sk"));
+
+    EXPECT_TRUE(Compose(TSide::Sk, 0.0L, 2, kSlovak).AllInColour);
+}
+
+TEST(Compose, OutOfRangeGivesTheBreakdownsError) {
+    const struct {
+        const char* name;
+        TSide from;
+        long double amount;
+    } rows[] = {
+        {"sk_1e30", TSide::Sk, 1e30L},
+        {"eur_1e30", TSide::Eur, -1e30L},
+        // 2^31 notes of 5 000 Sk: the count would not fit 32 bits.
+        {"sk_count_beyond_32_bits", TSide::Sk, 10737418240000.0L},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            Compose(row.from, row.amount, 2, kSlovak);
+            ADD_FAILURE() << "no error";
+        } catch (const TMathError& error) {
+            EXPECT_STREQ(error.what(), "Invalid floating point operation");
+        }
+    }
+    EXPECT_NO_THROW(Compose(TSide::Sk, 10737418235000.0L, 2, kSlovak));
+}
+
+TEST(RemainderText, ThePlusOfTheWindowOrOneSign) {
+    const struct {
+        std::int64_t raw;
+        TRemainderSign sign;
+        const char* text;
+    } rows[] = {
+        {0, TRemainderSign::Plus, ""},
+        {0, TRemainderSign::One, ""},
+        {1260, TRemainderSign::Plus, "+0,13 Sk"},
+        {1260, TRemainderSign::One, "+0,13 Sk"},
+        {-3000, TRemainderSign::Plus, "+-0,30 Sk"},
+        {-3000, TRemainderSign::One, "-0,30 Sk"},
+        // Rounds to zero: no sign of its own.
+        {-40, TRemainderSign::One, "+0,00 Sk"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.raw);
+        EXPECT_EQ(RemainderText(row.raw, kSlovak, row.sign), QString::fromUtf8(row.text));
+    }
+}
+
+TEST(FaceTexts, WrittenAsTheLocaleWritesNumbers) {
+    const TFaces slovak = FaceTexts(kSlovak);
+    EXPECT_EQ(slovak.Sk.front(), QStringLiteral("5\u00A0000 Sk"));
+    EXPECT_EQ(slovak.Sk.back(), QStringLiteral("0,50 Sk"));
+    EXPECT_EQ(slovak.Eur.front(), QStringLiteral("500 EUR"));
+    EXPECT_EQ(slovak.Eur.back(), QStringLiteral("0,01 EUR"));
+    const TFaces english = FaceTexts(kEnglish);
+    EXPECT_EQ(english.Sk.front(), QStringLiteral("5,000 Sk"));
+    EXPECT_EQ(english.Eur[9], QStringLiteral("0.50 EUR"));
+}
+
+TEST(PieceTexts, CountsFacesAndPictures) {
+    EXPECT_EQ(CountText(3), QStringLiteral("3x"));
+    EXPECT_EQ(PieceText(2, QStringLiteral("200 Sk")), QStringLiteral("2x 200 Sk"));
+    EXPECT_EQ(PictureText(QStringLiteral("200 Sk"), 2, false), QStringLiteral("200 Sk: 2x"));
+    EXPECT_EQ(PictureText(QStringLiteral("200 Sk"), 0, false), QStringLiteral("200 Sk: netreba"));
+    EXPECT_EQ(PictureText(QStringLiteral("200 Sk"), 0, true), QStringLiteral("200 Sk"));
+}
+
+TEST(DisplayPattern, DecimalsWithOrWithoutGrouping) {
+    EXPECT_EQ(DisplayPattern(2), QStringLiteral(",0.00"));
+    EXPECT_EQ(DisplayPattern(4), QStringLiteral(",0.0000"));
+    EXPECT_EQ(DisplayPattern(3, false), QStringLiteral("0.000"));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "text/composition.h"
+
+#include <QCoreApplication>
+
+#include "core/core.h"
+
+namespace {
+
+QString FaceText(std::int64_t raw, const char* currency, TSeparators separators) {
+    const long double value = static_cast<long double>(raw) / 10000.0L;
+    // Notes and whole units without decimals, coins below one unit with their cents.
+    const QString pattern = raw % 10000 == 0 ? QStringLiteral(",0") : QStringLiteral(",0.00");
+    return FormatNumber(value, pattern, separators) + u' ' + QLatin1String(currency);
+}
+
+template <std::size_t N>
+std::array<std::int32_t, N> Counts(const std::array<TDenomination, N>& table) {
+    std::array<std::int32_t, N> counts{};
+    for (std::size_t i = 0; i < N; ++i) {
+        counts[i] = table[i].Count;
+    }
+    return counts;
+}
+
+}  // namespace
+
+TFaces FaceTexts(TSeparators separators) {
+    TFaces faces;
+    for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
+        faces.Sk[i] = FaceText(kSkFaceValues[i], "Sk", separators);
+    }
+    for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
+        faces.Eur[i] = FaceText(kEurFaceValues[i], "EUR", separators);
+    }
+    return faces;
+}
+
+QString CountText(std::int32_t count) {
+    return QString::number(count) + u'x';
+}
+
+QString PieceText(std::int32_t count, const QString& face) {
+    return CountText(count) + u' ' + face;
+}
+
+QString PictureText(const QString& face, std::int32_t count, bool allInColour) {
+    if (count != 0) {
+        //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
+        return QCoreApplication::translate("TBreakdownText", "%1: %2x")
+            .arg(face, QString::number(count));
+    }
+    if (allInColour) {
+        return face;
+    }
+    //: %1 is a banknote or coin such as "500 Sk"
+    return QCoreApplication::translate("TBreakdownText", "%1: netreba").arg(face);
+}
+
+TConversion Compose(TSide from, long double amount, int decimals, TSeparators separators) {
+    TConversion result;
+    if (from == TSide::Sk) {
+        result.Sk = amount;
+        result.Eur = AsFieldHoldsIt(EurFromSk(amount, kSkPerEur), separators);
+    } else {
+        result.Eur = amount;
+        result.Sk = AsFieldHoldsIt(SkFromEur(amount, kSkPerEur), separators);
+    }
+    const QString pattern = DisplayPattern(decimals);
+    result.SkText = FormatNumber(result.Sk, pattern, separators);
+    result.EurText = FormatNumber(result.Eur, pattern, separators);
+
+    TTables tables = FaceValueTables();
+    result.SkRemainder = Breakdown(result.Sk, tables.Sk).raw();
+    result.SkCounts = Counts(tables.Sk);
+    result.Remainder = RemainderText(result.SkRemainder, separators);
+    result.EurPaid = RoundToCents(result.Eur);
+    Breakdown(result.EurPaid, tables.Eur);
+    result.EurCounts = Counts(tables.Eur);
+
+    result.AllInColour = result.Sk == 0.0L;
+    return result;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "core/denominations.h"
+#include "text/number_text.h"
+#include "text/remainder_text.h"
+
+// What one amount typed into one field makes the window show, composed from the core and the
+// text rules: the other amount as its field holds it, both breakdowns, the remainder line, and
+// the texts beside the pictures. The window builds the same from these parts step by step;
+// the command line, the tests' oracle and the benchmark take it whole.
+
+enum class TSide { Sk, Eur };
+
+// Each face value as the user reads it, in the locale's way of writing numbers: "5 000 Sk",
+// "0,50 EUR". They change only with the locale, so a display keeps them until then.
+struct TFaces {
+    std::array<QString, kSkDenominationCount> Sk;
+    std::array<QString, kEurDenominationCount> Eur;
+};
+TFaces FaceTexts(TSeparators separators);
+
+// A count as its label shows it: "3x".
+QString CountText(std::int32_t count);
+
+// count pieces of face: "2x 5 000 Sk".
+QString PieceText(std::int32_t count, const QString& face);
+
+// What a picture says of its denomination: "5 000 Sk: 2x", "5 000 Sk: netreba" for one not
+// needed, and only the face while everything is shown in colour.
+QString PictureText(const QString& face, std::int32_t count, bool allInColour);
+
+struct TConversion {
+    // Both amounts as the two fields hold them, and as they show them with the decimals asked.
+    long double Sk = 0;
+    long double Eur = 0;
+    QString SkText;
+    QString EurText;
+    // The Sk breakdown and what it leaves below the smallest coin.
+    std::array<std::int32_t, kSkDenominationCount> SkCounts{};
+    std::int64_t SkRemainder = 0;  // raw units of 0.0001 Sk
+    QString Remainder;             // the remainder line
+    // The EUR coins make up the amount as it is paid: rounded to whole cents.
+    long double EurPaid = 0;
+    std::array<std::int32_t, kEurDenominationCount> EurCounts{};
+    // At Sk amount 0 every picture is shown in colour, neither needed nor not (PictureText).
+    bool AllInColour = false;
+};
+
+// amount put into the field of side from, as that field holds it; the other field gets its
+// conversion as a field holds it. Throws TMathError for amounts outside the breakdown's range.
+TConversion Compose(TSide from, long double amount, int decimals, TSeparators separators);
