@@ -15,6 +15,7 @@
 #include "core/math_error.h"
 #include "translations/language.h"
 #include "translations/translations.h"
+#include "varnel_version.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (version) {
         result.Command = TCommand::Version;
-        result.Text = QStringLiteral("varnel %1\n").arg(QStringLiteral(VARNEL_VERSION));
+        result.Text = QStringLiteral("varnel " VARNEL_VERSION "\n");
         return result;
     }
     if (sk && eur) {

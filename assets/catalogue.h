@@ -93,6 +93,8 @@ inline constexpr std::string_view kGlyphFile = "copy.bmp";
 // the same file names.
 inline constexpr std::string_view kDoubleDensityFolder = "2x";
 inline constexpr std::array<int, 3> kIconSizes{16, 32, 64};
+// The desktop icons, in hicolor/<N>x<N>; assets/CMakeLists.txt reads this list for the
+// installation and the package test.
 inline constexpr std::array<int, 10> kDesktopIconSizes{16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
 
 // Looks a picture up by the name of either of its components; nullptr when there is none.

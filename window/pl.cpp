@@ -24,13 +24,14 @@
 #include "ui/shape.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
+#include "varnel_version.h"
 #include "window/pl_accessible.h"
 #include "window/pl_layout.h"
 
 namespace {
 
 QString Caption() {
-    return QStringLiteral("Varnel 1.3 (freeware)") + QString(29, QLatin1Char(' ')) +
+    return QStringLiteral("Varnel " VARNEL_VERSION " (freeware)") + QString(29, QLatin1Char(' ')) +
            TPl::tr("Konverzný kurz = 30,1260 Sk/EUR") + QLatin1Char(' ');
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "tests/support/print_to.h"
+#include "varnel_version.h"
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>

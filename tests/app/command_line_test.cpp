@@ -16,6 +16,7 @@
 #include "core/math_error.h"
 #include "tests/support/print_to.h"
 #include "translations/translations.h"
+#include "varnel_version.h"
 
 namespace {
 

@@ -23,7 +23,9 @@ from pathlib import Path
 
 SKIP = 77
 
-CAPTION = "Varnel 1.3 (freeware)" + " " * 29 + "Konverzný kurz = 30,1260 Sk/EUR "
+# The version comes from project() through the test's environment (tests/e2e/CMakeLists.txt).
+CAPTION = (f"Varnel {os.environ['VARNEL_VERSION']} (freeware)" + " " * 29
+           + "Konverzný kurz = 30,1260 Sk/EUR ")
 NBSP = "\u00a0"
 SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
             "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]

@@ -24,7 +24,9 @@ from pathlib import Path
 
 SKIP = 77
 
-CAPTION = "Varnel 1.3 (freeware)" + " " * 29 + "Konverzný kurz = 30,1260 Sk/EUR "
+# The version comes from project() through the test's environment (tests/e2e/CMakeLists.txt).
+CAPTION = (f"Varnel {os.environ['VARNEL_VERSION']} (freeware)" + " " * 29
+           + "Konverzný kurz = 30,1260 Sk/EUR ")
 # The error box is titled with the application title, which comes from the executable's name.
 ERROR_BOX_TITLE = "varnel"
 NBSP = "\u00a0"

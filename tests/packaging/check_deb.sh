@@ -3,6 +3,7 @@
 # into a scratch root (never the system's own package database), checks what it installs and
 # what it depends on, and runs the installed program headless and in a terminal.
 # Usage: check_deb.sh <cpack> <build folder> <project version> <icon folder> <scratch folder>
+#        <icon sizes, separated by spaces>
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 cpack=$1
@@ -10,7 +11,7 @@ build=$2
 version=$3
 icon_dir=$4
 work=$5
-icon_sizes=(16 22 24 32 48 64 96 128 256 512)
+read -ra icon_sizes <<<"$6"
 
 fail() {
     echo "FAIL: $*"

@@ -17,6 +17,7 @@
 #include "ui/copy_note.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
+#include "varnel_version.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ private:
 
 TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
     const TLanguageCase& row = GetParam();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnel 1.3 (freeware)") +
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnel " VARNEL_VERSION " (freeware)") +
                                          QString(29, QLatin1Char(' ')) + Text(row.Rate) +
                                          QLatin1Char(' '));
     EXPECT_EQ(window->RG->Caption(), Text(row.Decimals));

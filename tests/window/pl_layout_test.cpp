@@ -2,6 +2,7 @@
 #include <QRect>
 
 #include "ui/tepanel.h"
+#include "varnel_version.h"
 #include "window_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_F(LayoutTest, FixedClientAreaAndCaption) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window->windowTitle(),
-              QStringLiteral("Varnel 1.3 (freeware)                             "
+              QStringLiteral("Varnel " VARNEL_VERSION " (freeware)                             "
                              "Konverzný kurz = 30,1260 Sk/EUR "));
 }
 

@@ -1,0 +1,78 @@
+# The test layer_links: every #include "<folder>/<file>.h" of another layer's library header
+# names a library that the including target links itself, not one it only reaches through
+# another. The targets, their files and the owner of each header are written down here at
+# configure time; CheckLayerLinks.cmake reads the includes when the test runs, so an edit
+# needs no configure.
+
+function(varnel_collect_targets dir out)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        varnel_collect_targets(${subdir} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(varnel_add_layer_links_test)
+    varnel_collect_targets(${PROJECT_SOURCE_DIR} all)
+    set(checked "")
+    set(owned "")
+    set(manifest "")
+    foreach(target IN LISTS all)
+        get_target_property(type ${target} TYPE)
+        get_target_property(dir ${target} SOURCE_DIR)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$"
+           OR NOT dir MATCHES "^${PROJECT_SOURCE_DIR}/")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        set(files "")
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+            if(source MATCHES "^${PROJECT_SOURCE_DIR}/.*\\.cpp$"
+               AND NOT source MATCHES "^${PROJECT_BINARY_DIR}/")
+                list(APPEND files ${source})
+                string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+                if(EXISTS ${header})
+                    list(APPEND files ${header})
+                    if(type STREQUAL "STATIC_LIBRARY")
+                        file(RELATIVE_PATH included ${PROJECT_SOURCE_DIR} ${header})
+                        list(APPEND owned ${included})
+                        string(APPEND manifest "set(\"owner_${included}\" ${target})\n")
+                    endif()
+                endif()
+            endif()
+        endforeach()
+        if(type STREQUAL "STATIC_LIBRARY")
+            list(APPEND library_dirs_${dir} ${target})
+            list(APPEND library_dirs ${dir})
+        endif()
+        get_target_property(links ${target} LINK_LIBRARIES)
+        # Our own libraries only: not Qt's, nor the generator expressions Qt adds.
+        list(FILTER links INCLUDE REGEX "^[a-z_]+$")
+        list(REMOVE_DUPLICATES links)
+        list(APPEND checked ${target})
+        string(APPEND manifest "set(files_${target} \"${files}\")\n")
+        string(APPEND manifest "set(links_${target} \"${links}\")\n")
+    endforeach()
+    # Headers without a .cpp belong to the only library of their folder.
+    list(REMOVE_DUPLICATES library_dirs)
+    foreach(dir IN LISTS library_dirs)
+        list(LENGTH library_dirs_${dir} count)
+        if(count EQUAL 1)
+            file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR} ${dir}/*.h)
+            foreach(header IN LISTS headers)
+                if(NOT header IN_LIST owned)
+                    string(APPEND manifest "set(\"owner_${header}\" ${library_dirs_${dir}})\n")
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    string(APPEND manifest "set(targets \"${checked}\")\n")
+    file(WRITE ${PROJECT_BINARY_DIR}/layer_links.cmake "${manifest}")
+    add_test(NAME layer_links
+        COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/layer_links.cmake
+                -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerLinks.cmake)
+endfunction()
