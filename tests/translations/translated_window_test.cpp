@@ -21,14 +21,14 @@
 
 namespace {
 
-// What the window says in one language.
+// What the window says in one language. The faces in it are numbers and follow the locale
+// (Slovak here), whatever the language.
 struct TLanguageCase {
     const char* Language;
     const char* Rate;            // the caption's second half
     const char* Decimals;        // the radio group's caption
     const char* CopyHint;        // the copy buttons' tooltip
     const char* Payroll;         // the first product's description in the footer
-    // The faces are numbers and follow the locale (Slovak here), whatever the language.
     const char* TwoBigNotes;     // for 10 000 Sk (331,94 EUR): the 5 000 Sk picture's name,
     const char* TwoCoins;        // the 0.20 EUR picture's name
     const char* NotNeeded;       // and the 500 EUR picture's name
