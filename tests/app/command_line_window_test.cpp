@@ -2,7 +2,7 @@
 
 #include "app/conversion_lines.h"
 #include "core/denominations.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
