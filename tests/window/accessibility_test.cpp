@@ -7,7 +7,6 @@
 #include <QUrl>
 #include <functional>
 #include <utility>
-
 #include "tests/support/window_fixture.h"
 #include "text/breakdown_summary.h"
 #include "ui/copy_note.h"

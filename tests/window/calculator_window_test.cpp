@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QGuiApplication>
-
 #include "tests/support/window_fixture.h"
 #include "ui/calculator_popup.h"
 

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QUrl>
-
 #include "tests/support/window_fixture.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <vector>
-
 #include "tests/support/window_fixture.h"
 #include "ui/copy_note.h"
 #include "ui/count_label.h"

@@ -1,6 +1,5 @@
 #include <QLineEdit>
 #include <QRect>
-
 #include "tests/support/window_fixture.h"
 #include "ui/tepanel.h"
 

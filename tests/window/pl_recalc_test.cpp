@@ -1,9 +1,6 @@
-#include <QClipboard>
-#include <QGuiApplication>
 #include <cstdint>
 
 #include "core/denominations.h"
-
 #include "tests/support/window_fixture.h"
 
 namespace {
