@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/statistics.h"
+
 namespace {
 
 using TClock = std::chrono::steady_clock;
@@ -39,15 +41,6 @@ constexpr auto kGiveUp = std::chrono::seconds(30);
 
 double Ms(TClock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> samples) {
-    if (samples.empty()) {
-        return -1;
-    }
-    std::sort(samples.begin(), samples.end());
-    const std::size_t n = samples.size();
-    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
 // A private Xvfb on a display number it picks itself; stopped with the object.

@@ -29,6 +29,7 @@
 #include "app/theme.h"
 #include "bench/first_frame.h"
 #include "bench/process_clock.h"
+#include "bench/statistics.h"
 #include "core/fpu.h"
 #include "translations/language.h"
 #include "translations/translations.h"
@@ -66,25 +67,6 @@ TOptions ReadOptions(int argc, char** argv) {
         }
     }
     return options;
-}
-
-// The value below which the given share of samples lie (nearest rank).
-double Percentile(std::vector<double> samples, double share) {
-    if (samples.empty()) {
-        return -1;
-    }
-    std::sort(samples.begin(), samples.end());
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1));
-    return samples[rank];
-}
-
-double Median(std::vector<double> samples) {
-    if (samples.empty()) {
-        return -1;
-    }
-    std::sort(samples.begin(), samples.end());
-    const std::size_t n = samples.size();
-    return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
 // Amounts typed into ESk and deleted again; each keystroke changes the breakdown.

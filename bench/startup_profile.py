@@ -17,6 +17,12 @@ import re
 import subprocess
 import sys
 import tempfile
+from pathlib import Path
+
+# The shared module is read from the source tree, which a run leaves as it was.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "support"))
+from varnel_e2e import Children, start_xvfb  # noqa: E402
 
 PHASES = ["libraries loaded", "application object", "translations", "fonts", "pictures",
           "widgets", "accessibility", "first paint", "exit"]
@@ -46,22 +52,6 @@ BARE_TRIGGERS = [
     ("before", "QWidget::QWidget(QWidget?, QFlags*", "widgets"),
     ("before", "double ShowAndTimeFirstFrame*", "first paint"),
 ]
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1200x24",
-                               "-nolisten", "tcp"], pass_fds=[write],
-                              stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 32)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read)
-    return server, ":" + number.decode().strip()
 
 
 def total(path):
@@ -122,17 +112,16 @@ def main():
     parser.add_argument("--scale", default="1")
     args = parser.parse_args()
     env = dict(os.environ, QT_QPA_PLATFORM=args.platform, QT_SCALE_FACTOR=args.scale)
-    server = None
-    if args.platform == "xcb":
-        server, env["DISPLAY"] = start_xvfb()
+    children = Children()
     try:
+        if args.platform == "xcb":
+            env["DISPLAY"] = start_xvfb(children, (1920, 1200))
         bench = os.path.join(os.path.abspath(args.build), "bench")
         window = profile([os.path.join(bench, "bench_window"), "--startup-only",
                           "--scale", args.scale], WINDOW_TRIGGERS, env)
         bare = profile([os.path.join(bench, "bench_bare_window")], BARE_TRIGGERS, env)
     finally:
-        if server:
-            server.terminate()
+        children.stop_all()
     print(f"Instructions of start-up (millions), {args.platform}, scale {args.scale}\n")
     print("| phase | Varnel | bare window | difference |")
     print("|---|---:|---:|---:|")

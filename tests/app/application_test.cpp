@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "app/application.h"
-#include "ui/error_sink.h"
+#include "tests/support/recorded_sinks.h"
 
 namespace {
 
@@ -45,17 +45,15 @@ protected:
 TEST(Application, ReportsAnEscapingErrorOnceAndRunsOn) {
     auto* app = dynamic_cast<TApplication*>(QApplication::instance());
     ASSERT_NE(app, nullptr);
-    QStringList reports;
-    TErrorSink previous = SetErrorSink([&reports](const QString& m) { reports << m; });
+    TRecordedSinks recorded;
     ThrowingWidget widget;
     QEvent event(QEvent::User);
     QApplication::sendEvent(&widget, &event);
-    EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
+    EXPECT_EQ(recorded.Reports, QStringList{QStringLiteral("Invalid floating point operation.")});
     // The program runs on: events are still delivered.
     widget.show();
     QApplication::processEvents();
     EXPECT_TRUE(widget.isVisible());
-    SetErrorSink(previous);
 }
 
 }  // namespace

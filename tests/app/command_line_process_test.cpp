@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "tests/support/print_to.h"
+#include "tests/support/slovak.h"
 #include "varnel_version.h"
 
 #if defined(Q_OS_LINUX)
@@ -61,7 +62,7 @@ TRun RunVarnel(const QStringList& arguments, const QByteArray& input = {},
     TRun run;
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
     run.Status = process.exitCode();
-    run.Out = QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xA0), u' ');
+    run.Out = Plain(QString::fromUtf8(process.readAllStandardOutput()));
     run.Err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }

@@ -15,6 +15,7 @@
 #include "app/conversion_lines.h"
 #include "core/math_error.h"
 #include "tests/support/print_to.h"
+#include "tests/support/slovak.h"
 #include "translations/translations.h"
 #include "varnel_version.h"
 
@@ -43,21 +44,8 @@ private:
 [[maybe_unused]] const ::testing::Environment* const kEnglishTexts =
     ::testing::AddGlobalTestEnvironment(new TEnglishTexts);
 
-// The Slovak locale's separators, as Qt reports them: decimal comma, no-break space.
-constexpr TSeparators kSlovak{QChar(u','), QChar(0xA0)};
+constexpr TSeparators kSlovak = kSlovakSeparators;
 constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
-
-// Expected texts are written with plain spaces; the output groups with the locale's U+00A0.
-QString Spaced(QString text) {
-    return text.replace(QChar(0xA0), u' ');
-}
-
-QStringList Spaced(QStringList lines) {
-    for (QString& line : lines) {
-        line = Spaced(line);
-    }
-    return lines;
-}
 
 QStringList Arguments(std::initializer_list<const char*> arguments) {
     QStringList list{QStringLiteral("varnel")};
@@ -391,8 +379,8 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TConversion conversion = Compose(row.from, row.amount, row.decimals, kSlovak);
-        EXPECT_EQ(Spaced(ConversionLines(conversion, row.from, true, kSlovak, faces)), row.lines);
-        EXPECT_EQ(Spaced(ConversionLines(conversion, row.from, false, kSlovak, faces)),
+        EXPECT_EQ(Plain(ConversionLines(conversion, row.from, true, kSlovak, faces)), row.lines);
+        EXPECT_EQ(Plain(ConversionLines(conversion, row.from, false, kSlovak, faces)),
                   row.lines.mid(0, 1));
     }
 }
@@ -413,7 +401,7 @@ protected:
         return status;
     }
 
-    QStringList Out() const { return Spaced(Lines(out)); }
+    QStringList Out() const { return Plain(Lines(out)); }
     QStringList Err() const { return Lines(err); }
 
     std::ostringstream out;

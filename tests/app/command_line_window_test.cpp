@@ -3,7 +3,7 @@
 #include "app/amount_text.h"
 #include "app/conversion_lines.h"
 #include "core/denominations.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

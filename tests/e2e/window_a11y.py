@@ -13,20 +13,20 @@ the AT-SPI bus could not start here).
 
 import os
 import re
-import select
-import shutil
-import signal
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-SKIP = 77
+# The shared module is read from the source tree, which a run leaves as it was.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from varnel_e2e import (  # noqa: E402
+    SKIP, Children, Desktop, Failure, Skip, plain, program_environment, start_buses, start_xvfb)
 
 # The version comes from project() through the test's environment (tests/e2e/CMakeLists.txt).
 CAPTION = (f"Varnel {os.environ['VARNEL_VERSION']} (freeware)" + " " * 29
            + "Konverzný kurz = 30,1260 Sk/EUR ")
-NBSP = "\u00a0"
 SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
             "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
 EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
@@ -44,115 +44,9 @@ EVENTS = [
 ]
 
 
-class Skip(Exception):
-    pass
-
-
-class Failure(Exception):
-    pass
-
-
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-def plain(text):
-    """The Slovak locale groups digits with a no-break space; the checks are written with spaces."""
-    return text.replace(NBSP, " ") if isinstance(text, str) else text
-
-
-class Children:
-    """The processes this script started, stopped by process id in reverse order."""
-
-    def __init__(self):
-        self.processes = []
-        self.pids = []  # daemons that left their starter behind
-
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def stop_all(self):
-        for pid in reversed(self.pids):
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
-        self.pids.clear()
-
-
-def start_xvfb(children, scratch):
-    """Starts Xvfb on a display it picks itself; returns the display name."""
-    xvfb = shutil.which("Xvfb")
-    if not xvfb:
-        raise Failure("Xvfb is not installed (scripts/install-deps.sh installs it)")
-    read_end, write_end = os.pipe()
-    with open(scratch / "xvfb.log", "wb") as log:
-        process = children.start(
-            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
-    os.close(write_end)
-    answer = b""
-    deadline = time.monotonic() + TIMEOUT
-    while not answer.endswith(b"\n") and process.poll() is None:
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([read_end], [], [], left)[0]:
-            break
-        chunk = os.read(read_end, 64)
-        if not chunk:
-            break
-        answer += chunk
-    os.close(read_end)
-    if not answer.strip().isdigit():
-        raise Skip("Xvfb could not start")
-    return ":" + answer.strip().decode()
-
-
-def start_buses(children, env):
-    """A private D-Bus session and the AT-SPI bus on it; adds their addresses to env."""
-    launch = shutil.which("dbus-launch")
-    launcher = Path("/usr/libexec/at-spi-bus-launcher")
-    if not launch or not launcher.exists():
-        raise Failure("dbus-launch or at-spi-bus-launcher is not installed "
-                      "(scripts/install-deps.sh installs them)")
-    result = subprocess.run([launch, "--sh-syntax"], env=env, capture_output=True, text=True,
-                            timeout=TIMEOUT, check=False)
-    found = dict(re.findall(r"^(DBUS_SESSION_BUS_\w+)='?([^';\n]*)'?;", result.stdout, re.M))
-    if result.returncode != 0 or "DBUS_SESSION_BUS_ADDRESS" not in found:
-        raise Skip(f"no D-Bus session could start: {result.stderr.strip()}")
-    children.pids.append(int(found["DBUS_SESSION_BUS_PID"]))
-    env["DBUS_SESSION_BUS_ADDRESS"] = found["DBUS_SESSION_BUS_ADDRESS"]
-    children.start([str(launcher), "--launch-immediately"], env=env, stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    from gi.repository import Gio, GLib
-
-    bus = Gio.DBusConnection.new_for_address_sync(
-        env["DBUS_SESSION_BUS_ADDRESS"],
-        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        try:
-            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                          GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 2000, None)
-            return
-        except GLib.Error as error:
-            if time.monotonic() > deadline:
-                raise Skip(f"the AT-SPI bus did not start: {error.message}") from None
-            time.sleep(0.1)
 
 
 class Reader:
@@ -244,26 +138,19 @@ class Reader:
 class Keyboard:
     """Keys into the window, as the user presses them."""
 
-    def __init__(self, env):
-        self.env = env
-        self.window = self.xdo("search", "--sync", "--onlyvisible", "--name",
-                               r"^Varnel 1\.3").split()[0]
-
-    def xdo(self, *args):
-        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
-                                timeout=TIMEOUT, check=False)
-        if result.returncode != 0:
-            raise Failure(f"xdotool {' '.join(args)} failed: {result.stderr.decode().strip()}")
-        return result.stdout.decode()
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.window = desktop.xdo("search", "--sync", "--onlyvisible", "--name",
+                                  r"^Varnel 1\.3").split()[0]
 
     def focus(self):
-        self.xdo("windowfocus", "--sync", self.window)
+        self.desktop.xdo("windowfocus", "--sync", self.window)
 
     def type(self, text):
-        self.xdo("type", "--delay", "60", text)
+        self.desktop.xdo("type", "--delay", "60", text)
 
     def key(self, *keys):
-        self.xdo("key", "--delay", "60", *keys)
+        self.desktop.xdo("key", "--delay", "60", *keys)
 
 
 def check_tree(reader):
@@ -400,8 +287,7 @@ def check_keys(reader, keyboard):
     keyboard.key("alt+e")
     reader.wait_for("Alt+E to copy and leave the fields", lambda: not any(
         reader.has_state(f, reader.pyatspi.STATE_FOCUSED) for f in (sk_field, eur_field)))
-    clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=keyboard.env,
-                          capture_output=True, timeout=5, check=False).stdout.decode()
+    clip = keyboard.desktop.clipboard()
     check(plain(clip) == "409,786", f"Alt+E copied {clip!r}")
     return since
 
@@ -459,23 +345,21 @@ def main(argv):
     scratch.mkdir(parents=True, exist_ok=True)
     children = Children()
     try:
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                            "AT_SPI_BUS_ADDRESS")}
-        env["DISPLAY"] = start_xvfb(children, scratch)
-        start_buses(children, env)
+        display = start_xvfb(children, (1280, 1024), log=scratch / "xvfb.log",
+                             timeout=TIMEOUT, required=True)
+        desktop = Desktop(children, display, scratch, timeout=TIMEOUT)
+        start_buses(children, desktop.env, TIMEOUT)
         # pyatspi finds the buses through the environment when it is first imported.
         os.environ.clear()
-        os.environ.update(env)
+        os.environ.update(desktop.env)
         reader = Reader()
 
-        app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="sk_SK.UTF-8",
-                       LC_ALL="sk_SK.UTF-8", QT_QPA_PLATFORM="xcb")
+        app_env = program_environment(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(scratch / "varnel.log", "wb") as log:
             children.start([str(binary)], env=app_env, stdin=subprocess.DEVNULL, stdout=log,
                            stderr=subprocess.STDOUT)
         reader.find_app(binary.name)
-        keyboard = Keyboard(env)
+        keyboard = Keyboard(desktop)
 
         check_tree(reader)
         keyboard.focus()

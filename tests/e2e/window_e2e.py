@@ -9,11 +9,7 @@ Usage: window_e2e.py <varnel executable> <scratch folder>
 Exit status: 0 passed, 1 failed, 77 skipped (no X server could be started here).
 """
 
-import ctypes
-import ctypes.util
-import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -22,14 +18,18 @@ import tempfile
 import time
 from pathlib import Path
 
-SKIP = 77
+# The shared module is read from the source tree, which a run leaves as it was.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from varnel_e2e import (  # noqa: E402
+    NBSP, SKIP, Children, Desktop, Failure, Skip, colour_share, program_environment,
+    start_xvfb, text_pixels, wait_for)
 
 # The version comes from project() through the test's environment (tests/e2e/CMakeLists.txt).
 CAPTION = (f"Varnel {os.environ['VARNEL_VERSION']} (freeware)" + " " * 29
            + "Konverzný kurz = 30,1260 Sk/EUR ")
 # The error box is titled with the application title, which comes from the executable's name.
 ERROR_BOX_TITLE = "varnel"
-NBSP = "\u00a0"
 SCREEN = (1280, 1024)
 CLIENT_SIZE = (840, 628)
 PANEL_HEIGHT = 558
@@ -91,175 +91,6 @@ SENTINEL = "varnel-e2e: nothing copied yet"
 # Qt takes a second press within 400 ms and a few pixels of the first for a double click, which
 # selects a single group of digits instead of the whole amount. Single clicks keep this apart.
 DOUBLE_CLICK_GUARD = (0.6, 10)
-
-
-class Skip(Exception):
-    pass
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=10.0, interval=0.05):
-    """Polls probe() until it returns something other than None; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value is not None:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-class Children:
-    """The processes this script started, stopped by process id in reverse order."""
-
-    def __init__(self):
-        self.processes = []
-
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def stop_all(self):
-        for process in reversed(self.processes):
-            stop(process)
-        self.processes.clear()
-
-
-def stop(process):
-    if process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=3)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-PPM_FIELD = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)")  # a header field after any comments
-
-
-class Image:
-    """A binary PPM as ImageMagick writes it (P6, 8 bits per sample)."""
-
-    def __init__(self, path):
-        data = Path(path).read_bytes()
-        fields = []
-        pos = 0
-        while len(fields) < 4:
-            match = PPM_FIELD.match(data, pos)
-            if not match:
-                raise Failure(f"{path}: not a PPM picture")
-            fields.append(match.group(2))
-            pos = match.end()
-        if fields[0] != b"P6" or fields[3] != b"255":
-            raise Failure(f"{path}: expected an 8-bit P6 picture, got {fields[0]!r} {fields[3]!r}")
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = data[pos + 1 : pos + 1 + 3 * self.width * self.height]
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i : i + 3])
-
-    def rect_pixels(self, rect):
-        left, top, width, height = rect
-        for y in range(top, top + height):
-            for x in range(left, left + width):
-                yield self.at(x, y)
-
-
-def colour_share(image, rect):
-    """The share of pixels in rect whose red, green and blue differ."""
-    pixels = list(image.rect_pixels(rect))
-    return sum(1 for r, g, b in pixels if not r == g == b) / len(pixels)
-
-
-def text_pixels(image, rect, colour):
-    """Pixels in rect that are strongly blue (Sk texts) or red (EUR texts)."""
-    strong = {
-        "blue": lambda r, g, b: b > r + 100 and b > g + 100,
-        "red": lambda r, g, b: r > g + 100 and r > b + 100,
-    }[colour]
-    return sum(1 for r, g, b in image.rect_pixels(rect) if strong(r, g, b))
-
-
-class Desktop:
-    """The private X server and the command-line tools that talk to it."""
-
-    def __init__(self, children, display, scratch):
-        self.children = children
-        self.scratch = scratch
-        # Nothing of the caller's own display session.
-        self.env = {
-            k: v for k, v in os.environ.items() if k not in ("XAUTHORITY", "WAYLAND_DISPLAY")
-        }
-        self.env["DISPLAY"] = display
-
-    def run(self, *args, check=True, timeout=10):
-        try:
-            result = subprocess.run(
-                args, env=self.env, capture_output=True, timeout=timeout, check=False
-            )
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{' '.join(args)} did not finish within {timeout} s") from None
-        if check and result.returncode != 0:
-            error = result.stderr.decode(errors="replace")
-            raise Failure(f"{' '.join(args)} failed ({result.returncode}): {error}")
-        return result
-
-    def xdo(self, *args):
-        return self.run("xdotool", *args).stdout.decode()
-
-    def visible_windows(self, pattern):
-        result = self.run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False)
-        return [int(w) for w in result.stdout.split()]
-
-    def window_name(self, window):
-        return self.run("xdotool", "getwindowname", str(window)).stdout.decode().rstrip("\n")
-
-    def geometry(self, window):
-        info = self.run("xwininfo", "-id", str(window)).stdout.decode()
-
-        def field(name):
-            return int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
-
-        return (
-            field("Absolute upper-left X"),
-            field("Absolute upper-left Y"),
-            field("Width"),
-            field("Height"),
-        )
-
-    def clipboard(self):
-        result = self.run(
-            "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False, timeout=5
-        )
-        return result.stdout.decode("utf-8") if result.returncode == 0 else None
-
-    def set_clipboard(self, text):
-        # xclip serves the text from the foreground until another program takes the clipboard.
-        server = self.children.start(
-            ["xclip", "-i", "-selection", "clipboard", "-quiet"],
-            env=self.env,
-            stdin=subprocess.PIPE,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
-        server.stdin.write(text.encode("utf-8"))
-        server.stdin.close()
-        wait_for(
-            f"the clipboard to hold {text!r}", lambda: True if self.clipboard() == text else None
-        )
-
-    def grab(self, window, name):
-        path = self.scratch / f"{name}.ppm"
-        self.run("import", "-silent", "-window", str(window), "-depth", "8", str(path))
-        return Image(path)
 
 
 class Varnel:
@@ -385,77 +216,13 @@ class Varnel:
         return value
 
     def settled_shot(self, name):
-        """A grab of the window once two grabs in a row agree, so painting has caught up."""
-        previous = self.desktop.grab(self.window, name)
-        for _ in range(50):
-            time.sleep(0.1)
-            current = self.desktop.grab(self.window, name)
-            if current.pixels == previous.pixels:
-                if (current.width, current.height) != CLIENT_SIZE:
-                    raise Failure(f"the grab is {current.width} x {current.height}")
-                return current
-            previous = current
-        raise Failure("the window kept changing for 5 s")
+        shot = self.desktop.settled_grab(self.window, name)
+        if (shot.width, shot.height) != CLIENT_SIZE:
+            raise Failure(f"the grab is {shot.width} x {shot.height}")
+        return shot
 
     def close(self):
-        """Asks the window to close, as a window manager does for the user's close button."""
-        send_delete_window(self.desktop.env["DISPLAY"], self.window)
-
-
-def send_delete_window(display, window):
-    """Sends the WM_DELETE_WINDOW client message. xdotool's windowclose destroys the window
-    instead, which leaves the program running without it."""
-    library = ctypes.util.find_library("X11") or "libX11.so.6"
-    try:
-        x11 = ctypes.CDLL(library)
-    except OSError as error:
-        raise Failure(f"cannot load libX11 to close the window: {error}") from None
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [
-            ("type", ctypes.c_int),
-            ("serial", ctypes.c_ulong),
-            ("send_event", ctypes.c_int),
-            ("display", ctypes.c_void_p),
-            ("window", ctypes.c_ulong),
-            ("message_type", ctypes.c_ulong),
-            ("format", ctypes.c_int),
-            ("data", ctypes.c_long * 5),
-        ]
-
-    class XEvent(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [
-        ctypes.c_void_p,
-        ctypes.c_ulong,
-        ctypes.c_int,
-        ctypes.c_long,
-        ctypes.POINTER(XEvent),
-    ]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    connection = x11.XOpenDisplay(display.encode())
-    if not connection:
-        raise Failure(f"cannot open display {display} to close the window")
-    try:
-        event = XEvent()
-        event.xclient.type = 33  # ClientMessage
-        event.xclient.window = window
-        event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
-        event.xclient.format = 32
-        event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
-        event.xclient.data[1] = 0  # CurrentTime
-        if not x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event)):
-            raise Failure("XSendEvent refused the close message")
-        x11.XFlush(connection)
-    finally:
-        x11.XCloseDisplay(connection)
+        self.desktop.close(self.window)
 
 
 # Each row is a script of user actions; ("copy", button, text) clicks the copy button and
@@ -710,44 +477,6 @@ def case_close_ends_program(app):
         raise Failure(f"varnel ended with status {status}; its output: {app.log_tail()}")
 
 
-def start_xvfb(children, scratch):
-    """Starts Xvfb on a display it picks itself; returns the display name."""
-    xvfb = shutil.which("Xvfb")
-    if not xvfb:
-        raise Skip("Xvfb is not installed")
-    log = scratch / "xvfb.log"
-    read_end, write_end = os.pipe()
-    try:
-        with open(log, "wb") as out:
-            process = children.start(
-                [xvfb, "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                 "-nolisten", "tcp"],
-                pass_fds=(write_end,),
-                stdin=subprocess.DEVNULL,
-                stdout=out,
-                stderr=subprocess.STDOUT,
-            )
-        os.close(write_end)
-        write_end = None
-        answer = b""
-        deadline = time.monotonic() + 15
-        while not answer.endswith(b"\n") and process.poll() is None:
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                break
-            chunk = os.read(read_end, 64)
-            if not chunk:
-                break
-            answer += chunk
-    finally:
-        os.close(read_end)
-        if write_end is not None:
-            os.close(write_end)
-    if not answer.strip().isdigit():
-        raise Skip(f"Xvfb could not start: {log.read_text(errors='replace')[-1000:]}")
-    return ":" + answer.strip().decode()
-
-
 def check_tools():
     missing = [t for t in ("xdotool", "xclip", "xwininfo", "import") if not shutil.which(t)]
     if missing:
@@ -755,22 +484,6 @@ def check_tools():
     locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
     if not re.search(r"^sk_SK\.utf-?8$", locales, re.IGNORECASE | re.MULTILINE):
         raise Failure("the sk_SK.UTF-8 locale is missing: run scripts/install-deps.sh")
-
-
-def app_environment(desktop, runtime):
-    # Only what a user's session would give: no test platform, the Slovak locale.
-    env = {
-        k: v
-        for k, v in desktop.env.items()
-        if not k.startswith(("QT_", "LC_")) and k not in ("LANG", "LANGUAGE")
-    }
-    env.update(
-        QT_QPA_PLATFORM="xcb",
-        LANG="sk_SK.UTF-8",
-        LC_ALL="sk_SK.UTF-8",
-        XDG_RUNTIME_DIR=str(runtime),
-    )
-    return env
 
 
 CASES = [
@@ -806,13 +519,13 @@ def main(argv):
     passed = 0
     try:
         check_tools()
-        display = start_xvfb(children, scratch)
+        display = start_xvfb(children, SCREEN, log=scratch / "xvfb.log")
         desktop = Desktop(children, display, scratch)
         log = scratch / "varnel.log"
         with open(log, "wb") as out:
             process = children.start(
                 [str(binary)],
-                env=app_environment(desktop, runtime),
+                env=program_environment(desktop.env, XDG_RUNTIME_DIR=str(runtime)),
                 stdin=subprocess.DEVNULL,
                 stdout=out,
                 stderr=subprocess.STDOUT,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -20,6 +21,26 @@ public:
         layout->addWidget(Eur);
         layout->addWidget(Other);
         resize(240, 140);
+    }
+
+    // Counts each field's changes into sk and eur; like the window's handler, each change reads
+    // the field's value.
+    void CountChanges(int& sk, int& eur) {
+        Sk->OnChange = [&sk](TAmountEdit* field) {
+            ++sk;
+            field->Value();
+        };
+        Eur->OnChange = [&eur](TAmountEdit* field) {
+            ++eur;
+            field->Value();
+        };
+    }
+
+    // Shown and active, so that focus events arrive.
+    bool ShowActive() {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
     }
 
     TAmountEdit* Sk;

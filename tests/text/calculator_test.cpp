@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "tests/support/print_to.h"
+#include "tests/support/slovak.h"
 #include "text/calculator.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr TSeparators kSpace{u',', u' '};
-constexpr TSeparators kNoBreak{u',', QChar(0x00A0)};
+constexpr TSeparators kNoBreak = kSlovakSeparators;
 constexpr TSeparators kPoint{u'.', u','};
 // Decimal comma with a point between groups, as in German.
 constexpr TSeparators kGerman{u',', u'.'};

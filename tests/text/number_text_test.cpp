@@ -15,6 +15,7 @@
 #include "core/conversion.h"
 #include "tests/support/print_to.h"
 #include "tests/support/same_number.h"
+#include "tests/support/slovak.h"
 #include "text/number_text.h"
 
 namespace {
@@ -24,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 // Comma decimal with a space, comma decimal with a no-break space (Qt's Slovak data), and
 // point decimal with comma thousands.
 constexpr TSeparators kSpace{u',', u' '};
-constexpr TSeparators kNoBreak{u',', QChar(0x00A0)};
+constexpr TSeparators kNoBreak = kSlovakSeparators;
 constexpr TSeparators kPoint{u'.', u','};
 
 const QString kEditPattern = QStringLiteral("0.########");
@@ -41,7 +42,7 @@ std::string Describe(const std::optional<long double>& value) {
 TEST(NumberText, LocaleSeparators) {
     const TSeparators slovak = LocaleSeparators(QLocale(QLocale::Slovak, QLocale::Slovakia));
     EXPECT_EQ(slovak.Decimal, u',');
-    EXPECT_EQ(slovak.Thousands, QChar(0x00A0));
+    EXPECT_EQ(slovak.Thousands, kNoBreakSpace);
     const TSeparators english = LocaleSeparators(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(english.Decimal, u'.');
     EXPECT_EQ(english.Thousands, u',');

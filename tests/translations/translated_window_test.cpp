@@ -11,7 +11,7 @@
 
 #include "app/theme.h"
 #include "core/math_error.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 #include "translations/translations.h"
 #include "ui/calculator_popup.h"
 #include "ui/copy_note.h"
@@ -209,21 +209,14 @@ TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
 
 TEST_P(TranslatedWindowTest, ErrorBoxTexts) {
     const TLanguageCase& row = GetParam();
-    Type(QStringLiteral("5"));
-    Key(Qt::Key_Home);
-    Type(QStringLiteral("+"));
-    Key(Qt::Key_End);
-    Key(Qt::Key_Backspace);
-    ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
+    ASSERT_NO_FATAL_FAILURE(LeavePlusAlone(window->ESk));
     QTest::mouseClick(window->BSk, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(reports, QStringList{Text(row.NotANumber)});
 
     reports.clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("9999999999999999"));
     Retype(QStringLiteral("1"));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    PasteOver(QStringLiteral("9999999999999999"));
     EXPECT_EQ(reports, QStringList{Text(row.TooLarge)});
 
     EXPECT_EQ(ErrorMessage(TMathError::Overflow()), Text(row.Overflow));

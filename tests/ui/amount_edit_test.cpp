@@ -20,10 +20,10 @@
 #include "core/conversion.h"
 #include "ink.h"
 #include "tests/support/print_to.h"
+#include "tests/support/recorded_sinks.h"
+#include "tests/support/slovak.h"
 #include "tests/support/two_fields_window.h"
 #include "ui/amount_edit.h"
-#include "ui/beep.h"
-#include "ui/error_sink.h"
 
 namespace {
 
@@ -94,15 +94,11 @@ protected:
     void SetUp() override {
         m_locale = QLocale();
         QLocale::setDefault(kSlovak);
-        m_beepSink = SetBeepSink([this] { ++m_beeps; });
-        m_errorSink = SetErrorSink([this](const QString& message) { m_errors.push_back(message); });
         QGuiApplication::clipboard()->clear();
     }
 
     void TearDown() override {
         m_window.reset();
-        SetBeepSink(m_beepSink);
-        SetErrorSink(m_errorSink);
         QLocale::setDefault(m_locale);
     }
 
@@ -115,17 +111,8 @@ protected:
         m_errors.clear();
         m_skChanges = 0;
         m_eurChanges = 0;
-        m_window->Sk->OnChange = [this](TAmountEdit* field) {
-            ++m_skChanges;
-            field->Value();
-        };
-        m_window->Eur->OnChange = [this](TAmountEdit* field) {
-            ++m_eurChanges;
-            field->Value();
-        };
-        m_window->show();
-        m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->CountChanges(m_skChanges, m_eurChanges);
+        EXPECT_TRUE(m_window->ShowActive());
         return *m_window;
     }
 
@@ -135,16 +122,15 @@ protected:
         QApplication::sendEvent(qApp, &change);
     }
 
+    TRecordedSinks m_recorded;
     std::unique_ptr<TTestWindow> m_window;
-    int m_beeps = 0;
+    int& m_beeps = m_recorded.Beeps;
     int m_skChanges = 0;
     int m_eurChanges = 0;
-    std::vector<QString> m_errors;
+    QStringList& m_errors = m_recorded.Reports;
 
 private:
     QLocale m_locale;
-    TBeepSink m_beepSink;
-    TErrorSink m_errorSink;
 };
 
 // Scripts typed into the Sk field, which starts at 0 with "0" selected.
@@ -160,7 +146,7 @@ struct TScriptRow {
 };
 
 TEST_F(AmountEditTest, EventScripts) {
-    const QString d = QStringLiteral("\u00A0");  // the Slovak group separator
+    const QString d = kNoBreakSpace;
     const TScriptRow rows[] = {
         {"first_digit_replaces_zero", kSlovak, {Type(u"5"_s)}, u"5"_s, 1, 0, 0, 1},
         {"digits_grouped_caret_behind_last",

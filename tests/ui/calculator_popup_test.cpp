@@ -14,18 +14,18 @@
 
 #include "ink.h"
 #include "tests/support/print_to.h"
+#include "tests/support/recorded_sinks.h"
+#include "tests/support/slovak.h"
 #include "tests/support/two_fields_window.h"
 #include "ui/amount_edit.h"
-#include "ui/beep.h"
 #include "ui/calculator_placement.h"
 #include "ui/calculator_popup.h"
-#include "ui/error_sink.h"
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString kGroup = QStringLiteral("\u00A0");  // Qt's Slovak group separator
+const QString kGroup = kNoBreakSpace;
 
 QWidget* Focused() {
     return QApplication::focusWidget();
@@ -73,28 +73,14 @@ protected:
     void SetUp() override {
         m_locale = QLocale();
         QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        m_beepSink = SetBeepSink([this] { ++beeps; });
-        m_errorSink = SetErrorSink([this](const QString& message) { errors.push_back(message); });
         window = std::make_unique<TTestWindow>();
-        // Like the window's handler, each change reads the field's value.
-        window->Sk->OnChange = [this](TAmountEdit* field) {
-            ++skChanges;
-            field->Value();
-        };
-        window->Eur->OnChange = [this](TAmountEdit* field) {
-            ++eurChanges;
-            field->Value();
-        };
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->CountChanges(skChanges, eurChanges);
+        ASSERT_TRUE(window->ShowActive());
         ASSERT_EQ(Focused(), window->Sk);
     }
 
     void TearDown() override {
         window.reset();
-        SetBeepSink(m_beepSink);
-        SetErrorSink(m_errorSink);
         QLocale::setDefault(m_locale);
     }
 
@@ -115,16 +101,15 @@ protected:
         EXPECT_FALSE(field->isReadOnly());
     }
 
+    TRecordedSinks recorded;
     std::unique_ptr<TTestWindow> window;
-    int beeps = 0;
+    int& beeps = recorded.Beeps;
     int skChanges = 0;
     int eurChanges = 0;
-    std::vector<QString> errors;
+    QStringList& errors = recorded.Reports;
 
 private:
     QLocale m_locale;
-    TBeepSink m_beepSink;
-    TErrorSink m_errorSink;
 };
 
 TEST_F(CalculatorPopupTest, OpensUnderTheFieldStartingFromItsNumber) {

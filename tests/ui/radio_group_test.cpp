@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/error_sink.h"
+#include "tests/support/recorded_sinks.h"
 
 namespace {
 
@@ -192,16 +192,14 @@ TEST(TRadioGroup, SetItemIndexIsSilent) {
 }
 
 TEST(TRadioGroup, ExceptionFromHandlerIsReported) {
-    QString reported;
-    const TErrorSink previous = SetErrorSink([&](const QString& message) { reported = message; });
+    TRecordedSinks recorded;
     {
         TWindow w;
         w.group->OnPropertiesChange = [](TRadioGroup*) { throw std::runtime_error("no format"); };
         w.ClickItem(1);
         EXPECT_EQ(w.group->ItemIndex(), 1);
     }
-    SetErrorSink(previous);
-    EXPECT_EQ(reported, QStringLiteral("no format."));
+    EXPECT_EQ(recorded.LastReport(), QStringLiteral("no format."));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ui/error_sink.h"
+#include "tests/support/recorded_sinks.h"
 
 namespace {
 
@@ -73,15 +73,13 @@ TEST(TSpeedButton, TabPassesBy) {
 }
 
 TEST(TSpeedButton, ExceptionFromHandlerIsReported) {
-    QString reported;
-    const TErrorSink previous = SetErrorSink([&](const QString& message) { reported = message; });
+    TRecordedSinks recorded;
     {
         TWindow w;
         w.button->OnClick = [](TSpeedButton*) { throw std::runtime_error("clipboard busy"); };
         QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {}, w.Centre());
     }
-    SetErrorSink(previous);
-    EXPECT_EQ(reported, QStringLiteral("clipboard busy."));
+    EXPECT_EQ(recorded.LastReport(), QStringLiteral("clipboard busy."));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/error_sink.h"
+#include "tests/support/recorded_sinks.h"
 #include "ui/picture.h"
 
 namespace {
@@ -383,15 +383,13 @@ TEST(TEPanelPointer, PressOnChildThatTakesMouseRaisesNothing) {
 }
 
 TEST(TEPanelPointer, ExceptionFromHandlerIsReported) {
-    QString reported;
-    const TErrorSink previous = SetErrorSink([&](const QString& message) { reported = message; });
+    TRecordedSinks recorded;
     {
         TPointerWindow w;
         w.panel->onMouseenter = [](TEPanel*) { throw std::runtime_error("broken"); };
         w.MoveTo(TPointerWindow::kBare);
     }
-    SetErrorSink(previous);
-    EXPECT_EQ(reported, QStringLiteral("broken."));
+    EXPECT_EQ(recorded.LastReport(), QStringLiteral("broken."));
 }
 
 // Two fields on the panel: the panel takes the focus when given it, never by a click or Tab.

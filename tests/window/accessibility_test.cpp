@@ -7,19 +7,14 @@
 #include <QUrl>
 #include <functional>
 #include <utility>
-
+#include "tests/support/window_fixture.h"
 #include "text/breakdown_summary.h"
 #include "ui/copy_note.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
-#include "window_fixture.h"
 
 namespace {
-
-QString Plain(QString text) {
-    return text.replace(QChar(0xA0), QLatin1Char(' '));
-}
 
 // The window as a screen reader's bridge sees it. Offscreen there is no bridge, so Qt sends no
 // accessibility events here; the events are checked on the real bus by e2e_accessibility.

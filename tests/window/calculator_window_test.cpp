@@ -1,8 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
-
+#include "tests/support/window_fixture.h"
 #include "ui/calculator_popup.h"
-#include "window_fixture.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ TEST_F(CalculatorWindowTest, HugeResultIsReportedOnceAndTheWindowRunsOn) {
     EXPECT_FALSE(window->ESk->CalculatorOpen());
     EXPECT_FALSE(window->ESk->isReadOnly());
     EXPECT_EQ(window->ESk->text(),
-              QStringLiteral("1 000 000 000 000 000").replace(u' ', QChar(0xA0)));
+              QStringLiteral("1 000 000 000 000 000").replace(u' ', kNoBreakSpace));
     EXPECT_EQ(window->ESk->selectedText(), window->ESk->text());
     EXPECT_EQ(QApplication::focusWidget(), window->ESk);
 

@@ -3,11 +3,10 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QUrl>
-
+#include "tests/support/window_fixture.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
-#include "window_fixture.h"
 
 namespace {
 
@@ -17,21 +16,7 @@ protected:
         QTest::mouseClick(window->RG, Qt::LeftButton, {}, window->RG->ItemRect(item).center());
     }
 
-    static QString Clipboard() {
-        return QGuiApplication::clipboard()->text().replace(QChar(0xA0), QLatin1Char(' '));
-    }
-
-    static QString Plain(QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); }
-
-    // Leaves "+" in the Sk field: a text that is no number, which deleting can leave.
-    void LeavePlusAlone() {
-        Type(QStringLiteral("5"));
-        Key(Qt::Key_Home);
-        Type(QStringLiteral("+"));
-        Key(Qt::Key_End);
-        Key(Qt::Key_Backspace);
-        ASSERT_EQ(window->ESk->text(), QStringLiteral("+"));
-    }
+    static QString Clipboard() { return Plain(QGuiApplication::clipboard()->text()); }
 };
 
 TEST_F(CommandsTest, DecimalsChoiceRepaintsBothFields) {
@@ -116,7 +101,7 @@ TEST_F(CommandsTest, AfterACopyTypingGoesNowhereUntilAFieldIsEntered) {
 }
 
 TEST_F(CommandsTest, CopyOfATextThatIsNotANumberKeepsTheFocusInTheField) {
-    LeavePlusAlone();
+    LeavePlusAlone(window->ESk);
     QTest::mouseClick(window->BSk, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Clipboard(), QStringLiteral("0,00"));
@@ -127,7 +112,7 @@ TEST_F(CommandsTest, CopyOfATextThatIsNotANumberKeepsTheFocusInTheField) {
 // Regression: with "+" in the Sk field, a click on item "3" switched to three decimals and wrote
 // 0 into the field, and then the error named "+" while the field showed 0.
 TEST_F(CommandsTest, RefusedLeaveLetsTheClickChangeNothing) {
-    LeavePlusAlone();
+    LeavePlusAlone(window->ESk);
     ChooseDecimals(1);
     QApplication::processEvents();
     EXPECT_EQ(window->RG->ItemIndex(), 0);

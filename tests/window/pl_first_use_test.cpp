@@ -6,13 +6,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <vector>
-
+#include "tests/support/window_fixture.h"
 #include "ui/copy_note.h"
 #include "ui/count_label.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
-#include "window_fixture.h"
 
 namespace {
 
@@ -28,8 +27,6 @@ protected:
         const QRect where = Picture(name)->geometry();
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, where.center());
     }
-
-    static QString Plain(QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); }
 
     static QString Clipboard() { return Plain(QGuiApplication::clipboard()->text()); }
 };
@@ -136,9 +133,7 @@ TEST_F(FirstUseTest, RightClickAndPressesElsewhereCountNothing) {
 }
 
 TEST_F(FirstUseTest, ClickOntoAnAmountOutOfRangeIsReportedAndKeepsIt) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("9999999999999999"));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    PasteOver(QStringLiteral("9999999999999999"));
     reports.clear();
     ClickPicture("S5000");
     EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
@@ -159,10 +154,7 @@ TEST_F(FirstUseTest, ClickBeyondTheRangeChangesNothingAndBeeps) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ClickInto(row.eur ? window->EEur : window->ESk);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
-        Key(Qt::Key_A, Qt::ControlModifier);
-        Key(Qt::Key_V, Qt::ControlModifier);
+        PasteInto(row.eur, QString::fromUtf8(row.pasted));
         ASSERT_EQ(reports, QStringList());
         const QStringList texts{window->ESk->text(), window->EEur->text()};
         const QStringList labels = VisibleLabels();
@@ -182,12 +174,7 @@ TEST_F(FirstUseTest, ClickBeyondTheRangeChangesNothingAndBeeps) {
 TEST_F(FirstUseTest, ClickWhileTheOtherFieldHoldsNoNumberReportsThatAndCountsNothing) {
     // "+" is left once the digits behind it are deleted.
     Key(Qt::Key_Tab);
-    Type(QStringLiteral("5"));
-    Key(Qt::Key_Home);
-    Type(QStringLiteral("+"));
-    Key(Qt::Key_End);
-    Key(Qt::Key_Backspace);
-    ASSERT_EQ(window->EEur->text(), QStringLiteral("+"));
+    ASSERT_NO_FATAL_FAILURE(LeavePlusAlone(window->EEur));
     ClickPicture("S500");
     QApplication::processEvents();
     EXPECT_EQ(reports, QStringList{QStringLiteral("'+' is not a valid floating point value.")});
@@ -221,7 +208,7 @@ TEST_F(FirstUseTest, PicturesOfferAddingAndTakingAwayToAssistiveTechnology) {
 
 TEST_F(FirstUseTest, TooltipsSayWhatClicksKeysAndTheRemainderMean) {
     Type(QStringLiteral("1000"));
-    EXPECT_EQ(Picture("S1000")->toolTip().replace(QChar(0xA0), QLatin1Char(' ')),
+    EXPECT_EQ(Plain(Picture("S1000")->toolTip()),
               QStringLiteral(
                   "1 000 Sk: 1x\nKliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete"));
     EXPECT_EQ(Picture("S1000")->cursor().shape(), Qt::PointingHandCursor);

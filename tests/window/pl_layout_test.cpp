@@ -1,9 +1,8 @@
 #include <QLineEdit>
 #include <QRect>
-
+#include "tests/support/window_fixture.h"
 #include "ui/tepanel.h"
 #include "varnel_version.h"
-#include "window_fixture.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
-#include <QClipboard>
-#include <QGuiApplication>
 #include <cstdint>
 
 #include "core/denominations.h"
-
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -74,13 +71,11 @@ TEST_F(RecalcTest, TypedAmountsConvertAndBreakDown) {
         TAmountEdit* other = row.intoEur ? window->ESk : window->EEur;
         ClickInto(source);
         Retype(QString::fromUtf8(row.typed));
-        EXPECT_EQ(other->DisplayText().replace(QChar(0xA0), QLatin1Char(' ')),
-                  QString::fromUtf8(row.otherDisplay));
+        EXPECT_EQ(Plain(other->DisplayText()), QString::fromUtf8(row.otherDisplay));
         EXPECT_EQ(VisibleOverlays(true), AllExcept(window->SkOverlays, row.skColour));
         EXPECT_EQ(VisibleOverlays(false), AllExcept(window->EurOverlays, row.eurColour));
         EXPECT_EQ(VisibleLabels(), row.labels);
-        EXPECT_EQ(window->l0->text().replace(QChar(0xA0), QLatin1Char(' ')),
-                  QString::fromUtf8(row.remainder));
+        EXPECT_EQ(Plain(window->l0->text()), QString::fromUtf8(row.remainder));
         EXPECT_TRUE(reports.isEmpty());
     }
 }
@@ -89,8 +84,7 @@ TEST_F(RecalcTest, EurEnteredFillsSkField) {
     ClickInto(window->EEur);
     Type(QStringLiteral("1000"));
     EXPECT_EQ(window->ESk->Value(), 30126.0L);
-    EXPECT_EQ(window->ESk->DisplayText().replace(QChar(0xA0), QLatin1Char(' ')),
-              QStringLiteral("30 126,00"));
+    EXPECT_EQ(Plain(window->ESk->DisplayText()), QStringLiteral("30 126,00"));
 }
 
 TEST_F(RecalcTest, ZeroReturnsToAllColour) {
@@ -121,9 +115,7 @@ TEST_F(RecalcTest, OtherFieldChangeRunsTheHandlerNested) {
 }
 
 TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("9999999999999999"));
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    PasteOver(QStringLiteral("9999999999999999"));
     EXPECT_EQ(reports, QStringList{QStringLiteral("Invalid floating point operation.")});
     // The amounts shown are still what a screen reader hears: only the breakdown stopped.
     // Regression: the descriptions kept the amounts from before.
@@ -139,12 +131,11 @@ TEST_F(RecalcTest, AmountTooLargeIsReportedOnceAndTheWindowRunsOn) {
 // With 0 in the Sk field every picture is in colour, neither needed nor unneeded: each says only
 // its denomination. Regression: they all said "not needed" then.
 TEST_F(RecalcTest, PicturesDescribeTheBreakdown) {
-    const auto plain = [](QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); };
-    EXPECT_EQ(plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk"));
+    EXPECT_EQ(Plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk"));
     EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR"));
 
     Type(QStringLiteral("12345"));
-    EXPECT_EQ(plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk: 2x"));
+    EXPECT_EQ(Plain(window->SkPictures[0]->accessibleName()), QStringLiteral("5 000 Sk: 2x"));
     EXPECT_EQ(window->SkPictures[2]->accessibleName(), QStringLiteral("500 Sk: netreba"));
     EXPECT_TRUE(window->EurPictures[7]->toolTip().startsWith(QStringLiteral("2 EUR: 2x\n")));
     EXPECT_EQ(window->EurPictures[14]->accessibleName(), QStringLiteral("0,01 EUR: 1x"));
@@ -214,14 +205,10 @@ TEST_F(RecalcTest, PastedAmountStaysWhatItShowsWhenTheFocusComesAndGoes) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ClickInto(row.eur ? window->EEur : window->ESk);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
-        Key(Qt::Key_A, Qt::ControlModifier);
-        Key(Qt::Key_V, Qt::ControlModifier);
+        PasteInto(row.eur, QString::fromUtf8(row.pasted));
         Key(Qt::Key_Tab);
         TAmountEdit* field = row.eur ? window->EEur : window->ESk;
-        EXPECT_EQ(field->DisplayText().replace(QChar(0xA0), QLatin1Char(' ')),
-                  QString::fromUtf8(row.shown));
+        EXPECT_EQ(Plain(field->DisplayText()), QString::fromUtf8(row.shown));
         const QStringList before = shown();
         for (int visit = 0; visit < 2; ++visit) {
             Key(Qt::Key_Tab);

@@ -25,12 +25,12 @@
 #include "core/core.h"
 #include "tests/support/shorten.h"
 #include "tests/support/watchdog.h"
+#include "tests/support/window_fixture.h"
 #include "text/composition.h"
 #include "text/number_text.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
-#include "window_fixture.h"
 
 namespace {
 

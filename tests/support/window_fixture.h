@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QStringList>
@@ -11,9 +13,9 @@
 #include <ostream>
 
 #include "tests/support/print_to.h"
+#include "tests/support/recorded_sinks.h"
+#include "tests/support/slovak.h"
 #include "ui/amount_edit.h"
-#include "ui/beep.h"
-#include "ui/error_sink.h"
 #include "ui/picture.h"
 #include "window/pl.h"
 
@@ -22,8 +24,6 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        m_previousSink = SetErrorSink([this](const QString& m) { reports << m; });
-        m_previousBeep = SetBeepSink([this] { ++beeps; });
         window = std::make_unique<TPl>();
         window->show();
         window->activateWindow();
@@ -32,8 +32,6 @@ protected:
 
     void TearDown() override {
         window.reset();
-        SetErrorSink(m_previousSink);
-        SetBeepSink(m_previousBeep);
         QLocale::setDefault(QLocale::c());
     }
 
@@ -56,8 +54,32 @@ protected:
         Type(text);
     }
 
+    // Replaces the whole text of the focused field with a paste of text.
+    static void PasteOver(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Leaves "+" in field, which has the focus: a text that is no number, which deleting can
+    // leave.
+    static void LeavePlusAlone(TAmountEdit* field) {
+        Type(QStringLiteral("5"));
+        Key(Qt::Key_Home);
+        Type(QStringLiteral("+"));
+        Key(Qt::Key_End);
+        Key(Qt::Key_Backspace);
+        ASSERT_EQ(field->text(), QStringLiteral("+"));
+    }
+
     void ClickInto(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Clicks into the Sk or the EUR field and replaces its whole text with a paste of text.
+    void PasteInto(bool eur, const QString& text) {
+        ClickInto(eur ? window->EEur : window->ESk);
+        PasteOver(text);
     }
 
     QStringList VisibleOverlays(bool sk) const {
@@ -87,11 +109,8 @@ protected:
         return texts;
     }
 
+    TRecordedSinks recorded;
     std::unique_ptr<TPl> window;
-    QStringList reports;
-    int beeps = 0;
-
-private:
-    TErrorSink m_previousSink;
-    TBeepSink m_previousBeep;
+    QStringList& reports = recorded.Reports;
+    int& beeps = recorded.Beeps;
 };
