@@ -122,6 +122,20 @@ long double TAmountEdit::Value() {
     return ReadValue().value_or(0.0L);
 }
 
+void TAmountEdit::CheckState() const {
+    const bool agree = (m_state != TFieldState::Showing) == m_editing &&
+                       (m_state != TFieldState::Refusing || m_refusalPending) &&
+                       (!m_editing || !m_refusalPending || m_state == TFieldState::Refusing) &&
+                       (m_press == TPress::Ignored) == m_pressIgnored &&
+                       (m_press != TPress::Click || m_clickPending) &&
+                       (m_pressIgnored || !m_clickPending || m_press == TPress::Click);
+    if (!agree) {
+        qFatal("state disagrees: editing %d refusal %d state %d press %d clickPending %d ignored %d",
+               m_editing, m_refusalPending, int(m_state), int(m_press), m_clickPending,
+               m_pressIgnored);
+    }
+}
+
 void TAmountEdit::SetValue(long double value) {
     m_value = value;
     update();
@@ -154,12 +168,14 @@ void TAmountEdit::SetZeroEmpty(bool on) {
         return;
     }
     m_zeroEmpty = on;
+    CheckState();
     if (!m_editing) {
         RenderGuarded();
     }
 }
 
 bool TAmountEdit::IsEditing() const {
+    CheckState();
     return m_editing;
 }
 
@@ -195,6 +211,7 @@ void TAmountEdit::focusInEvent(QFocusEvent* event) {
     Guarded([&] {
         QLineEdit::focusInEvent(event);
         // Back from a context menu, a message box or another application: still editing.
+        CheckState();
         if (!m_editing) {
             Enter(event->reason());
         }
@@ -208,6 +225,7 @@ void TAmountEdit::focusOutEvent(QFocusEvent* event) {
         QLineEdit::focusOutEvent(event);
         // A pop-up menu or another active window leaves this the window's focus: not leaving.
         const Qt::FocusReason reason = event->reason();
+        CheckState();
         if (m_editing && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             Leave();
         }
@@ -218,20 +236,29 @@ void TAmountEdit::mousePressEvent(QMouseEvent* event) {
     Guarded([&] {
         // In an active window a press brings the focus here, unless the field being left
         // refused to let it go: then neither the press nor its release does anything.
+        CheckState();
         m_pressIgnored = isActiveWindow() && !hasFocus();
         if (m_pressIgnored) {
+            m_press = TPress::Ignored;
             return;
+        }
+        if (m_press == TPress::Ignored) {
+            m_press = TPress::None;
         }
         QLineEdit::mousePressEvent(event);
         if (event->button() == Qt::LeftButton) {
             m_clickPending = true;
+            m_press = TPress::Click;
         }
+        CheckState();
     });
 }
 
 void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
     Guarded([&] {
+        CheckState();
         if (std::exchange(m_pressIgnored, false)) {
+            m_press = TPress::None;
             return;
         }
         if (event->button() == Qt::MiddleButton &&
@@ -247,6 +274,7 @@ void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
         if (event->button() != Qt::LeftButton) {
             return;
         }
+        m_press = TPress::None;
         const bool click =
             std::exchange(m_clickPending, false) && rect().contains(event->position().toPoint());
         if (click && OnClick) {
@@ -546,7 +574,9 @@ void TAmountEdit::Redo() {
 }
 
 void TAmountEdit::Enter(Qt::FocusReason reason) {
+    CheckState();
     m_editing = true;
+    m_state = TFieldState::Editing;
     RenderGuarded();
     Regroup();
     ClearUndo();
@@ -568,6 +598,8 @@ void TAmountEdit::Leave() {
         if (now && now != this && now->window() == window() && isVisible()) {
             setFocus(Qt::OtherFocusReason);
         }
+        CheckState();
+        m_state = TFieldState::Refusing;
         if (!std::exchange(m_refusalPending, true)) {
             const QString normalised = NormaliseForRead(text(), separators);
             QMetaObject::invokeMethod(
@@ -578,6 +610,7 @@ void TAmountEdit::Leave() {
     }
     m_value = *value;
     m_editing = false;
+    m_state = TFieldState::Showing;
     RenderGuarded();
     ClearUndo();
     setCursorPosition(0);
@@ -595,7 +628,11 @@ void TAmountEdit::FocusChanged() {
 }
 
 void TAmountEdit::RefuseLeaving(const QString& normalised) {
+    CheckState();
     m_refusalPending = false;
+    if (m_state == TFieldState::Refusing) {
+        m_state = TFieldState::Editing;
+    }
     // Left for good meanwhile, or gone with its window.
     if (!m_editing || !isVisible()) {
         return;
@@ -738,6 +775,7 @@ void TAmountEdit::CloseCalculator() {
 }
 
 void TAmountEdit::TextChanged() {
+    CheckState();
     if (m_editing) {
         Regroup();
     }

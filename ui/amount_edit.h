@@ -182,6 +182,11 @@ private:
     bool m_clickPending = false;
     bool m_pressIgnored = false;    // a press whose focus the field being left refused
     bool m_refusalPending = false;  // a refused leave is yet to be reported
+    enum class TFieldState { Showing, Editing, Refusing };
+    TFieldState m_state = TFieldState::Showing;
+    enum class TPress { None, Click, Ignored };
+    TPress m_press = TPress::None;
+    void CheckState() const;
     QString m_ownText;              // the edit text as last rendered from the value
     QMetaObject::Connection m_focusChanged;
     QFont m_fullFont;
