@@ -154,13 +154,13 @@ void TAmountEdit::SetZeroEmpty(bool on) {
         return;
     }
     m_zeroEmpty = on;
-    if (!m_editing) {
+    if (!IsEditing()) {
         RenderGuarded();
     }
 }
 
 bool TAmountEdit::IsEditing() const {
-    return m_editing;
+    return m_state != TFieldState::Showing;
 }
 
 TTextOrigin TAmountEdit::TextOrigin() const {
@@ -195,7 +195,7 @@ void TAmountEdit::focusInEvent(QFocusEvent* event) {
     Guarded([&] {
         QLineEdit::focusInEvent(event);
         // Back from a context menu, a message box or another application: still editing.
-        if (!m_editing) {
+        if (m_state == TFieldState::Showing) {
             Enter(event->reason());
         }
     });
@@ -208,7 +208,8 @@ void TAmountEdit::focusOutEvent(QFocusEvent* event) {
         QLineEdit::focusOutEvent(event);
         // A pop-up menu or another active window leaves this the window's focus: not leaving.
         const Qt::FocusReason reason = event->reason();
-        if (m_editing && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        if (IsEditing() && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
             Leave();
         }
     });
@@ -218,20 +219,24 @@ void TAmountEdit::mousePressEvent(QMouseEvent* event) {
     Guarded([&] {
         // In an active window a press brings the focus here, unless the field being left
         // refused to let it go: then neither the press nor its release does anything.
-        m_pressIgnored = isActiveWindow() && !hasFocus();
-        if (m_pressIgnored) {
+        if (isActiveWindow() && !hasFocus()) {
+            m_press = TPress::Ignored;
             return;
+        }
+        if (m_press == TPress::Ignored) {
+            m_press = TPress::None;
         }
         QLineEdit::mousePressEvent(event);
         if (event->button() == Qt::LeftButton) {
-            m_clickPending = true;
+            m_press = TPress::Click;
         }
     });
 }
 
 void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
     Guarded([&] {
-        if (std::exchange(m_pressIgnored, false)) {
+        if (m_press == TPress::Ignored) {
+            m_press = TPress::None;
             return;
         }
         if (event->button() == Qt::MiddleButton &&
@@ -247,8 +252,8 @@ void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
         if (event->button() != Qt::LeftButton) {
             return;
         }
-        const bool click =
-            std::exchange(m_clickPending, false) && rect().contains(event->position().toPoint());
+        const bool click = std::exchange(m_press, TPress::None) == TPress::Click &&
+                           rect().contains(event->position().toPoint());
         if (click && OnClick) {
             OnClick(this);
         }
@@ -265,7 +270,7 @@ void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TAmountEdit::paintEvent(QPaintEvent* event) {
     Guarded([&] {
-        if (m_editing && !CalculatorOpen()) {
+        if (ShowsEditText()) {
             QLineEdit::paintEvent(event);
         } else {
             PaintText();
@@ -284,7 +289,7 @@ TAmountEdit::TShownLayout TAmountEdit::ShownLayout() const {
     layout.Line = QRect(contents.x() + kTextMargin,
                         contents.y() + (contents.height() - full.height() + 1) / 2, TextRoom(),
                         full.height());
-    if (m_editing && !CalculatorOpen()) {
+    if (ShowsEditText()) {
         // The line edit's own painting, in the font FitEditFont chose.
         layout.Shown = layout.Drawn = text();
         layout.Font = font();
@@ -324,7 +329,7 @@ int TAmountEdit::TextRoom() const {
 
 void TAmountEdit::FitEditFont() {
     const QFont wanted =
-        m_editing ? FitText(text(), m_fullFont, TextRoom(), kMinPixelSize).Font : m_fullFont;
+        IsEditing() ? FitText(text(), m_fullFont, TextRoom(), kMinPixelSize).Font : m_fullFont;
     if (wanted != font()) {
         const QScopedValueRollback own(m_fittingFont, true);
         setFont(wanted);
@@ -343,7 +348,7 @@ void TAmountEdit::changeEvent(QEvent* event) {
             // that reading it does not mistake old separators for new ones.
             const QString before = text();
             RenderGuarded();
-            if (m_editing && text() != before) {
+            if (IsEditing() && text() != before) {
                 Regroup();
                 selectAll();
             }
@@ -464,8 +469,7 @@ void TAmountEdit::TypeCharacter(const QString& character) {
 }
 
 void TAmountEdit::Escape() {
-    const QString rendered = RenderedText();
-    m_ownText = rendered;
+    const QString rendered = RenderOwnText();
     UserEdit([&] {
         if (rendered != text()) {
             ReplaceText(rendered);
@@ -546,7 +550,7 @@ void TAmountEdit::Redo() {
 }
 
 void TAmountEdit::Enter(Qt::FocusReason reason) {
-    m_editing = true;
+    m_state = TFieldState::Editing;
     RenderGuarded();
     Regroup();
     ClearUndo();
@@ -558,26 +562,16 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
 }
 
 void TAmountEdit::Leave() {
-    const TSeparators separators = Separators();
-    const std::optional<long double> value = ReadNumber(text(), separators, TextOrigin());
-    if (!value) {
-        // The focus is taken back at once from the widget of this window that got it, so that
-        // the click that moved it finds it refused and acts no further (no item of the
-        // decimals group chosen). The error is reported once the focus change is over.
-        QWidget* now = QApplication::focusWidget();
-        if (now && now != this && now->window() == window() && isVisible()) {
-            setFocus(Qt::OtherFocusReason);
-        }
-        if (!std::exchange(m_refusalPending, true)) {
-            const QString normalised = NormaliseForRead(text(), separators);
-            QMetaObject::invokeMethod(
-                this, [this, normalised] { Guarded([&] { RefuseLeaving(normalised); }); },
-                Qt::QueuedConnection);
-        }
-        return;
+    if (const std::optional<long double> value = ReadNumber(text(), Separators(), TextOrigin())) {
+        EndEditing(*value);
+    } else {
+        RefuseLeave();
     }
-    m_value = *value;
-    m_editing = false;
+}
+
+void TAmountEdit::EndEditing(long double value) {
+    m_value = value;
+    m_state = TFieldState::Showing;
     RenderGuarded();
     ClearUndo();
     setCursorPosition(0);
@@ -585,24 +579,50 @@ void TAmountEdit::Leave() {
     update();
 }
 
-void TAmountEdit::FocusChanged() {
-    // A focus loss for another window or a pop-up keeps the editing state, as this field stays
-    // its window's focus widget. Without a window manager, a click into another field can
-    // then move the window's focus without a second loss here.
-    if (m_editing && !hasFocus() && window()->focusWidget() != this) {
-        Leave();
+void TAmountEdit::RefuseLeave() {
+    // The focus is taken back at once from the widget of this window that got it, so that the
+    // click that moved it finds it refused and acts no further (no item of the decimals group
+    // chosen). The error is reported once the focus change is over, once for all the leaves
+    // refused until then.
+    QWidget* now = QApplication::focusWidget();
+    if (now && now != this && now->window() == window() && isVisible()) {
+        setFocus(Qt::OtherFocusReason);
     }
+    if (std::exchange(m_state, TFieldState::Refusing) == TFieldState::Refusing) {
+        return;
+    }
+    const QString normalised = NormaliseForRead(text(), Separators());
+    QMetaObject::invokeMethod(
+        this, [this, normalised] { Guarded([&] { ReportRefusal(normalised); }); },
+        Qt::QueuedConnection);
 }
 
-void TAmountEdit::RefuseLeaving(const QString& normalised) {
-    m_refusalPending = false;
-    // Left for good meanwhile, or gone with its window.
-    if (!m_editing || !isVisible()) {
+void TAmountEdit::ReportRefusal(const QString& normalised) {
+    // Left for good meanwhile.
+    if (m_state != TFieldState::Refusing) {
+        return;
+    }
+    m_state = TFieldState::Editing;
+    // Gone with its window.
+    if (!isVisible()) {
         return;
     }
     setFocus(Qt::OtherFocusReason);
     selectAll();
     throw TNotANumberError(normalised);
+}
+
+void TAmountEdit::FocusChanged() {
+    // A focus loss for another window or a pop-up keeps the editing state, as this field stays
+    // its window's focus widget. Without a window manager, a click into another field can
+    // then move the window's focus without a second loss here.
+    if (IsEditing() && !hasFocus() && window()->focusWidget() != this) {
+        Leave();
+    }
+}
+
+bool TAmountEdit::ShowsEditText() const {
+    return IsEditing() && !CalculatorOpen();
 }
 
 QMenu* TAmountEdit::CreateContextMenu() {
@@ -738,7 +758,7 @@ void TAmountEdit::CloseCalculator() {
 }
 
 void TAmountEdit::TextChanged() {
-    if (m_editing) {
+    if (IsEditing()) {
         Regroup();
     }
     RaiseChange();
@@ -762,16 +782,15 @@ void TAmountEdit::Regroup() {
     }
 }
 
-QString TAmountEdit::RenderedText() const {
-    if (m_zeroEmpty && m_value == 0) {
-        return QString();
-    }
-    return FormatNumber(m_value, EditPattern(kDecimalPlaces), Separators());
+QString TAmountEdit::RenderOwnText() {
+    m_ownText = m_zeroEmpty && m_value == 0
+                    ? QString()
+                    : FormatNumber(m_value, EditPattern(kDecimalPlaces), Separators());
+    return m_ownText;
 }
 
 void TAmountEdit::Render() {
-    const QString rendered = RenderedText();
-    m_ownText = rendered;
+    const QString rendered = RenderOwnText();
     if (rendered == text()) {
         return;
     }
@@ -782,8 +801,7 @@ void TAmountEdit::Render() {
 
 void TAmountEdit::RenderGuarded() {
     const QScopedValueRollback guard(m_formatting, true);
-    const QString rendered = RenderedText();
-    m_ownText = rendered;
+    const QString rendered = RenderOwnText();
     if (rendered != text()) {
         ReplaceText(rendered);
         ClearUndo();

@@ -111,6 +111,23 @@ protected:
     virtual void CalculatorKey();
 
 private:
+    // The field's state, and the events that move it:
+    //   Showing  -> Editing   the focus arrives (Enter)
+    //   Editing  -> Showing   the field is left with a number in its text (EndEditing)
+    //   Editing  -> Refusing  the field is left with no number: the focus is taken back and the
+    //                         error queued (RefuseLeave)
+    //   Refusing -> Editing   the queued error is reported (ReportRefusal)
+    //   Refusing -> Showing   the field is left with a number before that: nothing is reported
+    // Leaving is the focus going to another widget of the window, by a focus loss here or by
+    // the window's focus moving on without one (FocusChanged); a pop-up or another window
+    // taking the focus is not leaving. Refusing counts as editing. The pop-up calculator lies
+    // over the state: while open it takes the keys and the painting, and a focus loss closes
+    // it before leaving.
+    enum class TFieldState { Showing, Editing, Refusing };
+    // The mouse press under way: a left press, a click if released inside the field, or a
+    // press whose focus the field being left refused, whose release does nothing either.
+    enum class TPress { None, Click, Ignored };
+
     struct TSnapshot {
         QString Text;
         int Start = 0;
@@ -126,10 +143,16 @@ private:
     void Undo();
     void Redo();
     void Enter(Qt::FocusReason reason);
+    // Ends editing or refuses, as the text is a number or not.
     void Leave();
-    // Leaves the editing state once the window's focus has moved on without a focus loss here.
+    void EndEditing(long double value);
+    void RefuseLeave();
+    void ReportRefusal(const QString& normalised);
+    // Leaves once the window's focus has moved on without a focus loss here.
     void FocusChanged();
-    void RefuseLeaving(const QString& normalised);
+    // The line edit paints the edit text; otherwise PaintText paints the calculator's display
+    // or the display text.
+    bool ShowsEditText() const;
     // Not createStandardContextMenu(): its items call QLineEdit's undo, cut and paste directly,
     // past the checks, regrouping and OnChange here, and it has no calculator item.
     QMenu* CreateContextMenu();
@@ -158,8 +181,8 @@ private:
     void TextChanged();
     void RaiseChange();
     void Regroup();
-    // The edit text of the stored value.
-    QString RenderedText() const;
+    // The edit text of the stored value, remembered as the field's own (TextOrigin).
+    QString RenderOwnText();
     // Rendering as a change of the text (with OnChange) or under the guard (without).
     void Render();
     void RenderGuarded();
@@ -177,12 +200,10 @@ private:
     long double m_value = 0;
     QString m_displayFormat = QStringLiteral(",0.00");
     bool m_zeroEmpty = false;
-    bool m_editing = false;
+    TFieldState m_state = TFieldState::Showing;
+    TPress m_press = TPress::None;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
-    bool m_clickPending = false;
-    bool m_pressIgnored = false;    // a press whose focus the field being left refused
-    bool m_refusalPending = false;  // a refused leave is yet to be reported
-    QString m_ownText;              // the edit text as last rendered from the value
+    QString m_ownText;          // the edit text as last rendered from the value
     QMetaObject::Connection m_focusChanged;
     QFont m_fullFont;
     bool m_fittingFont = false;  // the font change is the field's own
