@@ -9,6 +9,7 @@ Usage: window_e2e.py <varnel executable> <scratch folder>
 Exit status: 0 passed, 1 failed, 77 skipped (no X server could be started here).
 """
 
+import os
 import re
 import shutil
 import signal

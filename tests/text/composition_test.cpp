@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/math_error.h"
+#include "tests/support/slovak.h"
 #include "text/composition.h"
 
 namespace {
 
-// The Slovak locale's separators, as Qt reports them: decimal comma, no-break space.
-constexpr TSeparators kSlovak{QChar(u','), QChar(0xA0)};
+constexpr TSeparators kSlovak = kSlovakSeparators;
 constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
 
 TEST(Compose, TheOtherAmountIsKeptToEightDecimalsAsTheFieldKeepsIt) {
@@ -84,7 +84,8 @@ TEST(RemainderText, ThePlusOfTheWindowOrOneSign) {
 
 TEST(FaceTexts, WrittenAsTheLocaleWritesNumbers) {
     const TFaces slovak = FaceTexts(kSlovak);
-    EXPECT_EQ(slovak.Sk.front(), QStringLiteral("5\u00A0000 Sk"));
+    EXPECT_EQ(Plain(slovak.Sk.front()), QStringLiteral("5 000 Sk"));
+    EXPECT_TRUE(slovak.Sk.front().contains(kNoBreakSpace));
     EXPECT_EQ(slovak.Sk.back(), QStringLiteral("0,50 Sk"));
     EXPECT_EQ(slovak.Eur.front(), QStringLiteral("500 EUR"));
     EXPECT_EQ(slovak.Eur.back(), QStringLiteral("0,01 EUR"));
