@@ -11,21 +11,27 @@ namespace {
 
 const TSeparators kSlovak{QChar(u','), QChar(0x00A0)};
 
-// What one keystroke in the Sk field costs before any widget repaints: the typed text read,
-// the conversion composed (the EUR amount as its field holds it, both display texts, both
-// breakdowns, the EUR amount in cents, the remainder line) and the words beside each picture.
-void BM_Keystroke(benchmark::State& state) {
-    const TFaces faces = FaceTexts(kSlovak);
-    const std::array<QString, 8> typed = {
+// A spread of amounts as a user types them in Slovak: small and large, with and without
+// decimals, one negative.
+std::array<QString, 8> TypedAmounts() {
+    return {
         QStringLiteral("0,3"),
         QStringLiteral("30,126"),
         QStringLiteral("100"),
         QStringLiteral("12\u00A0345"),
         QStringLiteral("999\u00A0999,99"),
         QStringLiteral("1\u00A0234\u00A0567,89"),
-        QStringLiteral("7,5"),
+        QStringLiteral("-7,5"),
         QStringLiteral("88\u00A0888\u00A0888,88"),
     };
+}
+
+// What one keystroke in the Sk field costs before any widget repaints: the typed text read,
+// the conversion composed (the EUR amount as its field holds it, both display texts, both
+// breakdowns, the EUR amount in cents, the remainder line) and the words beside each picture.
+void BM_Keystroke(benchmark::State& state) {
+    const TFaces faces = FaceTexts(kSlovak);
+    const std::array<QString, 8> typed = TypedAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
         const long double sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(0.0L);
@@ -47,7 +53,7 @@ BENCHMARK(BM_Keystroke);
 void BM_Arithmetic(benchmark::State& state) {
     TTables tables = FaceValueTables();
     const std::array<long double, 8> amounts = {0.3L,       30.126L,     100.0L, 12345.0L,
-                                                999999.99L, 1234567.89L, 7.5L,   88888888.88L};
+                                                999999.99L, 1234567.89L, -7.5L,  88888888.88L};
     std::size_t i = 0;
     for (auto _ : state) {
         const long double sk = amounts[i++ & 7];
@@ -64,16 +70,7 @@ BENCHMARK(BM_Arithmetic);
 void BM_AmountText(benchmark::State& state) {
     const TSeparators slovak = kSlovak;
     const QString pattern = EditPattern(kFieldDecimals);
-    const std::array<QString, 8> texts = {
-        QStringLiteral("0,3"),
-        QStringLiteral("30,126"),
-        QStringLiteral("100"),
-        QStringLiteral("12\u00A0345"),
-        QStringLiteral("999\u00A0999,99"),
-        QStringLiteral("1\u00A0234\u00A0567,89"),
-        QStringLiteral("-7,5"),
-        QStringLiteral("88\u00A0888\u00A0888,88"),
-    };
+    const std::array<QString, 8> texts = TypedAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
         const std::optional<long double> value = ReadNumber(texts[i++ & 7], slovak);
