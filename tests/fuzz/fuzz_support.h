@@ -25,6 +25,11 @@
 #include "text/number_text.h"
 
 // A text with everything outside printable ASCII escaped, so that a report shows what was read.
+// An ASCII digit; QChar::isDigit takes other scripts' digits too, which no amount text holds.
+inline bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 inline std::string Shown(const QString& text) {
     std::string shown = "\"";
     for (const QChar c : text) {

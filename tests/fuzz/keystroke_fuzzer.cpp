@@ -18,10 +18,6 @@ QString TypedText(std::uint8_t b) {
     return QString(QChar(kTypedBeyondAscii[b % std::size(kTypedBeyondAscii)]));
 }
 
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,14 +1,6 @@
 // The two normalisations, and ReadNumber built on them.
 #include "fuzz_support.h"
 
-namespace {
-
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput input(data, size);
     const TSeparators separators = input.Separators();
