@@ -198,7 +198,7 @@ private:
     bool Grouping() const;
 
     long double m_value = 0;
-    QString m_displayFormat = QStringLiteral(",0.00");
+    QString m_displayFormat = DisplayPattern(2);
     bool m_zeroEmpty = false;
     TFieldState m_state = TFieldState::Showing;
     TPress m_press = TPress::None;
