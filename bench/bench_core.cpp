@@ -37,12 +37,12 @@ void BM_Keystroke(benchmark::State& state) {
         const long double sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(0.0L);
         const TConversion conversion = Compose(TSide::Sk, sk, 2, kSlovak);
         for (std::size_t k = 0; k < kSkDenominationCount; ++k) {
-            benchmark::DoNotOptimize(
-                PictureText(faces.Sk[k], conversion.SkCounts[k], conversion.AllInColour));
+            benchmark::DoNotOptimize(PictureText(faces.Sk[k], conversion.SkCounts[k],
+                                                 conversion.AllInColour, faces.Words));
         }
         for (std::size_t k = 0; k < kEurDenominationCount; ++k) {
-            benchmark::DoNotOptimize(
-                PictureText(faces.Eur[k], conversion.EurCounts[k], conversion.AllInColour));
+            benchmark::DoNotOptimize(PictureText(faces.Eur[k], conversion.EurCounts[k],
+                                                 conversion.AllInColour, faces.Words));
         }
         benchmark::DoNotOptimize(conversion);
     }

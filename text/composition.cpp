@@ -32,6 +32,10 @@ TFaces FaceTexts(TSeparators separators) {
     for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
         faces.Eur[i] = FaceText(kEurFaceValues[i], "EUR", separators);
     }
+    //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
+    faces.Words.Count = QCoreApplication::translate("TBreakdownText", "%1: %2x");
+    //: %1 is a banknote or coin such as "500 Sk"
+    faces.Words.NotNeeded = QCoreApplication::translate("TBreakdownText", "%1: netreba");
     return faces;
 }
 
@@ -43,17 +47,12 @@ QString PieceText(std::int32_t count, const QString& face) {
     return CountText(count) + u' ' + face;
 }
 
-QString PictureText(const QString& face, std::int32_t count, bool allInColour) {
+QString PictureText(const QString& face, std::int32_t count, bool allInColour,
+                    const TPictureWords& words) {
     if (count != 0) {
-        //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
-        return QCoreApplication::translate("TBreakdownText", "%1: %2x")
-            .arg(face, QString::number(count));
+        return words.Count.arg(face, QString::number(count));
     }
-    if (allInColour) {
-        return face;
-    }
-    //: %1 is a banknote or coin such as "500 Sk"
-    return QCoreApplication::translate("TBreakdownText", "%1: netreba").arg(face);
+    return allInColour ? face : words.NotNeeded.arg(face);
 }
 
 TConversion Compose(TSide from, long double amount, int decimals, TSeparators separators) {

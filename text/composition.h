@@ -15,11 +15,19 @@
 
 enum class TSide { Sk, Eur };
 
+// The words a picture says beside its face, in the language of the moment.
+struct TPictureWords {
+    QString Count;      // "%1: %2x"
+    QString NotNeeded;  // "%1: netreba"
+};
+
 // Each face value as the user reads it, in the locale's way of writing numbers: "5 000 Sk",
-// "0,50 EUR". They change only with the locale, so a display keeps them until then.
+// "0,50 EUR", and the words beside them. They change only with the locale or the language, so
+// a display makes them once and keeps them until then.
 struct TFaces {
     std::array<QString, kSkDenominationCount> Sk;
     std::array<QString, kEurDenominationCount> Eur;
+    TPictureWords Words;
 };
 TFaces FaceTexts(TSeparators separators);
 
@@ -31,7 +39,8 @@ QString PieceText(std::int32_t count, const QString& face);
 
 // What a picture says of its denomination: "5 000 Sk: 2x", "5 000 Sk: netreba" for one not
 // needed, and only the face while everything is shown in colour.
-QString PictureText(const QString& face, std::int32_t count, bool allInColour);
+QString PictureText(const QString& face, std::int32_t count, bool allInColour,
+                    const TPictureWords& words);
 
 struct TConversion {
     // Both amounts as the two fields hold them, and as they show them with the decimals asked.

@@ -110,7 +110,8 @@ private:
     // Whether amount written into field leaves both fields and both breakdowns within range.
     bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
-    // The faces are written as the locale writes numbers; only a locale change rewrites them.
+    // The faces are written as the locale writes numbers and the words beside them in the
+    // language; only a change of either rewrites them, not every key.
     void WriteFaces();
     void ShowLinkFailed(const QString& address);
 
@@ -124,4 +125,5 @@ private:
     bool m_iconRequested = false;
     qreal m_pictureRatio = 0;
     TFaces m_faces;
+    QString m_clickHint;
 };

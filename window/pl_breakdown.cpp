@@ -97,13 +97,14 @@ void TPl::ShowEurCount(int n, QLabel* label) {
 // Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
 // click does.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    const QString text = PictureText(face, count, m_allInColour);
+    const QString text = PictureText(face, count, m_allInColour, m_faces.Words);
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
-        picture->setToolTip(text + QLatin1Char('\n') + tr(kPictureClickHintUtf8));
+        picture->setToolTip(text + QLatin1Char('\n') + m_clickHint);
     }
 }
 
 void TPl::WriteFaces() {
     m_faces = FaceTexts(LocaleSeparators(QLocale()));
+    m_clickHint = tr(kPictureClickHintUtf8);
 }

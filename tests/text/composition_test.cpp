@@ -97,9 +97,11 @@ TEST(FaceTexts, WrittenAsTheLocaleWritesNumbers) {
 TEST(PieceTexts, CountsFacesAndPictures) {
     EXPECT_EQ(CountText(3), QStringLiteral("3x"));
     EXPECT_EQ(PieceText(2, QStringLiteral("200 Sk")), QStringLiteral("2x 200 Sk"));
-    EXPECT_EQ(PictureText(QStringLiteral("200 Sk"), 2, false), QStringLiteral("200 Sk: 2x"));
-    EXPECT_EQ(PictureText(QStringLiteral("200 Sk"), 0, false), QStringLiteral("200 Sk: netreba"));
-    EXPECT_EQ(PictureText(QStringLiteral("200 Sk"), 0, true), QStringLiteral("200 Sk"));
+    const TPictureWords words = FaceTexts(kSlovak).Words;
+    const QString face = QStringLiteral("200 Sk");
+    EXPECT_EQ(PictureText(face, 2, false, words), QStringLiteral("200 Sk: 2x"));
+    EXPECT_EQ(PictureText(face, 0, false, words), QStringLiteral("200 Sk: netreba"));
+    EXPECT_EQ(PictureText(face, 0, true, words), QStringLiteral("200 Sk"));
 }
 
 TEST(DisplayPattern, DecimalsWithOrWithoutGrouping) {

@@ -312,4 +312,20 @@ TEST_P(TranslatedWindowTest, NothingClipped) {
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& language) { return std::string(language.param.Language); });
 
+// The pictures' words are translated once, not on every key, so a language that arrives while the
+// window is open has to rewrite them.
+TEST_F(WindowTest, PicturesSpeakALanguageInstalledLater) {
+    Type(QStringLiteral("10000"));
+    ASSERT_EQ(window->EurPictures[0]->accessibleName(), QStringLiteral("500 EUR: netreba"));
+    {
+        const TTranslations english(QStringLiteral("en"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(window->EurPictures[0]->accessibleName(), QStringLiteral("500 EUR: not needed"));
+        EXPECT_TRUE(window->EurPictures[0]->toolTip().endsWith(
+            QStringLiteral("Click to add one; Shift+click to take one away")));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(window->EurPictures[0]->accessibleName(), QStringLiteral("500 EUR: netreba"));
+}
+
 }  // namespace

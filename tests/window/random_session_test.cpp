@@ -954,7 +954,8 @@ private:
                 }
                 // What a screen reader hears of the picture says the same.
                 const QString heard = Pictures(overlays)[i]->accessibleName();
-                const QString said = PictureText(faceTexts[i], count, expected.AllInColour);
+                const QString said =
+                    PictureText(faceTexts[i], count, expected.AllInColour, faces.Words);
                 if (heard != said) {
                     return TFailure{0, "a picture's name says how often it is needed",
                                     where + ", named \"" + heard.toStdString() + "\", expected \"" +
