@@ -351,6 +351,9 @@ bool TPl::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         QCoreApplication::sendEvent(ESk, event);
         QCoreApplication::sendEvent(EEur, event);
+    }
+    // The pictures' words follow a new language as their faces follow a new locale.
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
         WriteFaces();
         Guarded([this] { UpdateBreakdown(); });
     }
