@@ -110,8 +110,8 @@ private:
     // Whether amount written into field leaves both fields and both breakdowns within range.
     bool Shows(TAmountEdit* field, long double amount) const;
     void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
-    // The faces are written as the locale writes numbers and the words beside them in the
-    // language; only a change of either rewrites them, not every key.
+    // The faces are written as the locale writes numbers and the words beside them and the
+    // remainder line's in the language; only a change of either rewrites them, not every key.
     void WriteFaces();
     void ShowLinkFailed(const QString& address);
 
@@ -126,4 +126,5 @@ private:
     qreal m_pictureRatio = 0;
     TFaces m_faces;
     QString m_clickHint;
+    QString m_remainderHint;
 };

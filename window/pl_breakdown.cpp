@@ -37,8 +37,7 @@ void TPl::UpdateBreakdown() {
     const Currency remainder = Breakdown(skAmount, SkDenominations);
     l0->setText(RemainderText(remainder.raw(), LocaleSeparators(QLocale())));
     // What the line means, only while it says something.
-    const QString meaning =
-        l0->text().isEmpty() ? QString() : tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
+    const QString meaning = l0->text().isEmpty() ? QString() : m_remainderHint;
     l0->setToolTip(meaning);
     l0->setAccessibleDescription(meaning);
     for (int i = 0; i < kSkCount; ++i) {
@@ -61,7 +60,7 @@ void TPl::UpdateBreakdown() {
     }
 
     // Nothing typed yet: show the whole set in colour.
-    if (ESk->Value() == 0.0L) {
+    if (m_allInColour) {
         for (TImage* overlay : SkOverlays) {
             overlay->hide();
         }
@@ -107,4 +106,5 @@ void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t cou
 void TPl::WriteFaces() {
     m_faces = FaceTexts(LocaleSeparators(QLocale()));
     m_clickHint = tr(kPictureClickHintUtf8);
+    m_remainderHint = tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
 }
