@@ -75,4 +75,5 @@ function(varnel_add_layer_links_test)
         COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/layer_links.cmake
                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerLinks.cmake)
+    set_tests_properties(layer_links PROPERTIES LABELS quick)
 endfunction()

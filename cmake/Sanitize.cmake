@@ -1,6 +1,6 @@
 # VARNEL_SANITIZE builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# makes every report fatal. The sanitize_suite test builds such a copy of the project in a
-# folder of its own and runs its tests there (tests/sanitize/).
+# makes every report fatal: the preset `sanitize`, which `scripts/test.sh sanitizers` builds and
+# tests.
 option(VARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(VARNEL_SANITIZE)
     # Sanitizers only work when every object and the link agree, hence the global flags.

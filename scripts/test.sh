@@ -1,39 +1,81 @@
 #!/usr/bin/env bash
-# Builds Varnel with every warning fatal (installing what is missing) and runs every test: the
-# Linux suite, then the core as Windows programs under Wine. Each block runs even when the one
-# before failed, so one failure does not hide another; the exit status is non-zero if any did.
+# Builds Varnel with every warning fatal (installing what is missing) and runs every test, block
+# by block: `scripts/test.sh` runs them all, `scripts/test.sh sanitizers` (or several names) only
+# those named. Each block runs even when one before failed, so one failure does not hide
+# another; each block's minutes are printed, and the exit status is non-zero if any failed.
+# A block is a function block_<name> and its name in the list `blocks` below.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test || exit 1
 
-failed=()
-block() {  # block NAME COMMAND...: runs one block, timed, and remembers a failure
-    local name=$1 started=$SECONDS
-    shift
-    echo "=== $name"
-    if ! "$@"; then
-        failed+=("$name")
-    fi
-    echo "=== $name: $((SECONDS - started)) s"
-}
-
-linux() {
+# The unit, widget, end-to-end and package tests, the benchmarks' smoke runs and the checks of
+# the sources (build-test/).
+block_linux() {
     cmake --preset test >/dev/null && cmake --build --preset test && ctest --preset test
 }
-windows() {
+# The same tests on a second build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-sanitize/); the test preset says which tests it leaves out.
+block_sanitizers() {
+    cmake --preset sanitize >/dev/null && cmake --build --preset sanitize &&
+        ctest --preset sanitize
+}
+# The fuzz targets: a clang build of their own (libFuzzer, ASan, UBSan) in build-fuzz/, then
+# each target for VARNEL_FUZZ_SECONDS from its seeds and from what earlier runs found.
+block_fuzzers() {
+    local clang
+    clang=$(command -v clang++-14 || command -v clang++) || {
+        echo "No clang++: scripts/install-deps.sh test installs it" >&2
+        return 1
+    }
+    cmake -S tests/fuzz/clang -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER="$clang" \
+        -DVARNEL_WERROR=ON >/dev/null &&
+        cmake --build build-fuzz && ctest --test-dir build-fuzz --output-on-failure
+}
+# The conversion core as Windows programs: MinGW-w64, its tests under Wine
+# (build-windows-core/).
+block_windows() {
     cmake --preset windows-core >/dev/null && cmake --build --preset windows-core &&
         ctest --preset windows-core
 }
 
-block "Linux suite" linux
-# Debian keeps wine64 out of PATH.
-if command -v x86_64-w64-mingw32-g++-posix >/dev/null &&
-    { command -v wine64 || command -v wine || [ -x /usr/lib/wine/wine64 ]; } >/dev/null; then
-    block "Windows core" windows
-else
-    echo "Skipping the Windows core tests: MinGW-w64 or Wine is not installed"
-fi
+blocks=(linux sanitizers fuzzers windows)
 
+usage() {
+    echo "usage: $0 [block...]; the blocks, in the order they run: ${blocks[*]}" >&2
+    exit 2
+}
+
+chosen=("$@")
+if [ "${#chosen[@]}" -eq 0 ]; then
+    chosen=("${blocks[@]}")
+fi
+for name in "${chosen[@]}"; do
+    [[ " ${blocks[*]} " == *" $name "* ]] || usage
+done
+
+scripts/install-deps.sh test || exit 1
+
+minutes() {  # minutes SECONDS: "2.5 min"
+    printf '%d.%d min' $(($1 / 60)) $(($1 % 60 / 6))
+}
+
+failed=()
+summary=()
+for name in "${chosen[@]}"; do
+    echo "=== $name"
+    started=$SECONDS
+    if "block_$name"; then
+        result=passed
+    else
+        result=FAILED
+        failed+=("$name")
+    fi
+    took=$(minutes $((SECONDS - started)))
+    echo "=== $name: $result, $took"
+    summary+=("$(printf '%-12s %-7s %s' "$name" "$result" "$took")")
+done
+
+echo "=== Blocks"
+printf '%s\n' "${summary[@]}"
 if [ "${#failed[@]}" -gt 0 ]; then
     echo "Failed: ${failed[*]}" >&2
     exit 1
