@@ -2,13 +2,28 @@
 
 #include <stdexcept>
 
-// An arithmetic failure, reported to the user with what() as the message. The FPU traps
-// stay masked; every such failure is found by an explicit check and thrown as this.
+// The kinds of arithmetic failure the core reports. What the user reads for each, in the
+// user's language, is ui/'s to say (ErrorMessage).
+enum class TMathErrorKind { InvalidOperation, Overflow, DivisionByZero };
+
+// An arithmetic failure. The FPU traps stay masked; every such failure is found by an explicit
+// check and thrown as this. what() names the kind in English, for programs without Qt.
 class TMathError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TMathError(TMathErrorKind kind)
+        : std::runtime_error(kNames[static_cast<int>(kind)]), m_kind(kind) {}
 
-    static TMathError InvalidOperation() { return TMathError("Invalid floating point operation"); }
-    static TMathError Overflow() { return TMathError("Floating point overflow"); }
-    static TMathError DivisionByZero() { return TMathError("Floating point division by zero"); }
+    TMathErrorKind Kind() const { return m_kind; }
+
+    static TMathError InvalidOperation() { return TMathError(TMathErrorKind::InvalidOperation); }
+    static TMathError Overflow() { return TMathError(TMathErrorKind::Overflow); }
+    static TMathError DivisionByZero() { return TMathError(TMathErrorKind::DivisionByZero); }
+
+private:
+    // By TMathErrorKind.
+    static constexpr const char* kNames[] = {"Invalid floating point operation",
+                                             "Floating point overflow",
+                                             "Floating point division by zero"};
+
+    TMathErrorKind m_kind;
 };

@@ -4,15 +4,22 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/math_error.h"
+
 namespace {
 
-// The core has no Qt and reports its failures in these words; marked here so that they reach the
-// catalogues, and looked up when shown.
-[[maybe_unused]] const char* const kCoreErrorTexts[] = {
-    QT_TRANSLATE_NOOP("Error", "Invalid floating point operation"),
-    QT_TRANSLATE_NOOP("Error", "Floating point overflow"),
-    QT_TRANSLATE_NOOP("Error", "Floating point division by zero"),
-};
+// What the user reads for each kind of the core's arithmetic failures, by TMathErrorKind.
+const char* MathErrorText(TMathErrorKind kind) {
+    switch (kind) {
+        case TMathErrorKind::Overflow:
+            return QT_TRANSLATE_NOOP("Error", "Floating point overflow");
+        case TMathErrorKind::DivisionByZero:
+            return QT_TRANSLATE_NOOP("Error", "Floating point division by zero");
+        case TMathErrorKind::InvalidOperation:
+            break;
+    }
+    return QT_TRANSLATE_NOOP("Error", "Invalid floating point operation");
+}
 
 TErrorSink& Sink() {
     static TErrorSink sink;
@@ -25,7 +32,9 @@ TErrorSink SetErrorSink(TErrorSink sink) {
 }
 
 QString ErrorMessage(const std::exception& error) {
-    QString text = QCoreApplication::translate("Error", error.what());
+    const auto* mathError = dynamic_cast<const TMathError*>(&error);
+    QString text = QCoreApplication::translate(
+        "Error", mathError ? MathErrorText(mathError->Kind()) : error.what());
     if (!text.endsWith(QLatin1Char('.'))) {
         text += QLatin1Char('.');
     }

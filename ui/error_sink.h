@@ -11,8 +11,9 @@ using TErrorSink = std::function<void(const QString& message)>;
 // Installs sink and returns the previous one.
 TErrorSink SetErrorSink(TErrorSink sink);
 
-// The message shown for an error: its text in the user's language (texts without a translation
-// as they are), with a full stop appended unless it ends in one.
+// The message shown for an error: its text in the user's language (for the core's arithmetic
+// failures the words for their kind; texts without a translation as they are), with a full stop
+// appended unless it ends in one.
 QString ErrorMessage(const std::exception& error);
 
 // Sends ErrorMessage(error) to the installed sink (to stderr when none is installed).
