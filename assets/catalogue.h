@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/denominations.h"
+
 // The catalogue of banknote and coin pictures: one row per denomination, in the order of the
-// denomination tables (largest first, Sk then EUR). The generator draws from it, the library
-// resolves names with it and the tests check the built pictures against it.
+// denomination tables (largest first, Sk then EUR), with the names and kind those tables give.
+// The generator draws from it, the library resolves names with it and the tests check the
+// built pictures against it.
 
 enum class TPictureKind { SkNote, EurNote, Coin };
 
-struct TPictureEntry {
-    std::string_view colourName;   // component showing the colour picture, e.g. "S5000"
-    std::string_view overlayName;  // component showing its greyed copy, e.g. "k5000"
-    TPictureKind kind;
+// How one denomination's picture is drawn.
+struct TPictureDrawing {
     int width;
     int height;
     std::uint32_t mainColour;    // 0xRRGGBB; a bimetallic coin's centre
@@ -23,48 +24,64 @@ struct TPictureEntry {
     std::string_view words;      // value in words on Sk notes (UTF-8), empty otherwise
 };
 
+struct TPictureEntry : TPictureDrawing {
+    std::string_view colourName;   // component showing the colour picture, e.g. "S5000"
+    std::string_view overlayName;  // component showing its greyed copy, e.g. "k5000"
+    TPictureKind kind;
+};
+
 inline constexpr std::uint32_t kBrass = 0xC9A43E;
 inline constexpr std::uint32_t kSilver = 0xC2C5CC;
 inline constexpr std::uint32_t kCopper = 0xC26E3A;
 inline constexpr std::uint32_t kEuroGold = 0xD6B04A;
 
-inline constexpr std::array<TPictureEntry, 27> kPictures{{
-    {"S5000", "k5000", TPictureKind::SkNote, 164, 82, 0xC0773A, 0xB9C65A, "5000", "Sk",
-     "päťtisíc korún slovenských"},
-    {"S1000", "k1000", TPictureKind::SkNote, 158, 79, 0x8C5BAA, 0, "1000", "Sk",
-     "tisíc korún slovenských"},
-    {"S500", "k500", TPictureKind::SkNote, 152, 76, 0x8E7B69, 0xCDA23E, "500", "Sk",
-     "päťsto korún slovenských"},
-    {"S200", "k200", TPictureKind::SkNote, 146, 73, 0x8A9B82, 0x5FA35C, "200", "Sk",
-     "dvesto korún slovenských"},
-    {"S100", "k100", TPictureKind::SkNote, 140, 70, 0xE98A32, 0xCC3A2A, "100", "Sk",
-     "sto korún slovenských"},
-    {"S50", "k50", TPictureKind::SkNote, 134, 67, 0x3A9C98, 0, "50", "Sk",
-     "päťdesiat korún slovenských"},
-    {"S20", "k20", TPictureKind::SkNote, 128, 64, 0x9DBA42, 0, "20", "Sk",
-     "dvadsať korún slovenských"},
-    {"s10", "k10", TPictureKind::Coin, 53, 53, kBrass, 0, "10", "Sk", ""},
-    {"s5", "k5", TPictureKind::Coin, 50, 50, kSilver, 0, "5", "Sk", ""},
-    {"s2", "k2", TPictureKind::Coin, 46, 46, kSilver, 0, "2", "Sk", ""},
-    {"s1", "k1", TPictureKind::Coin, 42, 42, kBrass, 0, "1", "Sk", ""},
-    {"s050", "k05", TPictureKind::Coin, 38, 38, kCopper, 0, "50", "h", ""},
+// In the order of kSkRows and kEurRows.
+inline constexpr auto kSkDrawings = std::to_array<TPictureDrawing>({
+    {164, 82, 0xC0773A, 0xB9C65A, "5000", "Sk", "päťtisíc korún slovenských"},
+    {158, 79, 0x8C5BAA, 0, "1000", "Sk", "tisíc korún slovenských"},
+    {152, 76, 0x8E7B69, 0xCDA23E, "500", "Sk", "päťsto korún slovenských"},
+    {146, 73, 0x8A9B82, 0x5FA35C, "200", "Sk", "dvesto korún slovenských"},
+    {140, 70, 0xE98A32, 0xCC3A2A, "100", "Sk", "sto korún slovenských"},
+    {134, 67, 0x3A9C98, 0, "50", "Sk", "päťdesiat korún slovenských"},
+    {128, 64, 0x9DBA42, 0, "20", "Sk", "dvadsať korún slovenských"},
+    {53, 53, kBrass, 0, "10", "Sk", ""},
+    {50, 50, kSilver, 0, "5", "Sk", ""},
+    {46, 46, kSilver, 0, "2", "Sk", ""},
+    {42, 42, kBrass, 0, "1", "Sk", ""},
+    {38, 38, kCopper, 0, "50", "h", ""},
+});
+inline constexpr auto kEurDrawings = std::to_array<TPictureDrawing>({
+    {160, 82, 0x8E4C92, 0, "500", "EURO", ""},
+    {153, 82, 0xE2C044, 0, "200", "EURO", ""},
+    {147, 82, 0x4BA463, 0, "100", "EURO", ""},
+    {140, 77, 0xEC902E, 0, "50", "EURO", ""},
+    {133, 72, 0x4A7CC4, 0, "20", "EURO", ""},
+    {127, 67, 0xD4525C, 0, "10", "EURO", ""},
+    {120, 62, 0x9C9C9C, 0, "5", "EURO", ""},
+    {52, 53, kEuroGold, kSilver, "2", "EURO", ""},
+    {46, 47, kSilver, kEuroGold, "1", "EURO", ""},
+    {48, 49, kEuroGold, 0, "50", "EURO CENT", ""},
+    {44, 45, kEuroGold, 0, "20", "EURO CENT", ""},
+    {40, 41, kEuroGold, 0, "10", "EURO CENT", ""},
+    {42, 42, kCopper, 0, "5", "EURO CENT", ""},
+    {38, 38, kCopper, 0, "2", "EURO CENT", ""},
+    {32, 32, kCopper, 0, "1", "EURO CENT", ""},
+});
+static_assert(kSkDrawings.size() == kSkRows.size() && kEurDrawings.size() == kEurRows.size());
 
-    {"e500", "u500", TPictureKind::EurNote, 160, 82, 0x8E4C92, 0, "500", "EURO", ""},
-    {"e200", "u200", TPictureKind::EurNote, 153, 82, 0xE2C044, 0, "200", "EURO", ""},
-    {"e100", "u100", TPictureKind::EurNote, 147, 82, 0x4BA463, 0, "100", "EURO", ""},
-    {"e50", "u50", TPictureKind::EurNote, 140, 77, 0xEC902E, 0, "50", "EURO", ""},
-    {"e20", "u20", TPictureKind::EurNote, 133, 72, 0x4A7CC4, 0, "20", "EURO", ""},
-    {"e10", "u10", TPictureKind::EurNote, 127, 67, 0xD4525C, 0, "10", "EURO", ""},
-    {"e5", "u5", TPictureKind::EurNote, 120, 62, 0x9C9C9C, 0, "5", "EURO", ""},
-    {"e2", "u2", TPictureKind::Coin, 52, 53, kEuroGold, kSilver, "2", "EURO", ""},
-    {"e1", "u1", TPictureKind::Coin, 46, 47, kSilver, kEuroGold, "1", "EURO", ""},
-    {"e05", "u05", TPictureKind::Coin, 48, 49, kEuroGold, 0, "50", "EURO CENT", ""},
-    {"e02", "u02", TPictureKind::Coin, 44, 45, kEuroGold, 0, "20", "EURO CENT", ""},
-    {"e01", "u01", TPictureKind::Coin, 40, 41, kEuroGold, 0, "10", "EURO CENT", ""},
-    {"e005", "u005", TPictureKind::Coin, 42, 42, kCopper, 0, "5", "EURO CENT", ""},
-    {"e002", "u002", TPictureKind::Coin, 38, 38, kCopper, 0, "2", "EURO CENT", ""},
-    {"e001", "u001", TPictureKind::Coin, 32, 32, kCopper, 0, "1", "EURO CENT", ""},
-}};
+inline constexpr auto kPictures = [] {
+    std::array<TPictureEntry, kSkRows.size() + kEurRows.size()> pictures{};
+    std::size_t i = 0;
+    auto add = [&](const auto& rows, const auto& drawings, TPictureKind noteKind) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            pictures[i++] = {drawings[row], rows[row].Picture, rows[row].Overlay,
+                             rows[row].Kind == TPieceKind::Note ? noteKind : TPictureKind::Coin};
+        }
+    };
+    add(kSkRows, kSkDrawings, TPictureKind::SkNote);
+    add(kEurRows, kEurDrawings, TPictureKind::EurNote);
+    return pictures;
+}();
 
 // How strongly an overlay keeps the luminance of its colour picture: grey = 255 - k * (255 - Y).
 inline constexpr double kOverlayStrength = 0.29;

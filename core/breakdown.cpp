@@ -1,5 +1,6 @@
 #include "core/breakdown.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -10,42 +11,63 @@
 
 namespace {
 
+// Every face value of both tables, each once, ascending: the divisors Quotient knows as
+// constants.
+constexpr std::size_t kFaceCount = [] {
+    std::size_t count = kSkFaceValues.size();
+    for (std::int64_t value : kEurFaceValues) {
+        count +=
+            std::find(kSkFaceValues.begin(), kSkFaceValues.end(), value) == kSkFaceValues.end();
+    }
+    return count;
+}();
+constexpr auto kFaces = [] {
+    std::array<std::int64_t, kFaceCount> faces{};
+    auto end = std::copy(kSkFaceValues.begin(), kSkFaceValues.end(), faces.begin());
+    for (std::int64_t value : kEurFaceValues) {
+        if (std::find(faces.begin(), end, value) == end) {
+            *end++ = value;
+        }
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}();
+
+// Divides rest by the face value equal to value, if there is one among kFaces[Low, High): a
+// binary search unrolled at compile time, as a switch over the face values would be, that ends
+// in a division by a constant, a multiply and shifts instead of a slow division.
+template <std::size_t Low, std::size_t High>
+bool DivideByFace(std::int64_t rest, std::int64_t value, std::int64_t& quotient) {
+    if constexpr (High - Low == 1) {
+        if (value != kFaces[Low]) {
+            return false;
+        }
+        quotient = rest / kFaces[Low];
+        return true;
+    } else {
+        constexpr std::size_t middle = (Low + High) / 2;
+        return value < kFaces[middle] ? DivideByFace<Low, middle>(rest, value, quotient)
+                                      : DivideByFace<middle, High>(rest, value, quotient);
+    }
+}
+
 // rest / value truncated toward zero, which is exactly what truncating the extended quotient
 // gives: the exact quotient of two integers below 2^63 in magnitude lies at least 1/value
 // away from the next integer it does not reach, more than half an extended ulp of it, so
-// rounding to extended never carries it over an integer. The face values of the two tables
-// are divided by constants, a multiply and shifts instead of a slow division.
+// rounding to extended never carries it over an integer.
 std::int64_t Quotient(std::int64_t rest, std::int64_t value) {
-    switch (value) {
-        // clang-format off
-        case 50000000: return rest / 50000000;
-        case 10000000: return rest / 10000000;
-        case 5000000: return rest / 5000000;
-        case 2000000: return rest / 2000000;
-        case 1000000: return rest / 1000000;
-        case 500000: return rest / 500000;
-        case 200000: return rest / 200000;
-        case 100000: return rest / 100000;
-        case 50000: return rest / 50000;
-        case 20000: return rest / 20000;
-        case 10000: return rest / 10000;
-        case 5000: return rest / 5000;
-        case 2000: return rest / 2000;
-        case 1000: return rest / 1000;
-        case 500: return rest / 500;
-        case 200: return rest / 200;
-        case 100: return rest / 100;
-        // clang-format on
-        default:
-            if (value == 0) {
-                throw TMathError::DivisionByZero();
-            }
-            // -2^63 / -1 is the one quotient that does not fit; in extended it is 2^63.
-            if (value == -1 && rest == std::numeric_limits<std::int64_t>::min()) {
-                throw TMathError::InvalidOperation();
-            }
-            return rest / value;
+    std::int64_t quotient = 0;
+    if (DivideByFace<0, kFaceCount>(rest, value, quotient)) {
+        return quotient;
     }
+    if (value == 0) {
+        throw TMathError::DivisionByZero();
+    }
+    // -2^63 / -1 is the one quotient that does not fit; in extended it is 2^63.
+    if (value == -1 && rest == std::numeric_limits<std::int64_t>::min()) {
+        throw TMathError::InvalidOperation();
+    }
+    return rest / value;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <string_view>
 #include <utility>
 
 #include "assets/assets.h"
@@ -72,6 +73,10 @@ TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, co
     return label;
 }
 
+QLatin1String Latin1(std::string_view text) {
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A picture component named after its picture; the picture itself comes with
 // ShowPicturesFor, made for the screen's density.
 TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
@@ -126,12 +131,13 @@ void TPl::CreateComponents() {
 
     const QColor skColour(0, 0, 255);
     const QColor eurColour(255, 0, 0);
-    auto createSide = [&](const auto& layout, auto& pictures, auto& overlays, auto& labels,
+    auto createSide = [&](const auto& rows, auto& pictures, auto& overlays, auto& labels,
                           const QColor& colour, const char* labelPrefix) {
-        for (std::size_t i = 0; i < layout.size(); ++i) {
-            const TDenominationLayout& d = layout[i];
-            pictures[i] = MakePicture(EPanel1, QLatin1String(d.Picture), d.PicturePos);
-            overlays[i] = MakePicture(EPanel1, QLatin1String(d.Overlay), d.PicturePos);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TDenominationRow& d = rows[i];
+            const QPoint at(d.PictureAt.Left, d.PictureAt.Top);
+            pictures[i] = MakePicture(EPanel1, Latin1(d.Picture), at);
+            overlays[i] = MakePicture(EPanel1, Latin1(d.Overlay), at);
             overlays[i]->hide();
             // A click on a greyed note is a click on the note under it.
             overlays[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -144,15 +150,17 @@ void TPl::CreateComponents() {
             labels[i] =
                 MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
             labels[i]->setObjectName(labelName);
-            labels[i]->setGeometry(d.LabelRect);
-            labels[i]->setAlignment((d.LabelRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+            labels[i]->setGeometry(d.LabelAt.Left, d.LabelAt.Top, d.LabelAt.Width,
+                                   d.LabelAt.Height);
+            const bool note = d.Kind == TPieceKind::Note;
+            labels[i]->setAlignment((note ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
             add(pictures[i]);
             add(overlays[i]);
             add(labels[i]);
         }
     };
-    createSide(kSkLayout, SkPictures, SkOverlays, SkLabels, skColour, "l");
-    createSide(kEurLayout, EurPictures, EurOverlays, EurLabels, eurColour, "le");
+    createSide(kSkRows, SkPictures, SkOverlays, SkLabels, skColour, "l");
+    createSide(kEurRows, EurPictures, EurOverlays, EurLabels, eurColour, "le");
 
     add(MakeAutoLabel(EPanel1, "Label1", QStringLiteral("Sk"), Tahoma(19), skColour, {181, 21}));
     add(MakeAutoLabel(EPanel1, "Label2", QStringLiteral("EUR"), Tahoma(19), eurColour, {616, 21}));

@@ -26,7 +26,8 @@ class TSpeedButton;
 // Where the members live: pl.cpp the components, the footer, the pictures' density and the
 // events; pl_breakdown.cpp FormCreate, Prepocet, UpdateBreakdown and the count labels;
 // pl_commands.cpp the click handlers (RG, BSk, BEur, ESk, LL, pictures) and copying;
-// pl_accessible.cpp the screen reader's names and texts; pl_layout.cpp where each picture stands.
+// pl_accessible.cpp the screen reader's names and texts; pl_layout.h the painting order.
+// Where each banknote and coin stands comes from its denomination's row (core/denominations.h).
 class TPl : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TPl)
 

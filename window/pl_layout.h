@@ -1,25 +1,11 @@
 #pragma once
 
-#include <QRect>
+#include <QtGlobal>
 #include <array>
-
-#include "core/denominations.h"
-
-// Where each denomination's picture, overlay and count label stand in the window.
-struct TDenominationLayout {
-    const char* Picture;  // colour picture component
-    const char* Overlay;  // greyed overlay component
-    QPoint PicturePos;
-    QRect LabelRect;
-    bool LabelRight;  // notes: count right-aligned left of the note; coins: left-aligned
-};
 
 // What a click on a picture does, in its tooltip and accessible description (UTF-8).
 inline constexpr char kPictureClickHintUtf8[] =
     QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete");
-
-extern const std::array<TDenominationLayout, kSkDenominationCount> kSkLayout;
-extern const std::array<TDenominationLayout, kEurDenominationCount> kEurLayout;
 
 // The stacking order of the panel's painted components, later over earlier; the amount
 // fields, the radio group and the hidden clipboard edit lie above all of them.
