@@ -1,12 +1,6 @@
-#include <QLocale>
-
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/error_box.h"
-#include "app/theme.h"
-#include "core/fpu.h"
-#include "translations/language.h"
-#include "translations/translations.h"
+#include "app/window_start.h"
 #include "window/pl.h"
 
 int main(int argc, char** argv) {
@@ -15,12 +9,7 @@ int main(int argc, char** argv) {
         return RunCommandLine(argc, argv);
     }
     TApplication app(argc, argv);
-    // The language follows the desktop's; the number format keeps following the locale.
-    const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
-    // After the application object: nothing it loads may leave the FPU in another mode.
-    EnsureExtendedPrecision();
-    ApplyTheme(app);
-    InstallErrorBox();
+    const TWindowStart start(app);
     TPl window;
     window.show();
     return app.exec();

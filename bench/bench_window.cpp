@@ -25,14 +25,10 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/error_box.h"
-#include "app/theme.h"
+#include "app/window_start.h"
 #include "bench/first_frame.h"
 #include "bench/process_clock.h"
 #include "bench/statistics.h"
-#include "core/fpu.h"
-#include "translations/language.h"
-#include "translations/translations.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/error_sink.h"
@@ -194,10 +190,7 @@ int main(int argc, char** argv) {
     // As the program's main does, with the Slovak locale of its users.
     TBenchApplication app(argc, argv);
     const double appMs = MsSinceProcessStart();
-    const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
-    EnsureExtendedPrecision();
-    ApplyTheme(app);
-    InstallErrorBox();
+    const TWindowStart start(app);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     const double themeMs = MsSinceProcessStart();
     TPl window;

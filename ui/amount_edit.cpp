@@ -21,7 +21,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ui/accessible.h"
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
 #include "ui/error_sink.h"
@@ -106,7 +105,6 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
     RenderGuarded();
-    InstallAccessibility();
     m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
                              [this] { Guarded([this] { FocusChanged(); }); });
 }

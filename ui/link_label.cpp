@@ -2,12 +2,9 @@
 
 #include <QShortcut>
 
-#include "ui/accessible.h"
 #include "ui/error_sink.h"
 
-TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    InstallAccessibility();
-}
+TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 QKeySequence TLinkLabel::Shortcut() const {
     return m_shortcut ? m_shortcut->key() : QKeySequence();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/accessible.h"
 #include "ui/error_sink.h"
 
 namespace {
@@ -21,7 +20,6 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QWidget(parent) {
     // the frame leaves it where it is, Tab passes the group by, and the arrow keys work after a
     // click on an item.
     setFocusPolicy(Qt::NoFocus);
-    InstallAccessibility();
 }
 
 void TRadioGroup::SetCaption(const QString& caption) {

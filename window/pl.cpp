@@ -26,7 +26,6 @@
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
 #include "varnel_version.h"
-#include "window/pl_accessible.h"
 #include "window/pl_layout.h"
 
 namespace {
@@ -101,7 +100,6 @@ TPl::TPl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
-    InstallWindowAccessibility();
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(Caption());
     setFixedSize(840, 628);

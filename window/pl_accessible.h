@@ -9,7 +9,8 @@ class TImage;
 class TPl;
 
 // Installs, once, the factory that gives the calculator window, its panel and its pictures
-// their interfaces, beside the widgets' own (InstallAccessibility). Calling it again does nothing.
+// their interfaces, and the widgets' own (InstallAccessibility). The program calls it at start,
+// before it creates the window (TWindowStart); calling it again does nothing.
 void InstallWindowAccessibility();
 
 // The calculator window as a screen reader reads it: a frame named by its caption.

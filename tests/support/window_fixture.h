@@ -18,12 +18,15 @@
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
 #include "window/pl.h"
+#include "window/pl_accessible.h"
 
 // The real window, shown and active, under the Slovak locale, with errors and beeps recorded.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        // As the program's start does, before any widget exists.
+        InstallWindowAccessibility();
         window = std::make_unique<TPl>();
         window->show();
         window->activateWindow();

@@ -482,6 +482,7 @@ private:
         QLocale::setDefault(SessionLocale(0));
         QGuiApplication::clipboard()->clear();
         reports.clear();
+        InstallWindowAccessibility();
         window = std::make_unique<TPl>();
         window->show();
         window->activateWindow();
