@@ -281,10 +281,8 @@ void TPl::CreateFooter() {
     Panel1->setAutoFillBackground(true);
     Panel1->setFont(Tahoma(13));
 
-    auto* image1 = MakePicture(Panel1, QStringLiteral("Image1"), {8, 8});
-    auto* image2 = MakePicture(Panel1, QStringLiteral("Image2"), {299, 10});
-    Q_UNUSED(image1);
-    Q_UNUSED(image2);
+    Image1 = MakePicture(Panel1, QStringLiteral("Image1"), {8, 8});
+    Image2 = MakePicture(Panel1, QStringLiteral("Image2"), {299, 10});
 
     const QColor white(255, 255, 255);
     MakeAutoLabel(Panel1, "Label3", QStringLiteral("© 2008 Varnel software"), Tahoma(16), white,

@@ -78,6 +78,8 @@ public:
     TSpeedButton* BSk = nullptr;
     TSpeedButton* BEur = nullptr;
     QLineEdit* EClip = nullptr;
+    TImage* Image1 = nullptr;  // the footer's logo
+    TImage* Image2 = nullptr;  // the footer's keyboard picture
     TImage* Image3 = nullptr;
     QLabel* l0 = nullptr;
     QLabel* LL = nullptr;

@@ -329,10 +329,8 @@ void TPl::SetUpAccessibility() {
     EPanel1->findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(EEur);
     BSk->setAccessibleName(tr("Kopíruj sumu v Sk"));
     BEur->setAccessibleName(tr("Kopíruj sumu v EUR"));
-    Panel1->findChild<TImage*>(QStringLiteral("Image1"))
-        ->setAccessibleName(tr("Logo Varnel software"));
-    Panel1->findChild<TImage*>(QStringLiteral("Image2"))
-        ->setAccessibleName(tr("Ruky na klávesnici"));
+    Image1->setAccessibleName(tr("Logo Varnel software"));
+    Image2->setAccessibleName(tr("Ruky na klávesnici"));
 
     // Mnemonics: the keys reach what only the mouse reached, and the tab order stays as it is.
     // Each language picks letters of its own words; the four must differ.
