@@ -5,7 +5,7 @@
 # another; each block's minutes are printed, and the exit status is non-zero if any failed.
 # A block is a function block_<name> and its name in the list `blocks` below.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 # The unit, widget, end-to-end and package tests, the benchmarks' smoke runs and the checks of
 # the sources (build-test/).
