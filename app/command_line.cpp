@@ -703,7 +703,8 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
         }
         std::ifstream stream(QFile::encodeName(file).toStdString(), std::ios::binary);
         converter.SetFile(file);
-        if (!stream) {
+        // A folder opens as a stream that reads nothing.
+        if (!stream || QFileInfo(file).isDir()) {
             converter.Report(
                 0, QCoreApplication::translate("TCommandLine", "súbor sa nepodarilo otvoriť."));
             continue;

@@ -61,6 +61,7 @@ TUsage Run(const std::string& program, const std::vector<std::string>& arguments
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    std::fflush(stdout);  // the child must not write what is buffered here once more
     const pid_t child = fork();
     if (child == 0) {
         if (std::freopen(input.c_str(), "rb", stdin) == nullptr ||

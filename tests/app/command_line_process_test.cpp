@@ -323,6 +323,22 @@ TEST(CommandLineProcess, MistakesNameTheWayOut) {
         u"file with one amount on each line through - with a redirection: varnel --sk - < "))
         << file.Err.toStdString();
 
+    // Files that cannot be read are named, and the others still converted.
+    const QString folder = QStringLiteral(VARNEL_LEDGER_DIR);
+    const TRun unreadable = RunVarnel({QStringLiteral("--sk"), QStringLiteral("-c5"), folder,
+                                       folder + QStringLiteral("/missing.csv"),
+                                       folder + QStringLiteral("/ledger.csv")});
+    EXPECT_EQ(unreadable.Status, 1);
+    EXPECT_TRUE(unreadable.Err.startsWith(QStringLiteral("varnel: ") + folder +
+                                          QStringLiteral(": the file could not be "
+                                                         "opened.\nvarnel: ") +
+                                          folder +
+                                          QStringLiteral("/missing.csv: the file could not be "
+                                                         "opened.\nvarnel: ") +
+                                          folder + QStringLiteral("/ledger.csv: line 10: ")))
+        << unreadable.Err.toStdString();
+    EXPECT_TRUE(unreadable.Out.endsWith(u";1164,77\r\n"));
+
     const struct {
         const char* name;
         QStringList arguments;

@@ -179,7 +179,9 @@ TEST(ParseCommandLine, HelpVersionAndWindow) {
         EXPECT_TRUE(help.Text.startsWith(u"Usage: varnel [options] [amount...]\n"))
             << help.Text.toStdString();
         for (const char* listed :
-             {"--sk", "--eur", "--decimals", "--breakdown", "--plain", "--version", "1e3"}) {
+             {"--sk", "--eur", "--decimals", "--breakdown", "--plain", "--version", "1e3",
+              "--column", "--delimiter", "--locale", "--encoding",
+              "varnel --sk --column 5 ledger.csv > ledger-eur.csv"}) {
             EXPECT_TRUE(help.Text.contains(QLatin1String(listed))) << listed;
         }
     }
