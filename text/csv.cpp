@@ -13,20 +13,27 @@ bool IsDelimiter(char c, char delimiter) {
     return delimiter != 0 ? c == delimiter : kDelimiters.find(c) != std::string_view::npos;
 }
 
-// Walks the cells of row; cell(index, text) gets each one's text unquoted and returns false to
-// stop. outside(c) sees every byte outside quotes.
+// Walks the cells of row; cell(index, text) gets each one's text unquoted (empty but for the
+// cell numbered wanted, as only that one is needed) and returns false to stop. outside(c) sees
+// every byte outside quotes.
 template <typename TCell, typename TOutside>
-void ForEachCell(std::string_view row, char delimiter, TCell cell, TOutside outside) {
+void ForEachCell(std::string_view row, char delimiter, int wanted, TCell cell, TOutside outside) {
     std::size_t i = 0;
     for (int index = 1;; ++index) {
         std::string text;
+        const bool keep = index == wanted;
         if (i < row.size() && row[i] == '"') {
             ++i;
             while (i < row.size()) {
                 if (row[i] != '"') {
-                    text += row[i++];
+                    if (keep) {
+                        text += row[i];
+                    }
+                    ++i;
                 } else if (i + 1 < row.size() && row[i + 1] == '"') {
-                    text += '"';
+                    if (keep) {
+                        text += '"';
+                    }
                     i += 2;
                 } else {
                     ++i;
@@ -36,7 +43,10 @@ void ForEachCell(std::string_view row, char delimiter, TCell cell, TOutside outs
         }
         while (i < row.size() && !IsDelimiter(row[i], delimiter)) {
             outside(row[i]);
-            text += row[i++];
+            if (keep) {
+                text += row[i];
+            }
+            ++i;
         }
         if (!cell(index, std::move(text)) || i >= row.size()) {
             return;
@@ -51,7 +61,7 @@ void ForEachCell(std::string_view row, char delimiter, TCell cell, TOutside outs
 char FindDelimiter(std::string_view row) {
     bool seen[kDelimiters.size()] = {};
     ForEachCell(
-        row, 0, [](int, std::string&&) { return true; },
+        row, 0, 0, [](int, std::string&&) { return true; },
         [&seen](char c) {
             if (const std::size_t found = kDelimiters.find(c); found != std::string_view::npos) {
                 seen[found] = true;
@@ -68,7 +78,7 @@ char FindDelimiter(std::string_view row) {
 std::optional<std::string> CsvCell(std::string_view row, char delimiter, int column) {
     std::optional<std::string> found;
     ForEachCell(
-        row, delimiter,
+        row, delimiter, column,
         [&found, column](int index, std::string&& text) {
             if (index == column) {
                 found = std::move(text);
