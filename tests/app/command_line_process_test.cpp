@@ -120,6 +120,14 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
          1,
          "100,00 Sk = 3,32 EUR\n\n12 345,50 Sk = 409,80 EUR\n",
          "varnel: line 2: 'abc' is not an amount.\n"},
+        // Windows programs begin UTF-8 text with a byte-order mark.
+        {"byte_order_mark_before_the_first_line",
+         {"--sk", "-p", "-"},
+         "\xEF\xBB\xBF"
+         "30,126\n",
+         0,
+         "1,00\n",
+         ""},
         {"out_of_range",
          {"--sk", "1e30"},
          "",
