@@ -650,19 +650,20 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
     out << reader.ByteOrderMark();
     for (; read != TCsvReader::TRead::End; read = reader.Next(row)) {
         if (delimiter == 0) {
-            // A file of one column: the delimiter a spreadsheet of the locale would use.
             delimiter = FindDelimiter(row.Text);
             if (delimiter == 0) {
+                // A file of one column: the delimiter a spreadsheet of the locale would use.
                 delimiter = separators.Decimal == u',' ? ';' : ',';
             }
             reader.SetDelimiter(delimiter);
         }
         if (read == TCsvReader::TRead::TooLong) {
+            // Reported first: passing the rest on reuses the buffer that holds the start.
+            converter.TooLongRow(row.Text, row.Line);
             out << row.Text;
             const std::string_view ending =
                 reader.PassRest([&out](std::string_view piece) { out << piece; });
             out << delimiter << ending;
-            converter.TooLongRow(row.Text, row.Line);
             first = false;
         } else if (row.Text.empty()) {
             out << row.Ending;  // a blank line stays blank, and is no row
@@ -673,7 +674,9 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
             if (row.OpenQuote) {
                 converter.OpenQuote(row.Line);
             }
-            out << row.Text << delimiter << added.toStdString() << row.Ending;
+            out << row.Text << delimiter;
+            out.write(added.constData(), added.size());
+            out << row.Ending;
             first = false;
         }
         if (!converter.Written()) {

@@ -720,13 +720,14 @@ TEST_F(ConvertAmountsTest, AColumnKeepsItsRowsAndAddsOneCell) {
 
 // A row longer than any row is held is passed on whole, and refused by its start.
 TEST_F(ConvertAmountsTest, ARowLongerThanAnyRowIsPassedOnAndRefused) {
-    const std::string description(kLongestRow + 10, 'x');
+    std::string description(3 * kLongestRow, 'x');
+    description.replace(0, 6, "Popis:");
     const std::string input = "Popis;Suma\n" + description + ";100\n;30,126\n";
     const TCommandLine commandLine = ParseCommandLine(Arguments({"--sk", "-c", "2"}));
     std::istringstream in(input);
     EXPECT_EQ(ConvertAmounts(commandLine, kSlovak, in, out, err), kExitFailure);
     EXPECT_EQ(out.str(), "Popis;Suma;EUR\n" + description + ";100;\n;30,126;1,00\n");
-    EXPECT_EQ(Err(), QStringList{"varnel: line 2: the row '" + QString(40, u'x') +
+    EXPECT_EQ(Err(), QStringList{"varnel: line 2: the row 'Popis:" + QString(34, u'x') +
                                  "…' is longer than 65536 bytes; its amount is not converted."});
 }
 
