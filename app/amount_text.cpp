@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/decimal_to_extended.h"
+#include "text/csv.h"
 
 namespace {
 
@@ -32,10 +33,17 @@ QStringView Trimmed(QStringView text) {
     return text;
 }
 
+// Spreadsheets and word processors write U+2212 for a minus.
+bool IsMinus(QChar c) {
+    return c == u'-' || c == QChar(0x2212);
+}
+
 enum class TParse { Number, NoNumber, OutOfRange };
 
-// The number grammar of ReadAmount under separators; value is set for TParse::Number.
-TParse ParseStrict(QStringView text, TSeparators separators, long double& value) {
+// The number grammar of ReadAmount under separators; value is set for TParse::Number. A
+// parenthesized number is negative and has no sign of its own.
+TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized,
+                   long double& value) {
     const auto isDecimal = [separators](QChar c) {
         return c == separators.Decimal || ((c == u'.' || c == u',') && c != separators.Thousands);
     };
@@ -44,9 +52,12 @@ TParse ParseStrict(QStringView text, TSeparators separators, long double& value)
     };
     const qsizetype size = text.size();
     qsizetype i = 0;
-    bool negative = false;
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    bool negative = parenthesized;
+    if (i < size && (text[i] == u'+' || IsMinus(text[i]))) {
+        if (parenthesized) {
+            return TParse::NoNumber;
+        }
+        negative = IsMinus(text[i]);
         ++i;
     }
     std::string digits;
@@ -75,6 +86,10 @@ TParse ParseStrict(QStringView text, TSeparators separators, long double& value)
     std::int64_t fractionDigits = 0;
     if (i < size && isDecimal(text[i])) {
         ++i;
+        // "1 234,-": whole units, as ledgers write them (also with an en dash).
+        if (i + 1 == size && !digits.empty() && (text[i] == u'-' || text[i] == QChar(0x2013))) {
+            ++i;
+        }
         while (i < size && IsDigit(text[i])) {
             digits += static_cast<char>(text[i++].unicode());
             ++fractionDigits;
@@ -87,8 +102,8 @@ TParse ParseStrict(QStringView text, TSeparators separators, long double& value)
     if (i < size && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
         bool negativeExponent = false;
-        if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
+        if (i < size && (text[i] == u'+' || IsMinus(text[i]))) {
+            negativeExponent = IsMinus(text[i]);
             ++i;
         }
         if (i == size || !IsDigit(text[i])) {
@@ -115,24 +130,39 @@ TParse ParseStrict(QStringView text, TSeparators separators, long double& value)
 
 // Whether text is a number under the rules of a locale with a decimal point or one with a
 // decimal comma.
-bool ReadsElsewhere(QStringView text) {
+bool ReadsElsewhere(QStringView text, bool parenthesized) {
     long double ignored = 0;
     for (const TSeparators other :
          {TSeparators{QChar(u'.'), QChar(u',')}, TSeparators{QChar(u','), QChar(u'.')}}) {
-        if (ParseStrict(text, other, ignored) != TParse::NoNumber) {
+        if (ParseStrict(text, other, parenthesized, ignored) != TParse::NoNumber) {
             return true;
         }
     }
     return false;
 }
 
-// The unit at the end of text, any case; text without it.
-std::optional<QStringView> WithoutUnit(QStringView text, QStringView unit) {
-    if (!text.endsWith(unit, Qt::CaseInsensitive)) {
-        return std::nullopt;
+// One of units at the end of text, any case; text without it.
+std::optional<QStringView> WithoutUnit(QStringView text, std::initializer_list<QStringView> units) {
+    for (const QStringView unit : units) {
+        if (text.endsWith(unit, Qt::CaseInsensitive)) {
+            return Trimmed(text.chopped(unit.size()));
+        }
     }
-    return Trimmed(text.chopped(unit.size()));
+    return std::nullopt;
 }
+
+// "(1 234,50)", an accounting negative: text without its parentheses, and true.
+bool Unparenthesized(QStringView& text) {
+    if (text.size() < 2 || text.front() != u'(' || text.back() != u')') {
+        return false;
+    }
+    text = Trimmed(text.sliced(1, text.size() - 2));
+    return true;
+}
+
+// The name and the ISO code of each currency.
+constexpr std::initializer_list<QStringView> kSkUnits = {u"SKK", u"Sk"};
+constexpr std::initializer_list<QStringView> kEurUnits = {u"EUR"};
 
 }  // namespace
 
@@ -147,19 +177,25 @@ TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
     if (cell.isEmpty()) {
         return {TAmountKind::Empty};
     }
-    const QStringView own = from == TSide::Sk ? u"Sk" : u"EUR";
-    const QStringView other = from == TSide::Sk ? u"EUR" : u"Sk";
-    if (const auto number = WithoutUnit(cell, own)) {
+    // The parentheses go around the unit, or the unit follows them: "(12 Sk)", "(12) Sk".
+    bool parenthesized = Unparenthesized(cell);
+    const bool sk = from == TSide::Sk;
+    if (const auto number = WithoutUnit(cell, sk ? kSkUnits : kEurUnits)) {
         cell = *number;
-    } else if (const auto otherNumber = WithoutUnit(cell, other)) {
+    } else if (const auto otherNumber = WithoutUnit(cell, sk ? kEurUnits : kSkUnits)) {
+        QStringView other = *otherNumber;
+        const bool negative = Unparenthesized(other) || parenthesized;
         long double ignored = 0;
-        if (ParseStrict(*otherNumber, separators, ignored) != TParse::NoNumber ||
-            ReadsElsewhere(*otherNumber)) {
+        if (ParseStrict(other, separators, negative, ignored) != TParse::NoNumber ||
+            ReadsElsewhere(other, negative)) {
             return {TAmountKind::OtherCurrency};
         }
     }
+    if (!parenthesized) {
+        parenthesized = Unparenthesized(cell);
+    }
     TAmount result;
-    switch (ParseStrict(cell, separators, result.Value)) {
+    switch (ParseStrict(cell, separators, parenthesized, result.Value)) {
         case TParse::Number:
             result.Kind = TAmountKind::Amount;
             break;
@@ -167,8 +203,8 @@ TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
             result.Kind = TAmountKind::OutOfRange;
             break;
         case TParse::NoNumber:
-            result.Kind =
-                ReadsElsewhere(cell) ? TAmountKind::OtherLocale : TAmountKind::NotAnAmount;
+            result.Kind = ReadsElsewhere(cell, parenthesized) ? TAmountKind::OtherLocale
+                                                              : TAmountKind::NotAnAmount;
             break;
     }
     return result;
@@ -184,6 +220,14 @@ QString Escaped(const QString& text, int maxCharacters) {
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             length = 2;
+        }
+        if (c >= kEscapedByte + 0x80u && c <= kEscapedByte + 0xFFu) {
+            // A byte that was no character (see ShownBytes).
+            result += QStringLiteral("\\x%1").arg(static_cast<uint>(c - kEscapedByte), 2, 16,
+                                                  QLatin1Char('0'));
+            i += length;
+            ++shown;
+            continue;
         }
         switch (QChar::category(c)) {
             // A terminal acts on these, or they turn or hide what the message shows.
@@ -207,4 +251,24 @@ QString Escaped(const QString& text, int maxCharacters) {
         result += QChar(0x2026);
     }
     return result;
+}
+
+QString ShownBytes(std::string_view bytes, bool utf8) {
+    QString shown;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 1;
+        if (utf8) {
+            length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        }
+        const std::string_view piece = bytes.substr(i, length);
+        if (lead < 0x80 || (utf8 && piece.size() == length && IsUtf8(piece))) {
+            shown += QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
+            i += length;
+        } else {
+            shown += QChar(static_cast<char16_t>(kEscapedByte + lead));
+            ++i;
+        }
+    }
+    return shown;
 }

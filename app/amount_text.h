@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string_view>
 
 #include "text/composition.h"
 #include "text/number_text.h"
@@ -28,14 +29,24 @@ struct TAmount {
 };
 
 // text as a spreadsheet cell holds it: blanks around, then optionally double quotes around,
-// then optionally the unit of from ("Sk" or "EUR", any case, with or without a space). The
-// number itself: an optional sign, digits, an optional decimal separator with digits, an
-// optional exponent ("e" or "E", an optional sign, digits). The decimal separator is the
-// locale's, or "." or "," when that is not the locale's thousands separator. Digits before
-// it may be grouped: one to three digits, then groups of exactly three, each after the same
-// separator (the locale's thousands separator or a space of any width).
+// then optionally parentheses around, for a negative amount as ledgers write it, then
+// optionally the unit of from ("Sk" or its ISO code "SKK", or "EUR"; any case, with or without
+// a space), which may also follow the parentheses. The number itself: an optional sign ("+",
+// "-" or U+2212) unless in parentheses, digits, an optional decimal separator with digits or
+// with "-" for whole units ("12,-"), an optional exponent ("e" or "E", an optional sign,
+// digits). The decimal separator is the locale's, or "." or "," when that is not the locale's
+// thousands separator. Digits before it may be grouped: one to three digits, then groups of
+// exactly three, each after the same separator (the locale's thousands separator or a space
+// of any width).
 TAmount ReadAmount(const QString& text, TSide from, TSeparators separators);
 
 // text as a message may show it: control characters, bidi controls and other invisible
-// characters written as \xHH or \uHHHH, and cut after maxCharacters characters with "…".
+// characters written as \xHH or \uHHHH, the bytes of ShownBytes as \xHH, and cut after
+// maxCharacters characters with "…".
 QString Escaped(const QString& text, int maxCharacters = 40);
+
+// Bytes that did not decode, as a text for Escaped: UTF-8 characters (with utf8) and ASCII as
+// they are, every other byte b as the lone surrogate kEscapedByte + b, which no decoded text
+// holds.
+inline constexpr char16_t kEscapedByte = 0xDC00;
+QString ShownBytes(std::string_view bytes, bool utf8);

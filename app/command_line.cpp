@@ -1,9 +1,13 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -13,6 +17,7 @@
 #include "app/amount_text.h"
 #include "core/fpu.h"
 #include "core/math_error.h"
+#include "text/csv.h"
 #include "translations/language.h"
 #include "translations/translations.h"
 #include "varnel_version.h"
@@ -26,6 +31,22 @@ TCommandLine UsageError(const QString& program, const QString& message) {
     result.Text = QCoreApplication::translate("TCommandLine", "%1: %2 Skúste „%1 --help“.")
                       .arg(program, message);
     return result;
+}
+
+// Whether Qt converts name, and writes ASCII as ASCII, one byte each: then delimiters, quotes
+// and line ends are found in the bytes as they came.
+bool IsAsciiEncoding(const QString& name) {
+    if (name.isEmpty() || name.size() > 64) {
+        return false;
+    }
+    const QByteArray bytes = name.toLatin1();
+    QStringEncoder encoder(bytes.constData(), QStringConverter::Flag::Stateless);
+    if (!encoder.isValid()) {
+        return false;
+    }
+    const QString ascii = QStringLiteral("\t\r\n \"(),-.;0123456789ABCEKRSUZabekz");
+    const QByteArray encoded = encoder(ascii);
+    return !encoder.hasError() && encoded == ascii.toLatin1();
 }
 
 // "-300", "-0,5", "-.5": an amount, not options.
@@ -53,6 +74,22 @@ constexpr TOption kOptions[] = {
     {'p', "plain", nullptr,
      QT_TRANSLATE_NOOP("TCommandLine",
                        "Vypíše iba prepočítanú sumu, bez meny a bez oddeľovania tisícov.")},
+    {'c', "column", "N",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Prepočíta N-tý stĺpec súborov CSV; každý riadok vypíše, ako prišiel,\n"
+                       "s prepočítanou sumou v novom stĺpci na konci.")},
+    {0, "delimiter", "C",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Oddeľovač stĺpcov pri --column (predvolene ; , alebo tabulátor\n"
+                       "podľa prvého riadka; tabulátor sa píše aj „tab“).")},
+    {0, "locale", "NAME",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Čísla číta a píše ako jazykové nastavenie NAME (napríklad sk_SK,\n"
+                       "cs_CZ, hu_HU, en_US), nie ako nastavenie prostredia.")},
+    {0, "encoding", "NAME",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Kódovanie vstupu (predvolene UTF-8), napríklad windows-1250 alebo\n"
+                       "ISO-8859-2; výstup --column je v tom istom kódovaní.")},
     {'h', "help", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí tohto pomocníka a skončí.")},
     {'v', "version", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí verziu a skončí.")},
 };
@@ -80,9 +117,14 @@ QString HelpText(const QString& program) {
         return QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") + indented +
                u'\n';
     };
-    QString text = QCoreApplication::translate("TCommandLine", "Použitie: %1 [možnosti] [suma...]")
-                       .arg(program) +
-                   u'\n';
+    const QString usage =
+        QCoreApplication::translate("TCommandLine", "Použitie: %1 [možnosti] [suma...]");
+    QString text = usage.arg(program) + u'\n';
+    // The second form under the first.
+    text += QString(std::max<qsizetype>(usage.indexOf(u"%1"), 0), u' ') +
+            QCoreApplication::translate("TCommandLine", "%1 [možnosti] --column N [súbor...]")
+                .arg(program) +
+            u'\n';
     text += QCoreApplication::translate(
                 "TCommandLine",
                 "Prepočíta sumy medzi slovenskou korunou a eurom konverzným kurzom "
@@ -111,6 +153,26 @@ QString HelpText(const QString& program) {
                 "  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok\n"
                 "  a oddeľovačov, aj „e“ (1e3 je tam 13).") +
             u'\n';
+    text += u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "Sumy v účtovných zápisoch:\n"
+                "  „1 234,-“ sú celé koruny, „(1 234,50)“ a „−300“ (znak U+2212) sú záporné\n"
+                "  sumy a kód ISO SKK platí ako jednotka Sk.") +
+            u'\n';
+    text += u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "Stĺpec súboru CSV:\n"
+                "  %1 --sk --column 5 ledger.csv > ledger-eur.csv\n"
+                "  Bunky v úvodzovkách môžu obsahovať oddeľovač, úvodzovky a konce riadkov.\n"
+                "  Ak bunka prvého riadka nie je suma, riadok je hlavička a dostane názov\n"
+                "  druhej meny. Iný riadok bez sumy dostane prázdnu bunku a chybu s číslom\n"
+                "  riadka na štandardný chybový výstup; program potom skončí so stavom 1.\n"
+                "  Prázdne riadky ostanú prázdne. Súbor z Windows: --encoding windows-1250;\n"
+                "  čísla iného jazykového nastavenia: --locale sk_SK.")
+                .arg(program) +
+            u'\n';
     return text;
 }
 
@@ -135,11 +197,20 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     bool breakdown = false;
     bool plain = false;
     std::optional<QString> decimals;
+    std::optional<QString> column;
+    std::optional<QString> delimiter;
+    std::optional<QString> locale;
+    std::optional<QString> encoding;
     QStringList amounts;
     const auto set = [&](const TOption& option, const std::optional<QString>& value) {
         const std::string_view name = option.Long;
-        if (name == "decimals") {
-            decimals = value;
+        for (const auto& [long_, kept] :
+             {std::pair{"decimals", &decimals}, std::pair{"column", &column},
+              std::pair{"delimiter", &delimiter}, std::pair{"locale", &locale},
+              std::pair{"encoding", &encoding}}) {
+            if (name == long_) {
+                *kept = value;
+            }
         }
         breakdown = breakdown || name == "breakdown";
         plain = plain || name == "plain";
@@ -237,7 +308,68 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     result.From = sk ? TSide::Sk : TSide::Eur;
     result.WithBreakdown = breakdown;
     result.Plain = plain;
-    result.Amounts = amounts;
+    if (column) {
+        bool number = false;
+        result.Column = column->toInt(&number);
+        if (!number || result.Column < 1 || column->startsWith(u'+')) {
+            return error(QCoreApplication::translate(
+                             "TCommandLine", "--column pripúšťa číslo stĺpca od 1, nie „%1“.")
+                             .arg(Escaped(*column)));
+        }
+        if (breakdown) {
+            return error(QCoreApplication::translate(
+                "TCommandLine", "--column a --breakdown sa nedajú použiť spolu."));
+        }
+        result.Plain = true;
+        result.Files = amounts.isEmpty() ? QStringList{QStringLiteral("-")} : amounts;
+    } else {
+        result.Amounts = amounts;
+    }
+    if (delimiter) {
+        const QString value = *delimiter == u"tab" ? QStringLiteral("\t") : *delimiter;
+        if (value.size() != 1 || value[0].unicode() >= 0x80 || value[0] == u'"' ||
+            value[0] == u'\r' || value[0] == u'\n') {
+            return error(QCoreApplication::translate(
+                             "TCommandLine",
+                             "--delimiter pripúšťa jeden znak ASCII okrem úvodzoviek, napríklad "
+                             "; , alebo tab, nie „%1“.")
+                             .arg(Escaped(*delimiter)));
+        }
+        if (!column) {
+            return error(
+                QCoreApplication::translate("TCommandLine", "--delimiter platí iba s --column."));
+        }
+        result.Delimiter = static_cast<char>(value[0].unicode());
+    }
+    if (locale) {
+        const QString name = *locale;
+        if (QLocale(name).language() == QLocale::C && name != u"C" && name != u"POSIX" &&
+            !name.startsWith(u"C.")) {
+            return error(QCoreApplication::translate(
+                             "TCommandLine",
+                             "„%1“ nie je známe jazykové nastavenie (napríklad sk_SK, cs_CZ, "
+                             "hu_HU, en_US).")
+                             .arg(Escaped(name)));
+        }
+        result.Locale = name;
+    }
+    if (encoding) {
+        if (!IsAsciiEncoding(*encoding)) {
+            return error(
+                QCoreApplication::translate(
+                    "TCommandLine",
+                    "Kódovanie „%1“ nepoznám alebo nepíše ASCII ako ASCII (poznám napríklad "
+                    "UTF-8, windows-1250, ISO-8859-2).")
+                    .arg(Escaped(*encoding)));
+        }
+        if (QStringConverter::encodingForName(encoding->toLatin1().constData()) !=
+            QStringConverter::Utf8) {
+            result.Encoding = encoding->toLatin1();
+        }
+    }
+    if (result.Column > 0) {
+        return result;
+    }
     if (result.Amounts.isEmpty()) {
         return error(QCoreApplication::translate(
             "TCommandLine", "Nie je zadaná žiadna suma (zo štandardného vstupu ich načíta „-“)."));
@@ -263,7 +395,100 @@ public:
           m_separators(separators),
           m_faces(FaceTexts(separators)),
           m_out(out),
-          m_err(err) {}
+          m_err(err) {
+        if (!commandLine.Encoding.isEmpty()) {
+            m_decoder =
+                QStringDecoder(commandLine.Encoding.constData(), QStringConverter::Flag::Stateless);
+            m_encoder =
+                QStringEncoder(commandLine.Encoding.constData(), QStringConverter::Flag::Stateless);
+        }
+    }
+
+    // The file whose lines the reports name; empty for standard input and arguments.
+    void SetFile(const QString& file) { m_file = file; }
+
+    // bytes of input as text; nullopt, reported, when they are not in the input's encoding.
+    std::optional<QString> Decoded(std::string_view bytes, long long line) {
+        if (m_commandLine.Encoding.isEmpty()) {
+            if (IsUtf8(bytes)) {
+                return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+            }
+            Report(line, NotUtf8(bytes));
+            return std::nullopt;
+        }
+        QString text =
+            m_decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!m_decoder.hasError()) {
+            return text;
+        }
+        m_decoder.resetState();
+        Report(line, QCoreApplication::translate("TCommandLine", "„%1“ nie je text v kódovaní %2.")
+                         .arg(Escaped(ShownBytes(bytes, false)),
+                              QString::fromLatin1(m_commandLine.Encoding)));
+        return std::nullopt;
+    }
+
+    // The cell a row of a --column file gets: the converted amount, the other currency's name
+    // for a header, or nothing for a row without an amount, which is reported.
+    QByteArray AddedCell(std::string_view row, char delimiter, long long line, bool first) {
+        const std::optional<std::string> cell = CsvCell(row, delimiter, m_commandLine.Column);
+        const QString header =
+            m_commandLine.From == TSide::Sk ? QStringLiteral("EUR") : QStringLiteral("Sk");
+        if (!cell) {
+            if (first) {
+                return Encoded(header, delimiter);
+            }
+            Report(line, QCoreApplication::translate("TCommandLine", "riadok nemá stĺpec %1.")
+                             .arg(m_commandLine.Column));
+            return {};
+        }
+        // A row in another encoding is refused whole: its other cells are as wrong.
+        if (m_commandLine.Encoding.isEmpty() && !IsUtf8(row)) {
+            Report(line, NotUtf8(IsUtf8(*cell) ? row : std::string_view(*cell)));
+            return {};
+        }
+        const std::optional<QString> text = Decoded(*cell, line);
+        if (!text) {
+            return {};
+        }
+        const TAmount amount = ReadAmount(*text, m_commandLine.From, m_separators);
+        if (amount.Kind == TAmountKind::Amount) {
+            try {
+                const TConversion conversion =
+                    Compose(m_commandLine.From, amount.Value, m_commandLine.Decimals, m_separators);
+                return Encoded(
+                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators),
+                    delimiter);
+            } catch (const TMathError&) {
+                Report(line, Problem(TAmountKind::OutOfRange, *text));
+                return {};
+            }
+        }
+        const bool headerLike =
+            amount.Kind == TAmountKind::Empty || amount.Kind == TAmountKind::NotAnAmount;
+        if (first && headerLike) {
+            return Encoded(header, delimiter);
+        }
+        Report(line, amount.Kind == TAmountKind::Empty
+                         ? QCoreApplication::translate("TCommandLine", "stĺpec %1 je prázdny.")
+                               .arg(m_commandLine.Column)
+                         : Problem(amount.Kind, *text));
+        return {};
+    }
+
+    // A row of a --column file longer than kLongestRow, of which start was read.
+    void TooLongRow(std::string_view start, long long line) {
+        Report(line,
+               QCoreApplication::translate(
+                   "TCommandLine", "riadok „%1“ je dlhší ako %2 bajtov; jeho suma sa neprepočíta.")
+                   .arg(Escaped(ShownBytes(start, m_commandLine.Encoding.isEmpty())),
+                        QString::number(kLongestRow)));
+    }
+
+    void OpenQuote(long long line) {
+        Report(line, QCoreApplication::translate(
+                         "TCommandLine", "úvodzovky otvorené v tomto riadku sa nezatvorili."));
+    }
 
     // lineNumber: the line of standard input, 0 for an argument. false once out can no
     // longer be written.
@@ -287,6 +512,17 @@ public:
             } catch (const TMathError&) {
                 Report(lineNumber, Problem(TAmountKind::OutOfRange, text));
             }
+        } else if (amount.Kind == TAmountKind::NotAnAmount && lineNumber == 0 &&
+                   QFileInfo(text).isFile()) {
+            Report(lineNumber, QCoreApplication::translate(
+                                   "TCommandLine",
+                                   "„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta "
+                                   "--column N; súbor so sumou na každom riadku sa číta cez "
+                                   "„-“ s presmerovaním: %2 - < %1")
+                                   .arg(Escaped(text),
+                                        m_commandLine.Program + (m_commandLine.From == TSide::Sk
+                                                                     ? QStringLiteral(" --sk")
+                                                                     : QStringLiteral(" --eur"))));
         } else if (amount.Kind != TAmountKind::Empty) {
             Report(lineNumber, Problem(amount.Kind, text));
         }
@@ -294,9 +530,15 @@ public:
         return Written();
     }
 
+    // A line that gave no amount and was reported: an empty line in its place.
+    bool Unconverted() {
+        Write(QString());
+        return Written();
+    }
+
     // A line of input too long to be an amount, of which only its start was read.
     bool TooLong(const std::string& start, long long line) {
-        Report(line, Problem(TAmountKind::TooLong, QString::fromUtf8(start)));
+        Report(line, Problem(TAmountKind::TooLong, ShownBytes(start, true)));
         Write(QString());
         return Written();
     }
@@ -304,9 +546,12 @@ public:
     void Report(long long line, const QString& message) {
         // Keeps the reports beside the lines they interrupt when both go to a terminal.
         m_out.flush();
-        const QString where =
-            line > 0 ? QCoreApplication::translate("TCommandLine", "riadok %1: ").arg(line)
-                     : QString();
+        QString where = line > 0
+                            ? QCoreApplication::translate("TCommandLine", "riadok %1: ").arg(line)
+                            : QString();
+        if (!m_file.isEmpty()) {
+            where.prepend(Escaped(m_file) + QStringLiteral(": "));
+        }
         m_err
             << (m_commandLine.Program + QStringLiteral(": ") + where + message).toUtf8().constData()
             << '\n';
@@ -327,16 +572,36 @@ public:
 private:
     void Write(const QString& line) { m_out << line.toUtf8().constData() << '\n'; }
 
+    QByteArray Encoded(const QString& cell, char delimiter) {
+        const QByteArray bytes =
+            m_commandLine.Encoding.isEmpty() ? cell.toUtf8() : QByteArray(m_encoder(cell));
+        return QByteArray::fromStdString(
+            CsvQuoted(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                      delimiter));
+    }
+
+    static QString NotUtf8(std::string_view bytes) {
+        return QCoreApplication::translate(
+                   "TCommandLine",
+                   "„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad "
+                   "--encoding windows-1250.")
+            .arg(Escaped(ShownBytes(bytes, true)));
+    }
+
     QString Problem(TAmountKind kind, const QString& text) const {
         const QString shown = Escaped(text);
         const bool sk = m_commandLine.From == TSide::Sk;
         switch (kind) {
             case TAmountKind::OtherLocale:
+                // The likely locale of the number: one of the other decimal separator.
                 return QCoreApplication::translate(
                            "TCommandLine",
                            "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
-                           "časť oddeľuje „%2“.")
-                    .arg(shown, m_separators.Decimal);
+                           "časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad "
+                           "--locale %3.")
+                    .arg(shown, m_separators.Decimal,
+                         m_separators.Decimal == u',' ? QStringLiteral("en_US")
+                                                      : QStringLiteral("sk_SK"));
             case TAmountKind::OtherCurrency:
                 return (sk ? QCoreApplication::translate(
                                  "TCommandLine",
@@ -366,14 +631,92 @@ private:
     TFaces m_faces;
     std::ostream& m_out;
     std::ostream& m_err;
+    QStringDecoder m_decoder;
+    QStringEncoder m_encoder;
+    QString m_file;
     bool m_failed = false;
 };
+
+// The rows of in with their added cells on out, as ConvertAmounts says. false once out
+// cannot be written.
+bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSeparators separators,
+                   std::istream& in, std::ostream& out) {
+    TCsvReader reader(in, [&out] { out.flush(); });
+    char delimiter = commandLine.Delimiter;
+    reader.SetDelimiter(delimiter);
+    bool first = true;
+    TCsvRow row;
+    TCsvReader::TRead read = reader.Next(row);
+    out << reader.ByteOrderMark();
+    for (; read != TCsvReader::TRead::End; read = reader.Next(row)) {
+        if (delimiter == 0) {
+            delimiter = FindDelimiter(row.Text);
+            if (delimiter == 0) {
+                // A file of one column: the delimiter a spreadsheet of the locale would use.
+                delimiter = separators.Decimal == u',' ? ';' : ',';
+            }
+            reader.SetDelimiter(delimiter);
+        }
+        if (read == TCsvReader::TRead::TooLong) {
+            // Reported first: passing the rest on reuses the buffer that holds the start.
+            converter.TooLongRow(row.Text, row.Line);
+            out << row.Text;
+            const std::string_view ending =
+                reader.PassRest([&out](std::string_view piece) { out << piece; });
+            out << delimiter << ending;
+            first = false;
+        } else if (row.Text.empty()) {
+            out << row.Ending;  // a blank line stays blank, and is no row
+        } else {
+            const QByteArray added =
+                row.OpenQuote ? QByteArray()
+                              : converter.AddedCell(row.Text, delimiter, row.Line, first);
+            if (row.OpenQuote) {
+                converter.OpenQuote(row.Line);
+            }
+            out << row.Text << delimiter;
+            out.write(added.constData(), added.size());
+            out << row.Ending;
+            first = false;
+        }
+        if (!converter.Written()) {
+            return false;
+        }
+    }
+    if (reader.Unreadable()) {
+        converter.Report(0, QCoreApplication::translate(
+                                "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
+    }
+    return true;
+}
 
 }  // namespace
 
 int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std::istream& in,
                    std::ostream& out, std::ostream& err) {
     TConverter converter(commandLine, separators, out, err);
+    for (const QString& file : commandLine.Files) {
+        if (file == u"-") {
+            converter.SetFile({});
+            if (!ConvertColumn(converter, commandLine, separators, in, out)) {
+                return kExitFailure;
+            }
+            in.clear();
+            continue;
+        }
+        std::ifstream stream(QFile::encodeName(file).toStdString(), std::ios::binary);
+        converter.SetFile(file);
+        // A folder opens as a stream that reads nothing.
+        if (!stream || QFileInfo(file).isDir()) {
+            converter.Report(
+                0, QCoreApplication::translate("TCommandLine", "súbor sa nepodarilo otvoriť."));
+            continue;
+        }
+        if (!ConvertColumn(converter, commandLine, separators, stream, out)) {
+            return kExitFailure;
+        }
+    }
+    converter.SetFile({});
     long long lineNumber = 0;  // counts on over a second "-": it reads on where the first ended
     // Room for the longest amount and a CR; a longer line is never held whole.
     char buffer[kLongestAmount + 2];
@@ -411,8 +754,14 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
             if (length > 0 && buffer[length - 1] == '\r') {
                 --length;
             }
-            if (!converter.Convert(QString::fromUtf8(buffer, static_cast<qsizetype>(length)),
-                                   lineNumber)) {
+            std::string_view line(buffer, length);
+            // Windows programs begin UTF-8 text with a byte-order mark.
+            if (lineNumber == 1 && commandLine.Encoding.isEmpty() &&
+                line.starts_with("\xEF\xBB\xBF")) {
+                line.remove_prefix(3);
+            }
+            const std::optional<QString> text = converter.Decoded(line, lineNumber);
+            if (!(text ? converter.Convert(*text, lineNumber) : converter.Unconverted())) {
                 return kExitFailure;
             }
         }
@@ -427,6 +776,10 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
         return kExitFailure;
     }
     return converter.Failed() ? kExitFailure : kExitSuccess;
+}
+
+TSeparators NumberSeparators(const TCommandLine& commandLine) {
+    return LocaleSeparators(commandLine.Locale.isEmpty() ? QLocale() : QLocale(commandLine.Locale));
 }
 
 int RunCommandLine(int argc, char** argv) {
@@ -447,7 +800,7 @@ int RunCommandLine(int argc, char** argv) {
             std::cerr << commandLine.Text.toUtf8().constData() << '\n';
             return kExitUsage;
         case TCommand::Convert:
-            return ConvertAmounts(commandLine, LocaleSeparators(QLocale()), std::cin, std::cout,
+            return ConvertAmounts(commandLine, NumberSeparators(commandLine), std::cin, std::cout,
                                   std::cerr);
         case TCommand::Window:
             break;  // main opens the window for a command line without arguments

@@ -24,6 +24,12 @@ struct TCommandLine {
     bool WithBreakdown = false;
     bool Plain = false;   // only the converted amount
     QStringList Amounts;  // "-" stands for standard input
+    // --column: the cell of each row of Files to convert, counted from 1; 0 converts Amounts.
+    int Column = 0;
+    char Delimiter = 0;   // --delimiter; 0: found from the first row
+    QStringList Files;    // with --column; "-" stands for standard input
+    QString Locale;       // --locale: numbers as this locale writes them; empty: the environment's
+    QByteArray Encoding;  // --encoding of standard input and Files; empty: UTF-8
     QString Text;         // the help text, or the one-line error of a usage error
     QString Program = QStringLiteral("varnel");  // as called, without the path
 };
@@ -39,8 +45,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 // on err, with its line number when it came from in, and the others still go on; the first
 // failed write to out ends the run. Returns kExitFailure if any amount failed or out could not
 // be written, kExitSuccess otherwise.
+// With a Column, the rows of every file (in for "-") go to out as they came, each with one
+// cell more: the converted amount as --plain writes it, in the input's encoding. The first
+// row, when its cell is no amount, is a header and gets the other currency's name; any other
+// row without an amount gets an empty cell and is reported with the line it starts on.
 int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std::istream& in,
                    std::ostream& out, std::ostream& err);
+
+// The separators numbers are read and written with: those of commandLine.Locale, or of the
+// environment's locale.
+TSeparators NumberSeparators(const TCommandLine& commandLine);
 
 // The whole command-line run of the program: a QCoreApplication, the parse, the output.
 // Returns the exit status. For argc > 1 only; without arguments the program is the window.

@@ -234,10 +234,6 @@ Záporná částka se píše přímo: --sk -300.</translation>
         <translation>Není zadána žádná částka (ze standardního vstupu je načte „-“).</translation>
     </message>
     <message>
-        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
-        <translation>„%1“ vypadá jako číslo z jiného národního prostředí; zde se desetinná část odděluje „%2“.</translation>
-    </message>
-    <message>
         <source>„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.</source>
         <translation>„%1“ je částka v EUR, ale --sk převádí částky v Sk.</translation>
     </message>
@@ -260,6 +256,120 @@ Záporná částka se píše přímo: --sk -300.</translation>
     <message>
         <source>%1 (zostáva doplatiť)</source>
         <translation>%1 (zbývá doplatit)</translation>
+    </message>
+    <message>
+        <source>Prepočíta N-tý stĺpec súborov CSV; každý riadok vypíše, ako prišiel,
+s prepočítanou sumou v novom stĺpci na konci.</source>
+        <translation>Převede N-tý sloupec souborů CSV; každý řádek vypíše, jak přišel,
+s převedenou částkou v novém sloupci na konci.</translation>
+    </message>
+    <message>
+        <source>Oddeľovač stĺpcov pri --column (predvolene ; , alebo tabulátor
+podľa prvého riadka; tabulátor sa píše aj „tab“).</source>
+        <translation>Oddělovač sloupců pro --column (výchozí je ; , nebo tabulátor
+podle prvního řádku; tabulátor lze psát i „tab“).</translation>
+    </message>
+    <message>
+        <source>Čísla číta a píše ako jazykové nastavenie NAME (napríklad sk_SK,
+cs_CZ, hu_HU, en_US), nie ako nastavenie prostredia.</source>
+        <translation>Čte a píše čísla jako národní prostředí NAME (například sk_SK,
+cs_CZ, hu_HU, en_US), ne jako nastavení prostředí.</translation>
+    </message>
+    <message>
+        <source>Kódovanie vstupu (predvolene UTF-8), napríklad windows-1250 alebo
+ISO-8859-2; výstup --column je v tom istom kódovaní.</source>
+        <translation>Kódování vstupu (výchozí je UTF-8), například windows-1250 nebo
+ISO-8859-2; výstup --column je ve stejném kódování.</translation>
+    </message>
+    <message>
+        <source>%1 [možnosti] --column N [súbor...]</source>
+        <translation>%1 [volby] --column N [soubor...]</translation>
+    </message>
+    <message>
+        <source>Sumy v účtovných zápisoch:
+  „1 234,-“ sú celé koruny, „(1 234,50)“ a „−300“ (znak U+2212) sú záporné
+  sumy a kód ISO SKK platí ako jednotka Sk.</source>
+        <translation>Částky v účetních zápisech:
+  „1 234,-“ jsou celé koruny, „(1 234,50)“ a „−300“ (znak U+2212) jsou záporné
+  částky a kód ISO SKK platí jako jednotka Sk.</translation>
+    </message>
+    <message>
+        <source>--column pripúšťa číslo stĺpca od 1, nie „%1“.</source>
+        <translation>--column připouští číslo sloupce od 1, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>--column a --breakdown sa nedajú použiť spolu.</source>
+        <translation>--column a --breakdown nelze použít společně.</translation>
+    </message>
+    <message>
+        <source>--delimiter pripúšťa jeden znak ASCII okrem úvodzoviek, napríklad ; , alebo tab, nie „%1“.</source>
+        <translation>--delimiter připouští jeden znak ASCII kromě uvozovek, například ; , nebo tab, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>--delimiter platí iba s --column.</source>
+        <translation>--delimiter platí jen s --column.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je známe jazykové nastavenie (napríklad sk_SK, cs_CZ, hu_HU, en_US).</source>
+        <translation>„%1“ není známé národní prostředí (například sk_SK, cs_CZ, hu_HU, en_US).</translation>
+    </message>
+    <message>
+        <source>Kódovanie „%1“ nepoznám alebo nepíše ASCII ako ASCII (poznám napríklad UTF-8, windows-1250, ISO-8859-2).</source>
+        <translation>Kódování „%1“ neznám nebo nepíše ASCII jako ASCII (znám například UTF-8, windows-1250, ISO-8859-2).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v kódovaní %2.</source>
+        <translation>„%1“ není text v kódování %2.</translation>
+    </message>
+    <message>
+        <source>riadok nemá stĺpec %1.</source>
+        <translation>řádek nemá sloupec %1.</translation>
+    </message>
+    <message>
+        <source>stĺpec %1 je prázdny.</source>
+        <translation>sloupec %1 je prázdný.</translation>
+    </message>
+    <message>
+        <source>riadok „%1“ je dlhší ako %2 bajtov; jeho suma sa neprepočíta.</source>
+        <translation>řádek „%1“ je delší než %2 bajtů; jeho částka se nepřevede.</translation>
+    </message>
+    <message>
+        <source>úvodzovky otvorené v tomto riadku sa nezatvorili.</source>
+        <translation>uvozovky otevřené v tomto řádku se neuzavřely.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta --column N; súbor so sumou na každom riadku sa číta cez „-“ s presmerovaním: %2 - &lt; %1</source>
+        <translation>„%1“ není částka, ale soubor. Sloupec souboru CSV převede --column N; soubor s částkou na každém řádku se čte přes „-“ s přesměrováním: %2 - &lt; %1</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
+        <translation>„%1“ není text v UTF-8; jiné kódování vstupu zadá --encoding, například --encoding windows-1250.</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad --locale %3.</source>
+        <translation>„%1“ vypadá jako číslo z jiného národního prostředí; zde se desetinná část odděluje „%2“. Jiné prostředí zadá --locale, například --locale %3.</translation>
+    </message>
+    <message>
+        <source>súbor sa nepodarilo otvoriť.</source>
+        <translation>soubor se nepodařilo otevřít.</translation>
+    </message>
+    <message>
+        <source>Stĺpec súboru CSV:
+  %1 --sk --column 5 ledger.csv &gt; ledger-eur.csv
+  Bunky v úvodzovkách môžu obsahovať oddeľovač, úvodzovky a konce riadkov.
+  Ak bunka prvého riadka nie je suma, riadok je hlavička a dostane názov
+  druhej meny. Iný riadok bez sumy dostane prázdnu bunku a chybu s číslom
+  riadka na štandardný chybový výstup; program potom skončí so stavom 1.
+  Prázdne riadky ostanú prázdne. Súbor z Windows: --encoding windows-1250;
+  čísla iného jazykového nastavenia: --locale sk_SK.</source>
+        <translation>Sloupec souboru CSV:
+  %1 --sk --column 5 ledger.csv &gt; ledger-eur.csv
+  Buňky v uvozovkách mohou obsahovat oddělovač, uvozovky a konce řádků.
+  Není-li buňka prvního řádku částka, řádek je záhlaví a dostane název druhé
+  měny. Jiný řádek bez částky dostane prázdnou buňku a chybu s číslem řádku
+  na standardní chybový výstup; program pak skončí se stavem 1. Prázdné
+  řádky zůstanou prázdné. Soubor z Windows: --encoding windows-1250; čísla
+  jiného národního prostředí: --locale sk_SK.</translation>
     </message>
 </context>
 <context>

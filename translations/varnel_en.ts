@@ -234,10 +234,6 @@ A negative amount is written as it is: --sk -300.</translation>
         <translation>No amount given (use - to read amounts from standard input).</translation>
     </message>
     <message>
-        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
-        <translation>&apos;%1&apos; looks like another locale&apos;s number; here the decimal separator is &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.</source>
         <translation>&apos;%1&apos; is an amount in EUR, but --sk converts amounts in Sk.</translation>
     </message>
@@ -260,6 +256,120 @@ A negative amount is written as it is: --sk -300.</translation>
     <message>
         <source>%1 (zostáva doplatiť)</source>
         <translation>%1 (still owed)</translation>
+    </message>
+    <message>
+        <source>Prepočíta N-tý stĺpec súborov CSV; každý riadok vypíše, ako prišiel,
+s prepočítanou sumou v novom stĺpci na konci.</source>
+        <translation>Convert column N of CSV files; write every row as it came, with
+the converted amount in a new column at its end.</translation>
+    </message>
+    <message>
+        <source>Oddeľovač stĺpcov pri --column (predvolene ; , alebo tabulátor
+podľa prvého riadka; tabulátor sa píše aj „tab“).</source>
+        <translation>The column delimiter for --column (by default ; , or a tab, found
+from the first row; a tab may also be written &quot;tab&quot;).</translation>
+    </message>
+    <message>
+        <source>Čísla číta a píše ako jazykové nastavenie NAME (napríklad sk_SK,
+cs_CZ, hu_HU, en_US), nie ako nastavenie prostredia.</source>
+        <translation>Read and write numbers as the locale NAME does (such as sk_SK,
+cs_CZ, hu_HU, en_US), not as the environment&apos;s locale.</translation>
+    </message>
+    <message>
+        <source>Kódovanie vstupu (predvolene UTF-8), napríklad windows-1250 alebo
+ISO-8859-2; výstup --column je v tom istom kódovaní.</source>
+        <translation>The input&apos;s encoding (UTF-8 by default), such as windows-1250 or
+ISO-8859-2; the output of --column is in the same encoding.</translation>
+    </message>
+    <message>
+        <source>%1 [možnosti] --column N [súbor...]</source>
+        <translation>%1 [options] --column N [file...]</translation>
+    </message>
+    <message>
+        <source>Sumy v účtovných zápisoch:
+  „1 234,-“ sú celé koruny, „(1 234,50)“ a „−300“ (znak U+2212) sú záporné
+  sumy a kód ISO SKK platí ako jednotka Sk.</source>
+        <translation>Amounts as ledgers write them:
+  &quot;1 234,-&quot; is whole crowns, &quot;(1 234,50)&quot; and &quot;−300&quot; (the sign U+2212) are
+  negative amounts, and the ISO code SKK counts as the unit Sk.</translation>
+    </message>
+    <message>
+        <source>--column pripúšťa číslo stĺpca od 1, nie „%1“.</source>
+        <translation>--column takes a column number from 1, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--column a --breakdown sa nedajú použiť spolu.</source>
+        <translation>--column and --breakdown cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--delimiter pripúšťa jeden znak ASCII okrem úvodzoviek, napríklad ; , alebo tab, nie „%1“.</source>
+        <translation>--delimiter takes one ASCII character other than a double quote, such as ; , or tab, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--delimiter platí iba s --column.</source>
+        <translation>--delimiter applies only with --column.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je známe jazykové nastavenie (napríklad sk_SK, cs_CZ, hu_HU, en_US).</source>
+        <translation>&apos;%1&apos; is not a known locale (such as sk_SK, cs_CZ, hu_HU, en_US).</translation>
+    </message>
+    <message>
+        <source>Kódovanie „%1“ nepoznám alebo nepíše ASCII ako ASCII (poznám napríklad UTF-8, windows-1250, ISO-8859-2).</source>
+        <translation>The encoding &apos;%1&apos; is unknown or does not write ASCII as ASCII (known are UTF-8, windows-1250, ISO-8859-2 and others).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v kódovaní %2.</source>
+        <translation>&apos;%1&apos; is not text in the encoding %2.</translation>
+    </message>
+    <message>
+        <source>riadok nemá stĺpec %1.</source>
+        <translation>the row has no column %1.</translation>
+    </message>
+    <message>
+        <source>stĺpec %1 je prázdny.</source>
+        <translation>column %1 is empty.</translation>
+    </message>
+    <message>
+        <source>riadok „%1“ je dlhší ako %2 bajtov; jeho suma sa neprepočíta.</source>
+        <translation>the row &apos;%1&apos; is longer than %2 bytes; its amount is not converted.</translation>
+    </message>
+    <message>
+        <source>úvodzovky otvorené v tomto riadku sa nezatvorili.</source>
+        <translation>the quotes opened in this row are not closed.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta --column N; súbor so sumou na každom riadku sa číta cez „-“ s presmerovaním: %2 - &lt; %1</source>
+        <translation>&apos;%1&apos; is not an amount but a file. Convert a column of a CSV file with --column N; read a file with one amount on each line through - with a redirection: %2 - &lt; %1</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
+        <translation>&apos;%1&apos; is not UTF-8 text; give the input&apos;s encoding with --encoding, such as --encoding windows-1250.</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad --locale %3.</source>
+        <translation>&apos;%1&apos; looks like another locale&apos;s number; here the decimal separator is &apos;%2&apos;. Give another with --locale, such as --locale %3.</translation>
+    </message>
+    <message>
+        <source>súbor sa nepodarilo otvoriť.</source>
+        <translation>the file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Stĺpec súboru CSV:
+  %1 --sk --column 5 ledger.csv &gt; ledger-eur.csv
+  Bunky v úvodzovkách môžu obsahovať oddeľovač, úvodzovky a konce riadkov.
+  Ak bunka prvého riadka nie je suma, riadok je hlavička a dostane názov
+  druhej meny. Iný riadok bez sumy dostane prázdnu bunku a chybu s číslom
+  riadka na štandardný chybový výstup; program potom skončí so stavom 1.
+  Prázdne riadky ostanú prázdne. Súbor z Windows: --encoding windows-1250;
+  čísla iného jazykového nastavenia: --locale sk_SK.</source>
+        <translation>A column of a CSV file:
+  %1 --sk --column 5 ledger.csv &gt; ledger-eur.csv
+  Quoted cells may hold the delimiter, quotes and line breaks. When the first
+  row&apos;s cell is no amount, the row is a header and gets the other currency&apos;s
+  name. Any other row without an amount gets an empty cell and an error with
+  its line number on standard error; the exit status is then 1. Blank lines
+  stay blank. A file from Windows: --encoding windows-1250; numbers of
+  another locale: --locale sk_SK.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@ Negatív összeg egyszerűen beírható: --sk -300.</translation>
         <translation>Nincs megadva összeg (a „-” a szabványos bemenetről olvassa be őket).</translation>
     </message>
     <message>
-        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
-        <translation>„%1” egy másik területi beállítás számának tűnik; itt a tizedesjel „%2”.</translation>
-    </message>
-    <message>
         <source>„%1“ je suma v EUR, ale --sk prepočítava sumy v Sk.</source>
         <translation>„%1” EUR-ban megadott összeg, de a --sk Sk-ban megadott összegeket vált át.</translation>
     </message>
@@ -261,6 +257,120 @@ Negatív összeg egyszerűen beírható: --sk -300.</translation>
     <message>
         <source>%1 (zostáva doplatiť)</source>
         <translation>%1 (még fizetendő)</translation>
+    </message>
+    <message>
+        <source>Prepočíta N-tý stĺpec súborov CSV; každý riadok vypíše, ako prišiel,
+s prepočítanou sumou v novom stĺpci na konci.</source>
+        <translation>CSV-fájlok N-edik oszlopát váltja át; minden sort úgy ír ki, ahogy
+érkezett, a végén új oszlopban az átváltott összeggel.</translation>
+    </message>
+    <message>
+        <source>Oddeľovač stĺpcov pri --column (predvolene ; , alebo tabulátor
+podľa prvého riadka; tabulátor sa píše aj „tab“).</source>
+        <translation>Az oszlopelválasztó a --column mellett (alapból ; , vagy tabulátor
+az első sor szerint; a tabulátor „tab” alakban is írható).</translation>
+    </message>
+    <message>
+        <source>Čísla číta a píše ako jazykové nastavenie NAME (napríklad sk_SK,
+cs_CZ, hu_HU, en_US), nie ako nastavenie prostredia.</source>
+        <translation>A számokat a NAME területi beállítás szerint olvassa és írja (pl.
+sk_SK, cs_CZ, hu_HU, en_US), nem a környezet beállítása szerint.</translation>
+    </message>
+    <message>
+        <source>Kódovanie vstupu (predvolene UTF-8), napríklad windows-1250 alebo
+ISO-8859-2; výstup --column je v tom istom kódovaní.</source>
+        <translation>A bemenet kódolása (alapból UTF-8), például windows-1250 vagy
+ISO-8859-2; a --column kimenete ugyanebben a kódolásban van.</translation>
+    </message>
+    <message>
+        <source>%1 [možnosti] --column N [súbor...]</source>
+        <translation>%1 [kapcsolók] --column N [fájl...]</translation>
+    </message>
+    <message>
+        <source>Sumy v účtovných zápisoch:
+  „1 234,-“ sú celé koruny, „(1 234,50)“ a „−300“ (znak U+2212) sú záporné
+  sumy a kód ISO SKK platí ako jednotka Sk.</source>
+        <translation>Összegek a könyvelési tételekben:
+  az „1 234,-” egész korona, az „(1 234,50)” és a „−300” (U+2212 jel) negatív
+  összeg, az SKK ISO-kód pedig Sk egységnek számít.</translation>
+    </message>
+    <message>
+        <source>--column pripúšťa číslo stĺpca od 1, nie „%1“.</source>
+        <translation>a --column 1-től kezdődő oszlopszámot fogad el, nem „%1”-t.</translation>
+    </message>
+    <message>
+        <source>--column a --breakdown sa nedajú použiť spolu.</source>
+        <translation>a --column és a --breakdown nem használható együtt.</translation>
+    </message>
+    <message>
+        <source>--delimiter pripúšťa jeden znak ASCII okrem úvodzoviek, napríklad ; , alebo tab, nie „%1“.</source>
+        <translation>a --delimiter egy idézőjeltől eltérő ASCII-karaktert fogad el, például ; , vagy tab, nem „%1”-t.</translation>
+    </message>
+    <message>
+        <source>--delimiter platí iba s --column.</source>
+        <translation>a --delimiter csak a --column mellett érvényes.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je známe jazykové nastavenie (napríklad sk_SK, cs_CZ, hu_HU, en_US).</source>
+        <translation>„%1” nem ismert területi beállítás (például sk_SK, cs_CZ, hu_HU, en_US).</translation>
+    </message>
+    <message>
+        <source>Kódovanie „%1“ nepoznám alebo nepíše ASCII ako ASCII (poznám napríklad UTF-8, windows-1250, ISO-8859-2).</source>
+        <translation>A(z) „%1” kódolás ismeretlen, vagy nem ASCII-ként írja az ASCII-t (ismert például: UTF-8, windows-1250, ISO-8859-2).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v kódovaní %2.</source>
+        <translation>„%1” nem %2 kódolású szöveg.</translation>
+    </message>
+    <message>
+        <source>riadok nemá stĺpec %1.</source>
+        <translation>a sornak nincs %1. oszlopa.</translation>
+    </message>
+    <message>
+        <source>stĺpec %1 je prázdny.</source>
+        <translation>a(z) %1. oszlop üres.</translation>
+    </message>
+    <message>
+        <source>riadok „%1“ je dlhší ako %2 bajtov; jeho suma sa neprepočíta.</source>
+        <translation>a(z) „%1” sor hosszabb %2 bájtnál; az összege nem lesz átváltva.</translation>
+    </message>
+    <message>
+        <source>úvodzovky otvorené v tomto riadku sa nezatvorili.</source>
+        <translation>az ebben a sorban nyitott idézőjel nincs lezárva.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta --column N; súbor so sumou na každom riadku sa číta cez „-“ s presmerovaním: %2 - &lt; %1</source>
+        <translation>„%1” nem összeg, hanem fájl. CSV-fájl oszlopát a --column N váltja át; a soronként egy összeget tartalmazó fájlt a „-” olvassa átirányítással: %2 - &lt; %1</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
+        <translation>„%1” nem UTF-8 szöveg; a bemenet kódolását a --encoding adja meg, például --encoding windows-1250.</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad --locale %3.</source>
+        <translation>„%1” egy másik területi beállítás számának tűnik; itt a tizedesjel „%2”. Másik beállítást a --locale ad meg, például --locale %3.</translation>
+    </message>
+    <message>
+        <source>súbor sa nepodarilo otvoriť.</source>
+        <translation>a fájlt nem sikerült megnyitni.</translation>
+    </message>
+    <message>
+        <source>Stĺpec súboru CSV:
+  %1 --sk --column 5 ledger.csv &gt; ledger-eur.csv
+  Bunky v úvodzovkách môžu obsahovať oddeľovač, úvodzovky a konce riadkov.
+  Ak bunka prvého riadka nie je suma, riadok je hlavička a dostane názov
+  druhej meny. Iný riadok bez sumy dostane prázdnu bunku a chybu s číslom
+  riadka na štandardný chybový výstup; program potom skončí so stavom 1.
+  Prázdne riadky ostanú prázdne. Súbor z Windows: --encoding windows-1250;
+  čísla iného jazykového nastavenia: --locale sk_SK.</source>
+        <translation>CSV-fájl oszlopa:
+  %1 --sk --column 5 ledger.csv &gt; ledger-eur.csv
+  Az idézőjeles cellákban lehet elválasztó, idézőjel és sortörés. Ha az első
+  sor cellája nem összeg, a sor fejléc, és a másik pénznem nevét kapja. Minden
+  más összeg nélküli sor üres cellát kap, a szabványos hibakimenetre pedig
+  hiba kerül a sor számával; a kilépési kód ekkor 1. Az üres sorok üresek
+  maradnak. Windowsos fájl: --encoding windows-1250; más területi beállítás
+  számai: --locale sk_SK.</translation>
     </message>
 </context>
 <context>

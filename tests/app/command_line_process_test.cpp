@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -119,6 +120,14 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
          1,
          "100,00 Sk = 3,32 EUR\n\n12 345,50 Sk = 409,80 EUR\n",
          "varnel: line 2: 'abc' is not an amount.\n"},
+        // Windows programs begin UTF-8 text with a byte-order mark.
+        {"byte_order_mark_before_the_first_line",
+         {"--sk", "-p", "-"},
+         "\xEF\xBB\xBF"
+         "30,126\n",
+         0,
+         "1,00\n",
+         ""},
         {"out_of_range",
          {"--sk", "1e30"},
          "",
@@ -239,7 +248,156 @@ TEST(CommandLineProcess, ACsvColumnKeepsItsRows) {
               QStringLiteral("\n12,345.50 Sk = 409.80 EUR\n"));
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
               QStringLiteral("varnel: '12 345,50' looks like another locale's number; here the "
-                             "decimal separator is '.'.\n"));
+                             "decimal separator is '.'. Give another with --locale, such as "
+                             "--locale sk_SK.\n"));
+}
+
+// The bookkeeper's ledger in one command: header, quoted cells, a line break in quotes, blank
+// and bad rows, CR LF and the ledger notations, from either encoding and under any locale.
+TEST(CommandLineProcess, ALedgerInOneCommand) {
+    const QString folder = QStringLiteral(VARNEL_LEDGER_DIR);
+    const auto bytes = [&folder](const char* name) {
+        QFile file(folder + u'/' + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    const struct {
+        const char* name;
+        const char* locale;
+        QStringList arguments;
+        const char* expected;
+    } rows[] = {
+        {"slovak_locale", "sk_SK.UTF-8", {"--sk", "--column", "5", "ledger.csv"}, "ledger-eur.csv"},
+        {"c_locale",
+         "C.UTF-8",
+         {"--sk", "-c5", "--locale", "sk_SK", "ledger.csv"},
+         "ledger-eur.csv"},
+        {"english_locale",
+         "en_US.UTF-8",
+         {"--locale=sk_SK", "--sk", "--column", "5", "ledger.csv"},
+         "ledger-eur.csv"},
+        {"from_standard_input", "sk_SK.UTF-8", {"--sk", "--column", "5"}, "ledger-eur.csv"},
+        {"windows_1250",
+         "sk_SK.UTF-8",
+         {"--sk", "--column", "5", "--encoding", "windows-1250", "ledger-windows-1250.csv"},
+         "ledger-windows-1250-eur.csv"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(row.locale));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        const bool fromStandardInput = row.arguments.size() == 3;
+        if (fromStandardInput) {
+            process.setStandardInputFile(folder + QStringLiteral("/ledger.csv"));
+        }
+        process.start(QStringLiteral(VARNEL_PROGRAM), row.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardOutput(), bytes(row.expected));
+        const QString file =
+            fromStandardInput ? QString() : row.arguments.last() + QStringLiteral(": ");
+        QStringList expectedErr;
+        for (const char* line :
+             {"line 10: column 5 is empty.", "line 11: 'abc' is not an amount.",
+              "line 12: '100 EUR' is an amount in EUR, but --sk converts amounts in Sk.",
+              "line 13: the row has no column 5."}) {
+            expectedErr << QStringLiteral("varnel: ") + file + QLatin1String(line);
+        }
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                  expectedErr.join(u'\n') + u'\n');
+    }
+
+    // Read as UTF-8, the windows-1250 copy is named as not UTF-8, its bytes written out.
+    const TRun guess = RunVarnel({QStringLiteral("--sk"), QStringLiteral("--column"),
+                                  QStringLiteral("5"), folder + "/ledger-windows-1250.csv"});
+    EXPECT_EQ(guess.Status, 1);
+    EXPECT_TRUE(guess.Err.contains(
+        u"line 1: 'D\\xe1tum;Doklad;Popis;Partner;Suma' is not UTF-8 text; give the input's "
+        u"encoding with --encoding, such as --encoding windows-1250.\n"))
+        << guess.Err.toStdString();
+}
+
+// The first tries of a bookkeeper: each names the way that works.
+TEST(CommandLineProcess, MistakesNameTheWayOut) {
+    const QString ledger = QStringLiteral(VARNEL_LEDGER_DIR "/ledger.csv");
+    const TRun file = RunVarnel({QStringLiteral("--sk"), ledger});
+    EXPECT_EQ(file.Status, 1);
+    EXPECT_TRUE(file.Err.contains(
+        u"' is not an amount but a file. Convert a column of a CSV file with --column N; read a "
+        u"file with one amount on each line through - with a redirection: varnel --sk - < "))
+        << file.Err.toStdString();
+
+    // Files that cannot be read are named, and the others still converted.
+    const QString folder = QStringLiteral(VARNEL_LEDGER_DIR);
+    const TRun unreadable = RunVarnel({QStringLiteral("--sk"), QStringLiteral("-c5"), folder,
+                                       folder + QStringLiteral("/missing.csv"),
+                                       folder + QStringLiteral("/ledger.csv")});
+    EXPECT_EQ(unreadable.Status, 1);
+    EXPECT_TRUE(unreadable.Err.startsWith(QStringLiteral("varnel: ") + folder +
+                                          QStringLiteral(": the file could not be "
+                                                         "opened.\nvarnel: ") +
+                                          folder +
+                                          QStringLiteral("/missing.csv: the file could not be "
+                                                         "opened.\nvarnel: ") +
+                                          folder + QStringLiteral("/ledger.csv: line 10: ")))
+        << unreadable.Err.toStdString();
+    EXPECT_TRUE(unreadable.Out.endsWith(u";1164,77\r\n"));
+
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        const char* out;
+        const char* err;
+    } rows[] = {
+        {"line_not_in_utf8",
+         {"--sk", "-p", "-"},
+         "30,126\n35\xA0"
+         "089,75\n",
+         1,
+         "1,00\n\n",
+         "varnel: line 2: '35\\xa0089,75' is not UTF-8 text; give the input's encoding with "
+         "--encoding, such as --encoding windows-1250.\n"},
+        {"lines_in_windows_1250",
+         {"--sk", "-p", "--encoding", "windows-1250", "-"},
+         "35\xA0"
+         "089,75\n",
+         0,
+         "1164,77\n",
+         ""},
+        {"another_locales_number_names_the_option",
+         {"--sk", "--locale", "en_US", "12 345,50"},
+         "",
+         1,
+         "\n",
+         "varnel: '12 345,50' looks like another locale's number; here the decimal separator is "
+         "'.'. Give another with --locale, such as --locale sk_SK.\n"},
+        {"locale_over_the_environment",
+         {"--eur", "--locale", "en_US", "1000"},
+         "",
+         0,
+         "1,000.00 EUR = 30,126.00 Sk\n",
+         ""},
+        {"ledger_notations",
+         {"--sk", "-p", "-"},
+         "1 234,-\n(30,126)\n\xE2\x88\x92"
+         "30,126 SKK\n",
+         0,
+         "40,96\n-1,00\n-1,00\n",
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TRun run = RunVarnel(row.arguments, row.input);
+        EXPECT_EQ(run.Status, row.status);
+        EXPECT_EQ(run.Out, QString::fromUtf8(row.out));
+        EXPECT_EQ(run.Err, QString::fromUtf8(row.err));
+    }
 }
 
 // A script that feeds one line and waits for its answer gets it before the next line.

@@ -16,6 +16,7 @@
 #include "core/math_error.h"
 #include "tests/support/print_to.h"
 #include "tests/support/slovak.h"
+#include "text/csv.h"
 #include "translations/translations.h"
 #include "varnel_version.h"
 
@@ -115,6 +116,59 @@ TEST(ParseCommandLine, OptionsAndAmounts) {
     }
 }
 
+TEST(ParseCommandLine, ColumnLocaleAndEncoding) {
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        int column;
+        char delimiter;
+        QStringList files;
+        QString locale;
+        QByteArray encoding;
+    } rows[] = {
+        {"column_of_standard_input", {"--sk", "--column", "5"}, 5, 0, {"-"}, "", ""},
+        {"column_of_files",
+         {"--eur", "-c5", "a.csv", "-", "b.csv"},
+         5,
+         0,
+         {"a.csv", "-", "b.csv"},
+         "",
+         ""},
+        {"delimiter", {"--sk", "--column=2", "--delimiter", ","}, 2, ',', {"-"}, "", ""},
+        {"delimiter_tab_by_name", {"--sk", "-c", "1", "--delimiter=tab"}, 1, '\t', {"-"}, "", ""},
+        {"locale_and_encoding",
+         {"--sk", "-c", "5", "--locale", "sk_SK", "--encoding", "windows-1250", "x.csv"},
+         5,
+         0,
+         {"x.csv"},
+         "sk_SK",
+         "windows-1250"},
+        // UTF-8 is what is read anyway, by any of its names.
+        {"utf8_by_name", {"--sk", "-c", "1", "--encoding", "utf8"}, 1, 0, {"-"}, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TCommandLine commandLine = ParseCommandLine(Arguments(row.arguments));
+        ASSERT_EQ(commandLine.Command, TCommand::Convert) << commandLine.Text.toStdString();
+        EXPECT_EQ(commandLine.Column, row.column);
+        EXPECT_EQ(commandLine.Delimiter, row.delimiter);
+        EXPECT_EQ(commandLine.Files, row.files);
+        EXPECT_TRUE(commandLine.Amounts.isEmpty());
+        EXPECT_TRUE(commandLine.Plain);
+        EXPECT_EQ(commandLine.Locale, row.locale);
+        EXPECT_EQ(commandLine.Encoding, row.encoding);
+    }
+    const TCommandLine amounts =
+        ParseCommandLine(Arguments({"--sk", "--locale", "en_US", "--encoding", "ISO-8859-2", "-"}));
+    EXPECT_EQ(amounts.Amounts, QStringList{"-"});
+    EXPECT_EQ(amounts.Locale, QStringLiteral("en_US"));
+    EXPECT_EQ(amounts.Encoding, QByteArray("ISO-8859-2"));
+    EXPECT_EQ(NumberSeparators(amounts).Decimal, u'.');
+    EXPECT_EQ(
+        NumberSeparators(ParseCommandLine(Arguments({"--sk", "--locale", "hu_HU", "1"}))).Decimal,
+        u',');
+}
+
 TEST(ParseCommandLine, HelpVersionAndWindow) {
     EXPECT_EQ(ParseCommandLine(Arguments({})).Command, TCommand::Window);
 
@@ -125,7 +179,9 @@ TEST(ParseCommandLine, HelpVersionAndWindow) {
         EXPECT_TRUE(help.Text.startsWith(u"Usage: varnel [options] [amount...]\n"))
             << help.Text.toStdString();
         for (const char* listed :
-             {"--sk", "--eur", "--decimals", "--breakdown", "--plain", "--version", "1e3"}) {
+             {"--sk", "--eur", "--decimals", "--breakdown", "--plain", "--version", "1e3",
+              "--column", "--delimiter", "--locale", "--encoding",
+              "varnel --sk --column 5 ledger.csv > ledger-eur.csv"}) {
             EXPECT_TRUE(help.Text.contains(QLatin1String(listed))) << listed;
         }
     }
@@ -192,6 +248,39 @@ TEST(ParseCommandLine, MistakesAreOneLineUsageErrors) {
         {"short_decimals_without_value",
          {"--sk", "1", "-bd"},
          "varnel: Missing value after '-d'. Try 'varnel --help'."},
+        {"column_zero",
+         {"--sk", "--column", "0"},
+         "varnel: --column takes a column number from 1, not '0'. Try 'varnel --help'."},
+        {"column_not_a_number",
+         {"--sk", "--column", "E"},
+         "varnel: --column takes a column number from 1, not 'E'. Try 'varnel --help'."},
+        {"column_with_breakdown",
+         {"--sk", "-b", "--column", "5"},
+         "varnel: --column and --breakdown cannot be used together. Try 'varnel --help'."},
+        {"delimiter_without_column",
+         {"--sk", "--delimiter", ";", "1"},
+         "varnel: --delimiter applies only with --column. Try 'varnel --help'."},
+        {"delimiter_of_two_characters",
+         {"--sk", "-c", "1", "--delimiter", ";;"},
+         "varnel: --delimiter takes one ASCII character other than a double quote, such as ; , "
+         "or tab, not ';;'. Try 'varnel --help'."},
+        {"delimiter_quote",
+         {"--sk", "-c", "1", "--delimiter", "\""},
+         "varnel: --delimiter takes one ASCII character other than a double quote, such as ; , "
+         "or tab, not '\"'. Try 'varnel --help'."},
+        {"unknown_locale",
+         {"--sk", "--locale", "xx_YY", "1"},
+         "varnel: 'xx_YY' is not a known locale (such as sk_SK, cs_CZ, hu_HU, en_US). Try "
+         "'varnel --help'."},
+        {"unknown_encoding",
+         {"--sk", "--encoding", "klingon", "1"},
+         "varnel: The encoding 'klingon' is unknown or does not write ASCII as ASCII (known are "
+         "UTF-8, windows-1250, ISO-8859-2 and others). Try 'varnel --help'."},
+        // Delimiters and quotes would not be the bytes they are in ASCII.
+        {"utf16_encoding",
+         {"--sk", "--encoding", "UTF-16LE", "1"},
+         "varnel: The encoding 'UTF-16LE' is unknown or does not write ASCII as ASCII (known are "
+         "UTF-8, windows-1250, ISO-8859-2 and others). Try 'varnel --help'."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -285,6 +374,77 @@ TEST(ReadAmount, AnythingElseIsNamed) {
     const QString longest(static_cast<qsizetype>(kLongestAmount), u'1');
     EXPECT_EQ(ReadAmount(longest, TSide::Sk, kSlovak).Kind, TAmountKind::Amount);
     EXPECT_EQ(ReadAmount(longest + u'1', TSide::Sk, kSlovak).Kind, TAmountKind::TooLong);
+}
+
+// What ledgers write besides plain numbers; the other currency's unit or code stays an error.
+TEST(ReadAmount, LedgerNotations) {
+    const struct {
+        const char* name;
+        const char* text;
+        TSide from;
+        TSeparators separators;
+        TAmountKind kind;
+        long double amount;
+    } rows[] = {
+        {"whole_units_dash", "1 234,-", TSide::Sk, kSlovak, TAmountKind::Amount, 1234.0L},
+        {"whole_units_short", "12,-", TSide::Sk, kSlovak, TAmountKind::Amount, 12.0L},
+        {"whole_units_en_dash", "12,\u2013", TSide::Sk, kSlovak, TAmountKind::Amount, 12.0L},
+        {"whole_units_with_unit", "\"1 234,- Sk\"", TSide::Sk, kSlovak, TAmountKind::Amount,
+         1234.0L},
+        {"whole_units_point", "12.-", TSide::Eur, kEnglish, TAmountKind::Amount, 12.0L},
+        {"iso_code", "1 234,50 SKK", TSide::Sk, kSlovak, TAmountKind::Amount, 1234.5L},
+        {"iso_code_any_case_no_space", "1234skk", TSide::Sk, kSlovak, TAmountKind::Amount, 1234.0L},
+        {"minus_sign", "\u2212300", TSide::Sk, kSlovak, TAmountKind::Amount, -300.0L},
+        {"minus_sign_in_exponent", "1e\u22122", TSide::Sk, kSlovak, TAmountKind::Amount, 0.01L},
+        {"parentheses", "(1 234,50)", TSide::Sk, kSlovak, TAmountKind::Amount, -1234.5L},
+        {"parentheses_quoted_with_blanks", "\" ( 89,90 ) \"", TSide::Sk, kSlovak,
+         TAmountKind::Amount, -89.9L},
+        {"parentheses_around_unit", "(12 Sk)", TSide::Sk, kSlovak, TAmountKind::Amount, -12.0L},
+        {"unit_after_parentheses", "(12) EUR", TSide::Eur, kSlovak, TAmountKind::Amount, -12.0L},
+        {"parentheses_whole_units", "(1 234,-)", TSide::Sk, kSlovak, TAmountKind::Amount, -1234.0L},
+        {"sign_inside_parentheses", "(-5)", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
+        {"empty_parentheses", "()", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
+        {"open_parenthesis", "(5", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
+        {"dash_before_decimals", "12,-5", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
+        {"dash_without_digits", ",-", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
+        {"iso_code_to_eur", "1 234,50 SKK", TSide::Eur, kSlovak, TAmountKind::OtherCurrency, 0},
+        {"euro_in_parentheses_to_sk", "(100 EUR)", TSide::Sk, kSlovak, TAmountKind::OtherCurrency,
+         0},
+        {"whole_units_of_a_comma_locale", "12,-", TSide::Sk, kEnglish, TAmountKind::OtherLocale, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TAmount amount = ReadAmount(QString::fromUtf8(row.text), row.from, row.separators);
+        EXPECT_EQ(amount.Kind, row.kind);
+        if (row.kind == TAmountKind::Amount) {
+            EXPECT_EQ(amount.Value, row.amount);
+        }
+    }
+}
+
+TEST(ShownBytes, BytesThatAreNoCharactersAreWrittenOut) {
+    const struct {
+        const char* name;
+        std::string_view bytes;
+        bool utf8;
+        const char* shown;
+    } rows[] = {
+        {"utf8_kept", "Ťažba 35\u00A0089", true, "Ťažba 35\u00A0089"},
+        {"windows_1250_no_break_space",
+         "35\xA0"
+         "089,75",
+         true, "35\\xa0089,75"},
+        {"cut_short_sequence", "a\xC5", true, "a\\xc5"},
+        {"overlong", "\xC0\xAF!", true, "\\xc0\\xaf!"},
+        {"not_utf8_only_ascii_kept",
+         "\x8D"
+         "a\xC5\xA5",
+         false, "\\x8da\\xc5\\xa5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Escaped(ShownBytes(row.bytes, row.utf8)), QString::fromUtf8(row.shown));
+    }
 }
 
 TEST(Escaped, InvisibleAndControllingCharactersAreWrittenOut) {
@@ -446,6 +606,129 @@ TEST_F(ConvertAmountsTest, ASpreadsheetColumnKeepsItsRows) {
                                   "497,91", ""}));
     EXPECT_EQ(Err(), (QStringList{"varnel: line 1: 'Cena' is not an amount.",
                                   "varnel: line 10: 'abc' is not an amount."}));
+}
+
+// --column on standard input: every row as it came, with one cell more at its end.
+TEST_F(ConvertAmountsTest, AColumnKeepsItsRowsAndAddsOneCell) {
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        std::string input;
+        int status;
+        std::string out;
+        QStringList err;
+    } rows[] = {
+        {"header_and_crlf",
+         {"--sk", "--column", "2"},
+         "Doklad;Suma\r\nFA-1;1 234,50\r\nFA-2;\"12,-\"\r\n",
+         kExitSuccess,
+         "Doklad;Suma;EUR\r\nFA-1;1 234,50;40,98\r\nFA-2;\"12,-\";0,40\r\n",
+         {}},
+        {"eur_header_gets_sk", {"--eur", "-c1"}, "EUR\n1", kExitSuccess, "EUR;Sk\n1;30,13", {}},
+        {"comma_file_quotes_the_new_cell",
+         {"--sk", "-c", "2"},
+         "x,\"1 234,50\"\n",
+         kExitSuccess,
+         "x,\"1 234,50\",\"40,98\"\n",
+         {}},
+        {"tab_file", {"--sk", "-c", "2"}, "a\t30,126\n", kExitSuccess, "a\t30,126\t1,00\n", {}},
+        {"delimiter_given",
+         {"--sk", "-c", "2", "--delimiter", "|"},
+         "a;b|30,126\n",
+         kExitSuccess,
+         "a;b|30,126|1,00\n",
+         {}},
+        // One column: the delimiter a spreadsheet of the locale uses.
+        {"one_column_no_header",
+         {"--eur", "-c", "1"},
+         "1\n2\n",
+         kExitSuccess,
+         "1;30,13\n2;60,25\n",
+         {}},
+        {"blank_lines_stay_blank",
+         {"--sk", "-c", "1"},
+         "\n30,126\n\r\n",
+         kExitSuccess,
+         "\n30,126;1,00\n\r\n",
+         {}},
+        {"bad_rows_by_the_line_they_start_on",
+         {"--sk", "-c", "2"},
+         "a;Suma\n\"two\nlines\";abc\n\nb;\nc\nd;100 EUR\ne;1e30\n",
+         kExitFailure,
+         "a;Suma;EUR\n\"two\nlines\";abc;\n\nb;;\nc;\nd;100 EUR;\ne;1e30;\n",
+         {"varnel: line 2: 'abc' is not an amount.", "varnel: line 5: column 2 is empty.",
+          "varnel: line 6: the row has no column 2.",
+          "varnel: line 7: '100 EUR' is an amount in EUR, but --sk converts amounts in Sk.",
+          "varnel: line 8: '1e30' is too large an amount to convert."}},
+        {"only_the_first_row_is_a_header",
+         {"--sk", "-c", "1"},
+         "1\nSuma\n",
+         kExitFailure,
+         "1;0,03\nSuma;\n",
+         {"varnel: line 2: 'Suma' is not an amount."}},
+        {"a_broken_amount_is_no_header",
+         {"--sk", "-c", "2"},
+         "a;12,345.50\n",
+         kExitFailure,
+         "a;12,345.50;\n",
+         {"varnel: line 1: '12,345.50' looks like another locale's number; here the decimal "
+          "separator is ','. Give another with --locale, such as --locale en_US."}},
+        {"row_not_in_utf8",
+         {"--sk", "-c", "2"},
+         "Suma;x\n\x9d"
+         "a;100\n",
+         kExitFailure,
+         "Suma;x;EUR\n\x9d"
+         "a;100;\n",
+         {"varnel: line 2: '\\x9da;100' is not UTF-8 text; give the input's encoding with "
+          "--encoding, such as --encoding windows-1250."}},
+        {"windows_1250",
+         {"--sk", "-c", "2", "--encoding", "windows-1250"},
+         "Popis;Suma\n\x8D"
+         "a\xBE;35\xA0"
+         "089,75\n",
+         kExitSuccess,
+         "Popis;Suma;EUR\n\x8D"
+         "a\xBE;35\xA0"
+         "089,75;1164,77\n",
+         {}},
+        {"byte_order_mark_kept",
+         {"--sk", "-c", "1"},
+         "\xEF\xBB\xBFSuma\n30,126\n",
+         kExitSuccess,
+         "\xEF\xBB\xBFSuma;EUR\n30,126;1,00\n",
+         {}},
+        {"quote_not_closed",
+         {"--sk", "-c", "1"},
+         "1\n\"2\n",
+         kExitFailure,
+         "1;0,03\n\"2\n;",
+         {"varnel: line 2: the quotes opened in this row are not closed."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        out.str({});
+        err.str({});
+        const TCommandLine commandLine = ParseCommandLine(Arguments(row.arguments));
+        ASSERT_EQ(commandLine.Command, TCommand::Convert) << commandLine.Text.toStdString();
+        std::istringstream in(row.input);
+        EXPECT_EQ(ConvertAmounts(commandLine, kSlovak, in, out, err), row.status);
+        EXPECT_EQ(out.str(), row.out);
+        EXPECT_EQ(Err(), row.err);
+    }
+}
+
+// A row longer than any row is held is passed on whole, and refused by its start.
+TEST_F(ConvertAmountsTest, ARowLongerThanAnyRowIsPassedOnAndRefused) {
+    std::string description(3 * kLongestRow, 'x');
+    description.replace(0, 6, "Popis:");
+    const std::string input = "Popis;Suma\n" + description + ";100\n;30,126\n";
+    const TCommandLine commandLine = ParseCommandLine(Arguments({"--sk", "-c", "2"}));
+    std::istringstream in(input);
+    EXPECT_EQ(ConvertAmounts(commandLine, kSlovak, in, out, err), kExitFailure);
+    EXPECT_EQ(out.str(), "Popis;Suma;EUR\n" + description + ";100;\n;30,126;1,00\n");
+    EXPECT_EQ(Err(), QStringList{"varnel: line 2: the row 'Popis:" + QString(34, u'x') +
+                                 "…' is longer than 65536 bytes; its amount is not converted."});
 }
 
 TEST_F(ConvertAmountsTest, ArgumentsAndStandardInputInTheirOrder) {

@@ -119,7 +119,8 @@ changelog_head=$(zcat "$root/usr/share/doc/varnel/changelog.gz" | head -n 1)
 grep -q "^varnel ($version) " <<<"$changelog_head" ||
     fail "the change log's newest entry is not version $version: $changelog_head"
 manual=$(MANWIDTH=80 man --local-file "$root/usr/share/man/man1/varnel.1.gz" 2>&1 | col -b)
-for listed in --sk --eur --decimals --breakdown --help --version FILES EXAMPLES /usr/bin/varnel; do
+for listed in --sk --eur --decimals --breakdown --column --delimiter --locale --encoding --help \
+    --version FILES EXAMPLES /usr/bin/varnel; do
     grep -qF -- "$listed" <<<"$manual" || fail "the manual page does not mention $listed"
 done
 # The translations, as man -L finds them: in their language, and every option in each.
@@ -128,7 +129,8 @@ for page in "sk SÚBORY" "cs SOUBORY" "hu FÁJLOK"; do
     # MANPATH, not --manpath: man-db looks into the language folders of the former only.
     translated=$(MANPATH="$root/usr/share/man" MANWIDTH=80 LC_ALL=C.UTF-8 man -L "$language" varnel 2>&1 |
         col -b)
-    for listed in --sk --eur --decimals --breakdown --help --version "${page#* }" /usr/bin/varnel; do
+    for listed in --sk --eur --decimals --breakdown --column --delimiter --locale --encoding \
+        --help --version "${page#* }" /usr/bin/varnel; do
         grep -qF -- "$listed" <<<"$translated" ||
             fail "the manual page in $language does not mention $listed"
     done
