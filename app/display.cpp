@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QPluginLoader>
+#include <algorithm>
 #include <iostream>
 
 #include "translations/language.h"
@@ -78,7 +79,7 @@ bool WindowOpens(const std::vector<TPlatformTry>& tried) {
     return !tried.empty() && tried.back().Result == TPlatformTry::TResult::Starts;
 }
 
-QStringList InstalledPlatforms() {
+bool PlatformInstalled(const QString& platform) {
     QStringList folders;
     const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!own.isEmpty()) {
@@ -87,10 +88,15 @@ QStringList InstalledPlatforms() {
     for (const QString& path : QCoreApplication::libraryPaths()) {
         folders << path + QStringLiteral("/platforms");
     }
-    QStringList names;
+    const QString wanted = platform.toLower();
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        for (const QString& file : dir.entryList(QDir::Files)) {
+        QStringList files = dir.entryList(QDir::Files);
+        // A plugin's file is named after its platform (libqxcb.so): those are read first, and
+        // the others only when none of them answers to the name.
+        std::stable_partition(files.begin(), files.end(),
+                              [&wanted](const QString& file) { return file.contains(wanted); });
+        for (const QString& file : files) {
             // Only the plugin's metadata is read; the library is not loaded.
             const QJsonArray keys = QPluginLoader(dir.filePath(file))
                                         .metaData()
@@ -99,12 +105,13 @@ QStringList InstalledPlatforms() {
                                         .value(QLatin1String("Keys"))
                                         .toArray();
             for (const auto& key : keys) {
-                names << key.toString().toLower();
+                if (key.toString().toLower() == wanted) {
+                    return true;
+                }
             }
         }
     }
-    names.removeDuplicates();
-    return names;
+    return false;
 }
 
 bool DisplayAnswers(TWindowSystem system, const QString& display) {
@@ -161,11 +168,7 @@ bool DisplayAnswers(TWindowSystem system, const QString& display) {
 }
 
 std::vector<TPlatformTry> TryPlatformsHere() {
-    const QStringList platforms = InstalledPlatforms();
-    return TryPlatforms(
-        TDisplaySetup::FromEnvironment(),
-        [&platforms](const QString& platform) { return platforms.contains(platform.toLower()); },
-        DisplayAnswers);
+    return TryPlatforms(TDisplaySetup::FromEnvironment(), PlatformInstalled, DisplayAnswers);
 }
 
 QString NoDisplayMessage(const std::vector<TPlatformTry>& tried, const QString& program) {

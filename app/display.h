@@ -38,8 +38,8 @@ std::vector<TPlatformTry> TryPlatforms(
 
 bool WindowOpens(const std::vector<TPlatformTry>& tried);
 
-// The platform plugins installed where Qt looks for them, by the names they answer to.
-QStringList InstalledPlatforms();
+// Whether a platform plugin answering to platform is installed where Qt looks for plugins.
+bool PlatformInstalled(const QString& platform);
 // Whether a display of system answers: a connection opened and closed again, through the
 // window system's own client library.
 bool DisplayAnswers(TWindowSystem system, const QString& display);
