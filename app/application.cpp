@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QClipboard>
 #include <exception>
 #include <stdexcept>
 
@@ -9,6 +10,15 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")));
     // Ties the window to its menu entry and icon on desktops that match by file name.
     setDesktopFileName(QStringLiteral("sk.varnel.Varnel"));
+    // On X11 Qt hands every selection it still owns to a clipboard manager at exit and waits
+    // for it, up to 5 s. A copied amount is worth that wait; the text last selected in a field
+    // (the PRIMARY selection) is not, so it goes when the window has closed.
+    connect(this, &QCoreApplication::aboutToQuit, this, [] {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->ownsSelection()) {
+            clipboard->clear(QClipboard::Selection);
+        }
+    });
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

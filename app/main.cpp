@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/window_start.h"
 #include "window/pl.h"
 
@@ -7,6 +8,11 @@ int main(int argc, char** argv) {
     // Options and conversions need no display: they never reach the GUI application object.
     if (argc > 1) {
         return RunCommandLine(argc, argv);
+    }
+    // Qt aborts when no platform starts; instead the user learns why, and what works without.
+    const std::vector<TPlatformTry> tried = TryPlatformsHere();
+    if (!WindowOpens(tried)) {
+        return ReportNoDisplay(tried, argc, argv);
     }
     TApplication app(argc, argv);
     const TWindowStart start(app);

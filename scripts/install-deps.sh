@@ -21,7 +21,8 @@ package_packages=(
     scdoc dpkg-dev file
 )
 # The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
-# tests on a private X server, the package and metadata checks, and the Windows core under Wine.
+# tests on a private X server and on a private weston, the package and metadata checks, and the
+# Windows core under Wine.
 test_packages=(
     build-essential pkg-config libgl-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -30,6 +31,7 @@ test_packages=(
     desktop-file-utils appstream lintian man-db
     g++-mingw-w64-x86-64-posix wine64
     at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
+    weston qt6-wayland wl-clipboard
 )
 
 case "$set_name" in

@@ -380,6 +380,46 @@ ISO-8859-2; výstup --column je ve stejném kódování.</translation>
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>%1: okno sa nedá otvoriť, lebo potrebuje grafický displej.</source>
+        <translation>%1: okno nelze otevřít, protože potřebuje grafický displej.</translation>
+    </message>
+    <message>
+        <source>Nie je nastavený displej X11 (premenná DISPLAY) ani Wayland (WAYLAND_DISPLAY).</source>
+        <translation>Není nastaven displej X11 (proměnná DISPLAY) ani Wayland (WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>predvolený</source>
+        <extracomment>Stands for a display that is not named: the window system&apos;s default one</extracomment>
+        <translation>výchozí</translation>
+    </message>
+    <message>
+        <source>Displej X11 „%1“: chýba modul Qt pre X11 (balík qt6-qpa-plugins).</source>
+        <translation>Displej X11 „%1“: chybí modul Qt pro X11 (balík qt6-qpa-plugins).</translation>
+    </message>
+    <message>
+        <source>Displej X11 „%1“ (DISPLAY) sa nepodarilo otvoriť.</source>
+        <translation>Displej X11 „%1“ (DISPLAY) se nepodařilo otevřít.</translation>
+    </message>
+    <message>
+        <source>Displej Wayland „%1“: chýba modul Qt pre Wayland, nainštalujte balík qt6-wayland.</source>
+        <translation>Displej Wayland „%1“: chybí modul Qt pro Wayland, nainstalujte balík qt6-wayland.</translation>
+    </message>
+    <message>
+        <source>Displej Wayland „%1“ (WAYLAND_DISPLAY) sa nepodarilo otvoriť.</source>
+        <translation>Displej Wayland „%1“ (WAYLAND_DISPLAY) se nepodařilo otevřít.</translation>
+    </message>
+    <message>
+        <source>Platforma „%1“ (QT_QPA_PLATFORM) nie je nainštalovaná.</source>
+        <translation>Platforma „%1“ (QT_QPA_PLATFORM) není nainstalována.</translation>
+    </message>
+    <message>
+        <source>Sumy prepočíta aj príkazový riadok, ktorý displej nepotrebuje, napríklad: %1 --sk 100</source>
+        <translation>Částky převede i příkazový řádek, který displej nepotřebuje, například: %1 --sk 100</translation>
+    </message>
+</context>
+<context>
     <name>TKeyText</name>
     <message>
         <source>šípka nadol</source>

@@ -380,6 +380,46 @@ ISO-8859-2; the output of --column is in the same encoding.</translation>
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>%1: okno sa nedá otvoriť, lebo potrebuje grafický displej.</source>
+        <translation>%1: the window cannot open: it needs a graphical display.</translation>
+    </message>
+    <message>
+        <source>Nie je nastavený displej X11 (premenná DISPLAY) ani Wayland (WAYLAND_DISPLAY).</source>
+        <translation>No X11 display (variable DISPLAY) nor Wayland display (WAYLAND_DISPLAY) is set.</translation>
+    </message>
+    <message>
+        <source>predvolený</source>
+        <extracomment>Stands for a display that is not named: the window system&apos;s default one</extracomment>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Displej X11 „%1“: chýba modul Qt pre X11 (balík qt6-qpa-plugins).</source>
+        <translation>X11 display &apos;%1&apos;: Qt&apos;s X11 plugin is missing (package qt6-qpa-plugins).</translation>
+    </message>
+    <message>
+        <source>Displej X11 „%1“ (DISPLAY) sa nepodarilo otvoriť.</source>
+        <translation>The X11 display &apos;%1&apos; (DISPLAY) could not be opened.</translation>
+    </message>
+    <message>
+        <source>Displej Wayland „%1“: chýba modul Qt pre Wayland, nainštalujte balík qt6-wayland.</source>
+        <translation>Wayland display &apos;%1&apos;: Qt&apos;s Wayland plugin is missing; install the package qt6-wayland.</translation>
+    </message>
+    <message>
+        <source>Displej Wayland „%1“ (WAYLAND_DISPLAY) sa nepodarilo otvoriť.</source>
+        <translation>The Wayland display &apos;%1&apos; (WAYLAND_DISPLAY) could not be opened.</translation>
+    </message>
+    <message>
+        <source>Platforma „%1“ (QT_QPA_PLATFORM) nie je nainštalovaná.</source>
+        <translation>The platform &apos;%1&apos; (QT_QPA_PLATFORM) is not installed.</translation>
+    </message>
+    <message>
+        <source>Sumy prepočíta aj príkazový riadok, ktorý displej nepotrebuje, napríklad: %1 --sk 100</source>
+        <translation>The command line converts amounts without a display, for example: %1 --sk 100</translation>
+    </message>
+</context>
+<context>
     <name>TKeyText</name>
     <message>
         <source>šípka nadol</source>

@@ -381,6 +381,46 @@ ISO-8859-2; a --column kimenete ugyanebben a kódolásban van.</translation>
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>%1: okno sa nedá otvoriť, lebo potrebuje grafický displej.</source>
+        <translation>%1: az ablak nem nyitható meg, mert grafikus kijelzőre van szüksége.</translation>
+    </message>
+    <message>
+        <source>Nie je nastavený displej X11 (premenná DISPLAY) ani Wayland (WAYLAND_DISPLAY).</source>
+        <translation>Sem X11-kijelző (DISPLAY változó), sem Wayland-kijelző (WAYLAND_DISPLAY) nincs beállítva.</translation>
+    </message>
+    <message>
+        <source>predvolený</source>
+        <extracomment>Stands for a display that is not named: the window system&apos;s default one</extracomment>
+        <translation>alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Displej X11 „%1“: chýba modul Qt pre X11 (balík qt6-qpa-plugins).</source>
+        <translation>„%1” X11-kijelző: hiányzik a Qt X11-modulja (qt6-qpa-plugins csomag).</translation>
+    </message>
+    <message>
+        <source>Displej X11 „%1“ (DISPLAY) sa nepodarilo otvoriť.</source>
+        <translation>A(z) „%1” X11-kijelzőt (DISPLAY) nem sikerült megnyitni.</translation>
+    </message>
+    <message>
+        <source>Displej Wayland „%1“: chýba modul Qt pre Wayland, nainštalujte balík qt6-wayland.</source>
+        <translation>„%1” Wayland-kijelző: hiányzik a Qt Wayland-modulja, telepítse a qt6-wayland csomagot.</translation>
+    </message>
+    <message>
+        <source>Displej Wayland „%1“ (WAYLAND_DISPLAY) sa nepodarilo otvoriť.</source>
+        <translation>A(z) „%1” Wayland-kijelzőt (WAYLAND_DISPLAY) nem sikerült megnyitni.</translation>
+    </message>
+    <message>
+        <source>Platforma „%1“ (QT_QPA_PLATFORM) nie je nainštalovaná.</source>
+        <translation>A(z) „%1” platform (QT_QPA_PLATFORM) nincs telepítve.</translation>
+    </message>
+    <message>
+        <source>Sumy prepočíta aj príkazový riadok, ktorý displej nepotrebuje, napríklad: %1 --sk 100</source>
+        <translation>Az összegeket a parancssor is átszámítja, ehhez nem kell kijelző, például: %1 --sk 100</translation>
+    </message>
+</context>
+<context>
     <name>TKeyText</name>
     <message>
         <source>šípka nadol</source>

@@ -78,6 +78,19 @@ Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
 
 }  // namespace
 
+bool IsUndoKey(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Undo);
+}
+
+bool IsRedoKey(const QKeyEvent* event) {
+    // Both common keys on every desktop, whichever of them its key scheme names.
+    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier,
+                                  static_cast<Qt::Key>(event->key()));
+    return event->matches(QKeySequence::Redo) ||
+           pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+           pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
+
 template <class F>
 bool TAmountEdit::UserEdit(F&& edit) {
     TSnapshot before = Snapshot();
@@ -406,13 +419,14 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
         Copy();
         return;
     }
-    if (event->matches(QKeySequence::Undo)) {
-        event->accept();
+    // Nothing of the field's own to undo or redo: the window's, for what the pictures did.
+    if (IsUndoKey(event)) {
+        event->setAccepted(isReadOnly() || !m_undo.empty());
         Undo();
         return;
     }
-    if (event->matches(QKeySequence::Redo)) {
-        event->accept();
+    if (IsRedoKey(event)) {
+        event->setAccepted(isReadOnly() || !m_redo.empty());
         Redo();
         return;
     }
@@ -818,6 +832,31 @@ std::optional<long double> TAmountEdit::ReadValue() {
     }
     m_value = stored;
     return value;
+}
+
+TAmountEdit::TContents TAmountEdit::Contents() const {
+    return {Snapshot(), m_ownText, m_undo};
+}
+
+void TAmountEdit::SetContents(const TContents& contents) {
+    ReplaceText(contents.Shown.Text);
+    m_ownText = contents.OwnText;
+    if (contents.Shown.Length > 0) {
+        setSelection(contents.Shown.Start, contents.Shown.Length);
+    } else {
+        setCursorPosition(contents.Shown.Start);
+    }
+    m_undo = contents.Undo;
+    m_redo.clear();
+    ReadValue();
+    update();
+}
+
+bool TAmountEdit::HoldsAmountOf(const TContents& contents) const {
+    const TTextOrigin origin =
+        contents.Shown.Text == contents.OwnText ? TTextOrigin::Field : TTextOrigin::User;
+    return ReadNumber(text(), Separators(), TextOrigin()) ==
+           ReadNumber(contents.Shown.Text, Separators(), origin);
 }
 
 TAmountEdit::TSnapshot TAmountEdit::Snapshot() const {

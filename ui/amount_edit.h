@@ -9,8 +9,13 @@
 
 #include "text/number_text.h"
 
+class QKeyEvent;
 class QMenu;
 class TCalculatorPopup;
+
+// The keys of undo and redo, for the field's own edits and for the window's.
+bool IsUndoKey(const QKeyEvent* event);
+bool IsRedoKey(const QKeyEvent* event);
 
 // An amount field. It holds Value, an extended number, and an edit text. While it has the
 // focus (the editing state) it shows the edit text: every typed character is checked (a
@@ -35,6 +40,9 @@ class TCalculatorPopup;
 // Ctrl+C copies the selection; with nothing selected it copies DisplayText, the amount as
 // shown outside the editing state (a text that is not a number beeps and copies nothing).
 //
+// Ctrl+Z undoes the user's own edits since the field was entered; Ctrl+Shift+Z or Ctrl+Y redo
+// them. With nothing of its own to undo or redo, the field leaves the key to the window.
+//
 // A text too wide for the field is drawn smaller, down to kMinPixelSize: the display text, and
 // only then elided with "…"; the edit text, which beyond that scrolls as usual. The font the
 // owner sets is the full size.
@@ -49,6 +57,27 @@ public:
 
     explicit TAmountEdit(QWidget* parent = nullptr);
     ~TAmountEdit() override;
+
+    // One step of the field's own undo: a text and its selection.
+    struct TSnapshot {
+        QString Text;
+        int Start = 0;
+        int Length = 0;
+    };
+    // All that the field holds, to be put back exactly: the text and its selection, whether the
+    // text is the field's own rendering, and the edits the user can still undo.
+    struct TContents {
+        TSnapshot Shown;
+        QString OwnText;
+        std::vector<TSnapshot> Undo;
+    };
+    TContents Contents() const;
+    // Puts contents back as they were, without OnChange, and reads Value from the text; what
+    // there was to redo is gone. The editing state stays as it is.
+    void SetContents(const TContents& contents);
+    // Whether the text holds the same amount as the text of contents (a text that is no number
+    // holds none): the focus coming and going rewrites a text, never its amount.
+    bool HoldsAmountOf(const TContents& contents) const;
 
     // Re-reads the edit text and stores the result; a text that is not a number gives 0,
     // silently. The edit text is not changed.
@@ -127,12 +156,6 @@ private:
     // The mouse press under way: a left press, a click if released inside the field, or a
     // press whose focus the field being left refused, whose release does nothing either.
     enum class TPress { None, Click, Ignored };
-
-    struct TSnapshot {
-        QString Text;
-        int Start = 0;
-        int Length = 0;
-    };
 
     void HandleKey(QKeyEvent* event);
     void TypeText(const QString& typed);

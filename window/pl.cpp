@@ -353,6 +353,8 @@ bool TPl::event(QEvent* event) {
     // The remainder line and the faces carry the locale's separators too. The fields re-read theirs
     // first, so that their texts are read with the new separators.
     if (event->type() == QEvent::LocaleChange) {
+        // The texts kept for undoing clicks carry the old separators.
+        ForgetPictureClicks();
         QCoreApplication::sendEvent(ESk, event);
         QCoreApplication::sendEvent(EEur, event);
     }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/currency.h"
 #include "core/denominations.h"
 #include "text/composition.h"
+#include "ui/amount_edit.h"
 
 class QLabel;
 class QLineEdit;
-class TAmountEdit;
 class TCopyNote;
 class TEPanel;
 class TImage;
@@ -26,6 +28,7 @@ class TSpeedButton;
 // Where the members live: pl.cpp the components, the footer, the pictures' density and the
 // events; pl_breakdown.cpp FormCreate, Prepocet, UpdateBreakdown and the count labels;
 // pl_commands.cpp the click handlers (RG, BSk, BEur, ESk, LL, pictures) and copying;
+// pl_history.cpp the take-backs, undo and redo of what the pictures did;
 // pl_accessible.cpp the screen reader's names and texts; pl_layout.h the painting order.
 // Where each banknote and coin stands comes from its denomination's row (core/denominations.h).
 class TPl : public QWidget {
@@ -57,7 +60,15 @@ public:
     // A click on a banknote or coin adds one of it to its currency's field, which becomes the
     // field the other follows; with Shift it takes one away. A click that would go below 0 or
     // beyond what the window can break down changes nothing and beeps.
+    // A Shift+click right after a click on the same picture takes that click back exactly.
     void PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers);
+    // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) for the picture clicks, where the focused field has no
+    // typing of its own to undo or redo: both fields, the focus and the breakdown go back to
+    // exactly what they were before the last click, or forward to what it made. Nothing
+    // happens, and the history is forgotten, once the amounts are no longer the ones the click
+    // left (or found): what the user did since is never thrown away.
+    void UndoPictureClick();
+    void RedoPictureClick();
 
     // What screen readers hear beside the pictures: each field describes the other amount, and
     // the summaries of both breakdowns are announced when they change.
@@ -95,10 +106,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a picture click changes and its undo puts back.
+    struct TPictureState {
+        TAmountEdit::TContents Sk;
+        TAmountEdit::TContents Eur;
+        QPointer<QWidget> Focus;
+    };
+    struct TPictureClick {
+        const TImage* Picture = nullptr;
+        int Pieces = 0;
+        TPictureState Before;
+        TPictureState After;
+    };
+
     void CreateComponents();
     void CreateFooter();
     // The keys that close the window besides the window manager's.
@@ -120,6 +145,15 @@ private:
 
     static TUrlOpener& UrlOpener();
 
+    TPictureState PictureState() const;
+    // Whether both fields hold the amounts of state.
+    bool HoldsAmountsOf(const TPictureState& state) const;
+    void ShowPictureState(const TPictureState& state);
+    // Whether a Shift+click on picture would take back the click just made, unchanged since.
+    bool TakesBack(const TImage* picture) const;
+    void RecordPictureClick(TPictureClick click);
+    void ForgetPictureClicks();
+
     bool m_centred = false;
     // The Sk amount of the running UpdateBreakdown is 0: every picture is shown in colour.
     bool m_allInColour = false;
@@ -130,4 +164,8 @@ private:
     TFaces m_faces;
     QString m_clickHint;
     QString m_remainderHint;
+    // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
+    static constexpr std::size_t kPictureHistoryDepth = 1000;
+    std::vector<TPictureClick> m_clicksDone;
+    std::vector<TPictureClick> m_clicksUndone;
 };

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/core.h"
 #include "text/composition.h"
@@ -139,6 +140,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     } else {
         return;
     }
+    TPictureState before = PictureState();
     TAmountEdit* other = field == ESk ? EEur : ESk;
     // Leaving a field whose text is not a number is refused with an error, as a click into
     // this field would be; nothing is counted then.
@@ -150,6 +152,12 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         return;
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
+    if (pieces < 0 && TakesBack(sender)) {
+        TPictureState taken = m_clicksDone.back().Before;
+        ShowPictureState(taken);
+        RecordPictureClick({sender, pieces, std::move(before), std::move(taken)});
+        return;
+    }
     const long double amount = field->Value();
     // An amount already out of range is reported as typing it was; only what the click adds is
     // refused quietly.
@@ -165,4 +173,5 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     }
     field->SetValue(*counted);
     field->SelectWholeText();
+    RecordPictureClick({sender, pieces, std::move(before), PictureState()});
 }

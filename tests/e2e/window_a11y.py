@@ -243,6 +243,41 @@ def check_typing(reader, keyboard):
           f"5 000 Sk picture: {sk.getChildAtIndex(0).name!r}")
 
 
+def check_picture_undo(reader, keyboard):
+    """A picture counted and the count undone with Ctrl+Z are heard alike: both amounts and
+    both summaries are announced again, and the amounts are the ones from before."""
+    sk_field = reader.find("text", "Suma v Sk")
+    eur_field = reader.find("text", "Suma v EUR")
+    sk = reader.find("panel", "Bankovky a mince v Sk")
+    names = ("Suma v Sk", "Suma v EUR", "Bankovky a mince v Sk", "Bankovky a mince v EUR")
+    before = (reader.text(sk_field), reader.text(eur_field), plain(sk.description))
+
+    def heard(since):
+        """What was announced of the amounts and the summaries: value, description, text."""
+        return {(kind, name) for name in names
+                for kind in ("object:property-change:accessible-value",
+                             "object:property-change:accessible-description",
+                             "object:text-changed")
+                if reader.events_from(kind, name, since)}
+
+    hundred = sk.getChildAtIndex(4)
+    action = hundred.queryAction()
+    increase = [i for i in range(action.nActions) if action.getName(i).lower() == "increase"]
+    check(increase, f"the 100 Sk picture offers no increase action: {action.nActions} actions")
+    start = len(reader.events)
+    action.doAction(increase[0])
+    reader.wait_for("the click to count 100 Sk", lambda: reader.text(sk_field) == "12 445,2")
+    clicked = reader.wait_for("the click's announcements", lambda: (
+        lambda kinds: kinds if len(kinds) >= 4 else None)(heard(start)))
+    print(f"a picture click is heard as {sorted(clicked)}")
+    start = len(reader.events)
+    keyboard.key("ctrl+z")
+    reader.wait_for("Ctrl+Z to bring the amounts back", lambda: (
+        reader.text(sk_field), reader.text(eur_field), plain(sk.description)) == before)
+    reader.wait_for(f"the undo to be announced as the click was: {sorted(clicked)}",
+                    lambda: heard(start) >= clicked)
+
+
 def check_keys(reader, keyboard):
     """Mnemonics reach the decimals and the copy buttons; Tab still moves between the fields."""
     sk_field = reader.find("text", "Suma v Sk")
@@ -364,6 +399,7 @@ def main(argv):
         check_tree(reader)
         keyboard.focus()
         check_typing(reader, keyboard)
+        check_picture_undo(reader, keyboard)
         since = check_keys(reader, keyboard)
         check_copy_and_refusal(reader, keyboard, since)
         print("PASS: the window reads as a screen reader needs it")

@@ -44,10 +44,12 @@ depends_on qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins"
 # The window's fixed-size texts are laid out for Tahoma.
 depends_on fonts-wine || fail "Depends lacks fonts-wine"
 
-# The footer's web address opens through xdg-open.
+# The footer's web address opens through xdg-open; a Wayland-only session needs qt6-wayland.
 recommends=$(dpkg-deb --field "$deb" Recommends)
-tr ',|' '\n' <<<"$recommends" | sed 's/^ *//; s/[ (:].*//' | grep -Fqx xdg-utils ||
-    fail "Recommends lacks xdg-utils: $recommends"
+for recommended in xdg-utils qt6-wayland; do
+    tr ',|' '\n' <<<"$recommends" | sed 's/^ *//; s/[ (:].*//' | grep -Fqx "$recommended" ||
+        fail "Recommends lacks $recommended: $recommends"
+done
 
 # Lintian silent but for notes: no error, no warning, and no note about missing hardening. It
 # says so when run as root; that is all.

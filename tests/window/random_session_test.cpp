@@ -278,13 +278,29 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
     }
     auto pickKey = leaning(keyWeights);
     // Key, retype, paste, field click, button click, radio click, panel click, locale change,
-    // picture click, screen reader's action.
-    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 60, 30});
+    // picture click, screen reader's action, and a run of undo or redo keys.
+    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 60, 30, 20});
+    constexpr int kUndoRun = 10;
     std::discrete_distribution<int> pickPaste({30, 35, 34, 1});
 
     std::vector<TAction> actions(static_cast<std::size_t>(count));
-    for (TAction& action : actions) {
-        action.Kind = static_cast<TActionKind>(pickKind(random));
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        TAction& action = actions[i];
+        const int kind = pickKind(random);
+        if (kind == kUndoRun) {
+            // Several picture clicks undone or redone in a row, one key each.
+            const bool redo = below(3) == 0;
+            for (int n = 1 + below(6); n > 0 && i < actions.size(); --n, ++i) {
+                actions[i].Kind = TActionKind::Key;
+                actions[i].Key = redo && below(2) == 0 ? Qt::Key_Y : Qt::Key_Z;
+                actions[i].Modifiers = redo && actions[i].Key == Qt::Key_Z
+                                           ? Qt::ControlModifier | Qt::ShiftModifier
+                                           : Qt::ControlModifier;
+            }
+            --i;
+            continue;
+        }
+        action.Kind = static_cast<TActionKind>(kind);
         switch (action.Kind) {
             case TActionKind::Key: {
                 const TKeyChoice& key = KeyChoices()[static_cast<std::size_t>(pickKey(random))];
@@ -394,6 +410,7 @@ struct TTally {
     std::size_t ExponentForms = 0;
     std::size_t BreakdownsAfterError = 0;
     std::size_t WithCalculatorOpen = 0;
+    std::size_t ClicksUndoneOrRedone = 0;
 };
 
 struct TFailure {
@@ -411,6 +428,52 @@ struct TLastUpdate {
     long double Eur = 0;
     QLocale Locale;
     QString Error;
+};
+
+// What a picture click changes and undoing it brings back: the fields' texts, the focus and
+// the focused field's selection, and the breakdown as shown and named; with what the change
+// handler last saw then.
+struct TClickState {
+    QString Sk;
+    QString Eur;
+    const QWidget* Focus = nullptr;
+    int SelectionStart = 0;
+    int SelectionLength = 0;
+    QStringList Breakdown;
+    TLastUpdate Last;
+    bool Stale = false;
+
+    // The breakdown is only compared where it showed what the fields held.
+    std::string Difference(const TClickState& expected) const {
+        std::string difference;
+        const auto differs = [&difference](const char* what, const QString& got,
+                                           const QString& wanted) {
+            if (got != wanted) {
+                difference += std::string(difference.empty() ? "" : "; ") + what + " \"" +
+                              got.toStdString() + "\", expected \"" + wanted.toStdString() + "\"";
+            }
+        };
+        differs("ESk", Sk, expected.Sk);
+        differs("EEur", Eur, expected.Eur);
+        const auto name = [](const QWidget* w) {
+            return w ? w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className())
+                     : u"nothing"_s;
+        };
+        differs("focus", name(Focus), name(expected.Focus));
+        differs("selection",
+                QString::number(SelectionStart) + u'+' + QString::number(SelectionLength),
+                QString::number(expected.SelectionStart) + u'+' +
+                    QString::number(expected.SelectionLength));
+        if (!expected.Stale && expected.Last.Error.isEmpty()) {
+            differs("breakdown", Breakdown.join(u", "_s), expected.Breakdown.join(u", "_s));
+        }
+        return difference;
+    }
+};
+
+struct TClickStep {
+    TClickState Before;
+    TClickState After;
 };
 
 class RandomSessionTest : public WindowTest {
@@ -491,6 +554,8 @@ private:
         m_last.Locale = QLocale();
         m_stale = false;
         m_depth = 0;
+        m_clicksDone.clear();
+        m_clicksUndone.clear();
         Instrument(window->ESk);
         Instrument(window->EEur);
     }
@@ -675,10 +740,22 @@ private:
                             (action.Kind == TActionKind::Accessible && action.Target >= 5);
         const bool brokeDown =
             counts && !m_stale && BreaksDown(Read(window->ESk), Read(window->EEur));
+        const bool undoes = action.Kind == TActionKind::Key && IsUndoOrRedo(action);
+        // A click on the window may land on a picture too.
+        const bool mayCount = counts || action.Kind == TActionKind::ClickPanel;
+        std::optional<TClickState> before;
+        if (mayCount || undoes) {
+            before = ClickState();
+        }
         const std::int64_t started = ThreadMilliseconds();
         Perform(action);
         const std::int64_t elapsed = ThreadMilliseconds() - started;
         m_pasteText.clear();
+        if (before) {
+            if (auto failure = FollowClickHistory(action, *before, m_changes != changesBefore)) {
+                return failure;
+            }
+        }
         // With the pop-up calculator open or just closed, a text may change without a change
         // event; the other field and the pictures catch up at the next change.
         if ((calculatorBefore || CalculatorOpen(window.get())) && m_changes == changesBefore) {
@@ -703,6 +780,99 @@ private:
             }
         }
         return CheckInvariants(reportsBefore);
+    }
+
+    static bool IsUndoOrRedo(const TAction& action) {
+        const QKeyCombination key(action.Modifiers, action.Key);
+        return key == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+               key == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+               key == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    }
+
+    TClickState ClickState() const {
+        TClickState state;
+        state.Sk = window->ESk->text();
+        state.Eur = window->EEur->text();
+        state.Focus = window->focusWidget();
+        if (const auto* field = qobject_cast<const TAmountEdit*>(state.Focus)) {
+            state.SelectionStart =
+                field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+            state.SelectionLength = static_cast<int>(field->selectedText().size());
+        }
+        const auto side = [&state](const auto& pictures, const auto& overlays, const auto& labels) {
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                state.Breakdown << pictures[i]->accessibleName() +
+                                       (overlays[i]->isHidden() ? u""_s : u" covered"_s) +
+                                       (labels[i]->isHidden() ? u""_s : u' ' + labels[i]->text());
+            }
+        };
+        side(window->SkPictures, window->SkOverlays, window->SkLabels);
+        side(window->EurPictures, window->EurOverlays, window->EurLabels);
+        state.Breakdown << window->l0->text();
+        state.Last = m_last;
+        state.Stale = m_stale;
+        return state;
+    }
+
+    // Mirrors the window's history of picture clicks: a click that changed an amount is one
+    // step; an undo or redo key that changed an amount without a change event (the field's own
+    // undo raises one) went to the window, and must land exactly on the state before the last
+    // click done, or after the last one undone. The window may forget its history where the
+    // amounts moved on; the mirror keeps the older steps, which the window then never reaches.
+    std::optional<TFailure> FollowClickHistory(const TAction& action, const TClickState& before,
+                                               bool changeEvents) {
+        const TSeparators separators = Separators();
+        const auto amounts = [&separators](const TClickState& state) {
+            return std::pair(ReadNumber(state.Sk, separators, TTextOrigin::Field),
+                             ReadNumber(state.Eur, separators, TTextOrigin::Field));
+        };
+        TClickState after = ClickState();
+        if (amounts(after) == amounts(before)) {
+            return std::nullopt;
+        }
+        if (action.Kind != TActionKind::Key) {
+            // Counted without a change event: a Shift+click that took the click just made back.
+            if (!changeEvents) {
+                if (m_clicksDone.empty()) {
+                    return TFailure{0, "a click counts through the change handler",
+                                    Describe(action) + " changed an amount silently"};
+                }
+                const TClickState& expected = m_clicksDone.back().Before;
+                const std::string difference = after.Difference(expected);
+                if (!difference.empty()) {
+                    return TFailure{0, "a Shift+click takes the click just made back exactly",
+                                    Describe(action) + ": " + difference};
+                }
+                m_last = after.Last = expected.Last;
+                m_stale = after.Stale = expected.Stale;
+            }
+            m_clicksDone.push_back({std::move(before), std::move(after)});
+            m_clicksUndone.clear();
+            return std::nullopt;
+        }
+        if (changeEvents) {
+            return std::nullopt;
+        }
+        const bool undo = action.Key == Qt::Key_Z && action.Modifiers == Qt::ControlModifier;
+        std::vector<TClickStep>& from = undo ? m_clicksDone : m_clicksUndone;
+        std::vector<TClickStep>& to = undo ? m_clicksUndone : m_clicksDone;
+        if (from.empty()) {
+            return TFailure{0, "undo and redo go only through picture clicks",
+                            Describe(action) + " changed an amount with nothing to " +
+                                (undo ? "undo" : "redo")};
+        }
+        const TClickState& expected = undo ? from.back().Before : from.back().After;
+        const std::string difference = after.Difference(expected);
+        if (!difference.empty()) {
+            return TFailure{0, "undoing and redoing picture clicks brings back the exact state",
+                            Describe(action) + ": " + difference};
+        }
+        m_last = expected.Last;
+        m_stale = expected.Stale;
+        m_tally.ClicksUndoneOrRedone += m_tallying ? 1 : 0;
+        to.push_back(std::move(from.back()));
+        from.pop_back();
+        return std::nullopt;
     }
 
     static bool BreaksDown(long double sk, long double eur) {
@@ -997,6 +1167,8 @@ private:
     int m_changes = 0;
     int m_depth = 0;  // of nested change handlers
     QString m_pasteText;
+    std::vector<TClickStep> m_clicksDone;
+    std::vector<TClickStep> m_clicksUndone;
 };
 
 // Several seeds, so that a failure names a short session; 20 000 actions in all.
@@ -1012,9 +1184,11 @@ TEST_F(RandomSessionTest, NothingTypedPastedOrClickedBreaksTheWindow) {
     std::printf(
         "Random sessions: %zu actions over %zu seeds; %zu change events, %zu beeps, %zu range "
         "errors, %zu refused leavings, %zu edited texts that are no number, %zu exponent forms, "
-        "%zu breakdowns left by an error, %zu with the pop-up calculator open\n",
+        "%zu breakdowns left by an error, %zu with the pop-up calculator open, %zu picture clicks "
+        "undone or redone\n",
         t.Actions, std::size(kSeeds), t.Changes, t.Beeps, t.RangeErrors, t.NotANumberErrors,
-        t.EditedNonNumbers, t.ExponentForms, t.BreakdownsAfterError, t.WithCalculatorOpen);
+        t.EditedNonNumbers, t.ExponentForms, t.BreakdownsAfterError, t.WithCalculatorOpen,
+        t.ClicksUndoneOrRedone);
 }
 
 }  // namespace
