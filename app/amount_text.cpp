@@ -126,6 +126,19 @@ bool ReadsElsewhere(QStringView text) {
     return false;
 }
 
+// Whether text takes more than kLongestAmount bytes in UTF-8, as a line of input counts them.
+bool LongerThanAnyAmount(QStringView text) {
+    std::size_t bytes = 0;
+    for (const QChar c : text) {
+        // A surrogate pair is four bytes, two for each half.
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+        if (bytes > kLongestAmount) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The unit at the end of text, any case; text without it.
 std::optional<QStringView> WithoutUnit(QStringView text, QStringView unit) {
     if (!text.endsWith(unit, Qt::CaseInsensitive)) {
@@ -137,7 +150,7 @@ std::optional<QStringView> WithoutUnit(QStringView text, QStringView unit) {
 }  // namespace
 
 TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
-    if (static_cast<std::size_t>(text.size()) > kLongestAmount) {
+    if (LongerThanAnyAmount(text)) {
         return {TAmountKind::TooLong};
     }
     QStringView cell = Trimmed(text);
