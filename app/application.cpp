@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QFileInfo>
+#include <QString>
 #include <exception>
 #include <stdexcept>
 
@@ -29,4 +31,16 @@ QString ApplicationTitle(const QString& executablePath) {
         name = name.left(1) + name.mid(1).toLower();
     }
     return name;
+}
+
+void KeepSessionBusFromLaunching() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) {
+        return;
+    }
+    // An address of no transport: connecting fails at once, and nothing is launched.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

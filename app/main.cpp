@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         return RunCommandLine(argc, argv);
     }
+    KeepSessionBusFromLaunching();
     TApplication app(argc, argv);
     // The language follows the desktop's; the number format keeps following the locale.
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
