@@ -18,12 +18,14 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
 #include "ui/accessible.h"
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
+#include "ui/clipboard_text.h"
 #include "ui/error_sink.h"
 #include "ui/key_text.h"
 #include "ui/text_fit.h"
@@ -31,6 +33,11 @@
 namespace {
 
 constexpr std::size_t kUndoDepth = 100;
+
+// How long a paste waits for the program that holds the clipboard. A program that answers at
+// all answers within milliseconds, also over a remote X connection; one that hangs freezes the
+// window for no longer than this, and the paste beeps.
+constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 // Horizontal margin QLineEdit keeps inside its contents rectangle, and the caret room it
 // leaves after right-aligned text; the display text sits where the edit text would.
@@ -482,8 +489,13 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
+    const std::optional<QString> held = ClipboardText(mode, kClipboardWait);
+    if (!held) {
+        Beep();
+        return;
+    }
     // Whatever the clipboard holds, only the first characters can ever fit.
-    const QString clip = QGuiApplication::clipboard()->text(mode).left(kMaxLength);
+    const QString clip = held->left(kMaxLength);
     const TSnapshot before = Snapshot();
     const qsizetype room = kMaxLength - (before.Text.size() - before.Length);
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
@@ -649,8 +661,9 @@ QMenu* TAmountEdit::CreateContextMenu() {
     // Whenever Ctrl+C copies: without a selection it copies the amount.
     add("&Copy", QKeySequence::Copy, "edit-copy",
         selected || ReadNumber(text(), Separators(), TextOrigin()).has_value(), [this] { Copy(); });
+    // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
     add("&Paste", QKeySequence::Paste, "edit-paste",
-        writable && !QGuiApplication::clipboard()->text().isEmpty(),
+        writable && ClipboardMayHoldText(QClipboard::Clipboard),
         [this] { Paste(QClipboard::Clipboard); });
     add("Delete", QKeySequence::UnknownKey, "edit-delete", writable && selected,
         [this] { UserEdit([this] { del(); }); });

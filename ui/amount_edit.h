@@ -16,7 +16,8 @@ class TCalculatorPopup;
 // focus (the editing state) it shows the edit text: every typed character is checked (a
 // refused one beeps), the integer digits are regrouped after each change, a paste that is not
 // a number is rolled back, one with more than kDecimalPlaces decimals is cut after the last
-// one kept, as typing stops there. Otherwise it paints Value in DisplayFormat, right-aligned.
+// one kept, as typing stops there; a paste whose clipboard does not answer within a second
+// beeps (ClipboardText). Otherwise it paints Value in DisplayFormat, right-aligned.
 //
 // OnChange runs once for every change of the edit text: typing, deleting, cutting, pasting,
 // undoing, Escape, SetValue, SetDisplayFormat. Never for the field's own rewriting when the
