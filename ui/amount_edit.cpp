@@ -112,6 +112,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
                    .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
+    m_separators = Separators();
     RenderGuarded();
     InstallAccessibility();
     m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
@@ -351,15 +352,7 @@ void TAmountEdit::changeEvent(QEvent* event) {
             FitEditFont();
         }
         if (event->type() == QEvent::LocaleChange) {
-            // The text is written again with the new separators, from the value it held, so
-            // that reading it does not mistake old separators for new ones.
-            const QString before = text();
-            RenderGuarded();
-            if (IsEditing() && text() != before) {
-                Regroup();
-                selectAll();
-            }
-            update();
+            ChangeSeparators();
         }
     });
 }
@@ -867,4 +860,36 @@ TSeparators TAmountEdit::Separators() const {
 
 bool TAmountEdit::Grouping() const {
     return m_displayFormat.contains(u',');
+}
+
+void TAmountEdit::ChangeSeparators() {
+    const TSeparators before = std::exchange(m_separators, Separators());
+    if (!IsEditing()) {
+        RenderGuarded();
+        update();
+        return;
+    }
+    // What the user is typing stays as typed, "-" included: only its separators become the
+    // new ones, one character for one, so that reading it does not mistake old separators for
+    // new ones, and the caret and the selection stay where they were.
+    const auto rewrite = [&](const QString& text) {
+        return WithSeparators(text, before, m_separators);
+    };
+    const int caret = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    m_ownText = rewrite(m_ownText);
+    for (std::vector<TSnapshot>* history : {&m_undo, &m_redo}) {
+        for (TSnapshot& step : *history) {
+            step.Text = rewrite(step.Text);
+        }
+    }
+    ReplaceText(rewrite(text()));
+    if (length > 0) {
+        // The caret at the selection's end it was at.
+        setSelection(caret == start ? start + length : start, caret == start ? -length : length);
+    } else {
+        setCursorPosition(caret);
+    }
+    update();
 }
