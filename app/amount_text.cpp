@@ -141,6 +141,19 @@ bool ReadsElsewhere(QStringView text, bool parenthesized) {
     return false;
 }
 
+// Whether text takes more than kLongestAmount bytes in UTF-8, as a line of input counts them.
+bool LongerThanAnyAmount(QStringView text) {
+    std::size_t bytes = 0;
+    for (const QChar c : text) {
+        // A surrogate pair is four bytes, two for each half.
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+        if (bytes > kLongestAmount) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One of units at the end of text, any case; text without it.
 std::optional<QStringView> WithoutUnit(QStringView text, std::initializer_list<QStringView> units) {
     for (const QStringView unit : units) {
@@ -167,7 +180,7 @@ constexpr std::initializer_list<QStringView> kEurUnits = {u"EUR"};
 }  // namespace
 
 TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
-    if (static_cast<std::size_t>(text.size()) > kLongestAmount) {
+    if (LongerThanAnyAmount(text)) {
         return {TAmountKind::TooLong};
     }
     QStringView cell = Trimmed(text);

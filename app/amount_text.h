@@ -10,7 +10,8 @@
 // How the command line reads an amount, and how it shows a piece of the user's text in a
 // message. Stricter than a paste into a field: a script gets an error, never a guess.
 
-// No amount text is longer: a line of more bytes is refused unread.
+// No amount text is longer, in bytes of UTF-8: a longer line or argument is refused, and a
+// line is never held whole.
 inline constexpr std::size_t kLongestAmount = 256;
 
 enum class TAmountKind {

@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include <QClipboard>
+#include <QFileInfo>
+#include <QString>
 #include <exception>
 #include <stdexcept>
 
@@ -39,4 +41,16 @@ QString ApplicationTitle(const QString& executablePath) {
         name = name.left(1) + name.mid(1).toLower();
     }
     return name;
+}
+
+void KeepSessionBusFromLaunching() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) {
+        return;
+    }
+    // An address of no transport: connecting fails at once, and nothing is launched.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

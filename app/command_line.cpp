@@ -387,6 +387,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
 namespace {
 
+QString OutputFailed() {
+    return QCoreApplication::translate("TCommandLine",
+                                       "na štandardný výstup sa nepodarilo zapísať.");
+}
+
 class TConverter {
 public:
     TConverter(const TCommandLine& commandLine, TSeparators separators, std::ostream& out,
@@ -560,8 +565,7 @@ public:
 
     bool Written() {
         if (!m_out) {
-            Report(0, QCoreApplication::translate("TCommandLine",
-                                                  "na štandardný výstup sa nepodarilo zapísať."));
+            Report(0, OutputFailed());
             return false;
         }
         return true;
@@ -795,7 +799,15 @@ int RunCommandLine(int argc, char** argv) {
         case TCommand::Version:
             std::cout << commandLine.Text.toUtf8().constData();
             std::cout.flush();
-            return std::cout ? kExitSuccess : kExitFailure;
+            if (!std::cout) {
+                // A full disk or a closed output, said as a conversion says it.
+                std::cerr << (commandLine.Program + QStringLiteral(": ") + OutputFailed())
+                                 .toUtf8()
+                                 .constData()
+                          << '\n';
+                return kExitFailure;
+            }
+            return kExitSuccess;
         case TCommand::UsageError:
             std::cerr << commandLine.Text.toUtf8().constData() << '\n';
             return kExitUsage;

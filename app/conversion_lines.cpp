@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <cstddef>
-#include <cstdlib>
 
 namespace {
 
@@ -12,8 +11,8 @@ QString PiecesLine(const QString& currency, const std::array<std::int32_t, N>& c
     QStringList pieces;
     for (std::size_t i = 0; i < N; ++i) {
         if (counts[i] != 0) {
-            // Counts of a negative amount are negative; "-1x 200 Sk" reads as nonsense.
-            pieces << PieceText(std::abs(counts[i]), faces[i]);
+            // A negative amount lists its pieces, marked as owed below.
+            pieces << PieceText(counts[i], faces[i]);
         }
     }
     const QString list = pieces.isEmpty() ? QCoreApplication::translate("TCommandLine", "žiadne")

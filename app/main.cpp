@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     if (!WindowOpens(tried)) {
         return ReportNoDisplay(tried, argc, argv);
     }
+    KeepSessionBusFromLaunching();
     TApplication app(argc, argv);
     const TWindowStart start(app);
     TPl window;

@@ -51,6 +51,8 @@ bool DivideByFace(std::int64_t rest, std::int64_t value, std::int64_t& quotient)
     }
 }
 
+constexpr std::int64_t kLargestCount = std::numeric_limits<std::int32_t>::max();
+
 // rest / value truncated toward zero, which is exactly what truncating the extended quotient
 // gives: the exact quotient of two integers below 2^63 in magnitude lies at least 1/value
 // away from the next integer it does not reach, more than half an extended ulp of it, so
@@ -81,9 +83,10 @@ Currency Breakdown(long double amount, std::span<TDenomination> table) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::int64_t value = table[i].Value.raw();
         const std::int64_t count = Quotient(rest, value);
-        // A count that does not fit 32 bits would show as a wrong number of pieces.
-        if (count < std::numeric_limits<std::int32_t>::min() ||
-            count > std::numeric_limits<std::int32_t>::max()) {
+        // A count that does not fit 32 bits would show as a wrong number of pieces. Negative
+        // amounts mirror positive ones, so -2^31 is refused as 2^31 is: every count's
+        // magnitude, which is what the pieces are written with, fits 32 bits as well.
+        if (count < -kLargestCount || count > kLargestCount) {
             throw TMathError::InvalidOperation();
         }
         counts[i] = static_cast<std::int32_t>(count);

@@ -10,11 +10,12 @@ set -euo pipefail
 set_name=${1:-test}
 
 # Compiler, CMake, Qt's development files with the translation tools the build runs, the platform
-# plugins the window opens with, the Tahoma it is laid out for, and Qt's own translated texts.
+# plugins the window opens with, the Tahoma it is laid out for, Qt's own translated texts, and
+# libxcb's headers for the paste that reads another program's clipboard itself.
 run_packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n
-    fonts-wine fonts-dejavu-core
+    fonts-wine fonts-dejavu-core libxcb1-dev
 )
 # The manual page, dpkg-shlibdeps for the package's Depends, and file for cpack's stripping.
 package_packages=(

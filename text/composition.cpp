@@ -1,6 +1,7 @@
 #include "text/composition.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 
 #include "core/core.h"
 
@@ -39,8 +40,12 @@ TFaces FaceTexts(TSeparators separators) {
     return faces;
 }
 
+std::int64_t Pieces(std::int32_t count) {
+    return std::abs(static_cast<std::int64_t>(count));
+}
+
 QString CountText(std::int32_t count) {
-    return QString::number(count) + u'x';
+    return QString::number(Pieces(count)) + u'x';
 }
 
 QString PieceText(std::int32_t count, const QString& face) {
@@ -50,7 +55,7 @@ QString PieceText(std::int32_t count, const QString& face) {
 QString PictureText(const QString& face, std::int32_t count, bool allInColour,
                     const TPictureWords& words) {
     if (count != 0) {
-        return words.Count.arg(face, QString::number(count));
+        return words.Count.arg(face, QString::number(Pieces(count)));
     }
     return allInColour ? face : words.NotNeeded.arg(face);
 }

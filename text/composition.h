@@ -31,14 +31,19 @@ struct TFaces {
 };
 TFaces FaceTexts(TSeparators separators);
 
-// A count as its label shows it: "3x".
+// How many pieces a count stands for: a negative amount's counts are negative, the pieces
+// that make it up are not. In 64 bits, so that it holds for every count.
+std::int64_t Pieces(std::int32_t count);
+
+// A count as its label shows it: "3x", for -3 as well.
 QString CountText(std::int32_t count);
 
-// count pieces of face: "2x 5 000 Sk".
+// count pieces of face: "2x 5 000 Sk", for -2 as well.
 QString PieceText(std::int32_t count, const QString& face);
 
-// What a picture says of its denomination: "5 000 Sk: 2x", "5 000 Sk: netreba" for one not
-// needed, and only the face while everything is shown in colour.
+// What a picture says of its denomination: "5 000 Sk: 2x" (as its label shows it, for -2
+// as well), "5 000 Sk: netreba" for one not needed, and only the face while everything is
+// shown in colour.
 QString PictureText(const QString& face, std::int32_t count, bool allInColour,
                     const TPictureWords& words);
 

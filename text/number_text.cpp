@@ -142,6 +142,18 @@ TSeparators LocaleSeparators(const QLocale& locale) {
     return result;
 }
 
+QString WithSeparators(const QString& text, TSeparators from, TSeparators to) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (c == from.Decimal) {
+            c = to.Decimal;
+        } else if (c == from.Thousands) {
+            c = to.Thousands;
+        }
+    }
+    return result;
+}
+
 QString EditPattern(int decimalPlaces) {
     QString pattern = QStringLiteral("0");
     if (decimalPlaces > 0) {

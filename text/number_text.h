@@ -19,6 +19,10 @@ struct TSeparators {
 // or "." for the thousands separator, whichever differs from the decimal one).
 TSeparators LocaleSeparators(const QLocale& locale);
 
+// text, written with the separators from, with those of to instead: one character for one,
+// so that every position in it stays.
+QString WithSeparators(const QString& text, TSeparators from, TSeparators to);
+
 // An amount field keeps at most this many decimals, however they came into it.
 inline constexpr int kFieldDecimals = 8;
 

@@ -18,11 +18,13 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
+#include "ui/clipboard_text.h"
 #include "ui/error_sink.h"
 #include "ui/key_text.h"
 #include "ui/text_fit.h"
@@ -30,6 +32,11 @@
 namespace {
 
 constexpr std::size_t kUndoDepth = 100;
+
+// How long a paste waits for the program that holds the clipboard. A program that answers at
+// all answers within milliseconds, also over a remote X connection; one that hangs freezes the
+// window for no longer than this, and the paste beeps.
+constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 // Horizontal margin QLineEdit keeps inside its contents rectangle, and the caret room it
 // leaves after right-aligned text; the display text sits where the edit text would.
@@ -117,6 +124,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
                    .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
+    m_separators = Separators();
     RenderGuarded();
     m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
                              [this] { Guarded([this] { FocusChanged(); }); });
@@ -355,15 +363,7 @@ void TAmountEdit::changeEvent(QEvent* event) {
             FitEditFont();
         }
         if (event->type() == QEvent::LocaleChange) {
-            // The text is written again with the new separators, from the value it held, so
-            // that reading it does not mistake old separators for new ones.
-            const QString before = text();
-            RenderGuarded();
-            if (IsEditing() && text() != before) {
-                Regroup();
-                selectAll();
-            }
-            update();
+            ChangeSeparators();
         }
     });
 }
@@ -494,8 +494,13 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
+    const std::optional<QString> held = ClipboardText(mode, kClipboardWait);
+    if (!held) {
+        Beep();
+        return;
+    }
     // Whatever the clipboard holds, only the first characters can ever fit.
-    const QString clip = QGuiApplication::clipboard()->text(mode).left(kMaxLength);
+    const QString clip = held->left(kMaxLength);
     const TSnapshot before = Snapshot();
     const qsizetype room = kMaxLength - (before.Text.size() - before.Length);
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
@@ -661,8 +666,9 @@ QMenu* TAmountEdit::CreateContextMenu() {
     // Whenever Ctrl+C copies: without a selection it copies the amount.
     add("&Copy", QKeySequence::Copy, "edit-copy",
         selected || ReadNumber(text(), Separators(), TextOrigin()).has_value(), [this] { Copy(); });
+    // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
     add("&Paste", QKeySequence::Paste, "edit-paste",
-        writable && !QGuiApplication::clipboard()->text().isEmpty(),
+        writable && ClipboardMayHoldText(QClipboard::Clipboard),
         [this] { Paste(QClipboard::Clipboard); });
     add("Delete", QKeySequence::UnknownKey, "edit-delete", writable && selected,
         [this] { UserEdit([this] { del(); }); });
@@ -891,4 +897,36 @@ TSeparators TAmountEdit::Separators() const {
 
 bool TAmountEdit::Grouping() const {
     return m_displayFormat.contains(u',');
+}
+
+void TAmountEdit::ChangeSeparators() {
+    const TSeparators before = std::exchange(m_separators, Separators());
+    if (!IsEditing()) {
+        RenderGuarded();
+        update();
+        return;
+    }
+    // What the user is typing stays as typed, "-" included: only its separators become the
+    // new ones, one character for one, so that reading it does not mistake old separators for
+    // new ones, and the caret and the selection stay where they were.
+    const auto rewrite = [&](const QString& text) {
+        return WithSeparators(text, before, m_separators);
+    };
+    const int caret = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    m_ownText = rewrite(m_ownText);
+    for (std::vector<TSnapshot>* history : {&m_undo, &m_redo}) {
+        for (TSnapshot& step : *history) {
+            step.Text = rewrite(step.Text);
+        }
+    }
+    ReplaceText(rewrite(text()));
+    if (length > 0) {
+        // The caret at the selection's end it was at.
+        setSelection(caret == start ? start + length : start, caret == start ? -length : length);
+    } else {
+        setCursorPosition(caret);
+    }
+    update();
 }

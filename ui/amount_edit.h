@@ -21,7 +21,10 @@ bool IsRedoKey(const QKeyEvent* event);
 // focus (the editing state) it shows the edit text: every typed character is checked (a
 // refused one beeps), the integer digits are regrouped after each change, a paste that is not
 // a number is rolled back, one with more than kDecimalPlaces decimals is cut after the last
-// one kept, as typing stops there. Otherwise it paints Value in DisplayFormat, right-aligned.
+// one kept, as typing stops there; a paste whose clipboard does not answer within a second
+// beeps (ClipboardText). Otherwise it paints Value in DisplayFormat, right-aligned. A change of
+// locale writes the edit text's separators anew and keeps the rest of it, the caret and the
+// selection as they were.
 //
 // OnChange runs once for every change of the edit text: typing, deleting, cutting, pasting,
 // undoing, Escape, SetValue, SetDisplayFormat. Never for the field's own rewriting when the
@@ -219,6 +222,8 @@ private:
     int SelectionStartOrCaret() const;
     TSeparators Separators() const;
     bool Grouping() const;
+    // The separators of a new locale in the texts, which were written with m_separators.
+    void ChangeSeparators();
 
     long double m_value = 0;
     QString m_displayFormat = DisplayPattern(2);
@@ -227,6 +232,7 @@ private:
     TPress m_press = TPress::None;
     bool m_formatting = false;  // the guard: changes made now raise no OnChange
     QString m_ownText;          // the edit text as last rendered from the value
+    TSeparators m_separators;   // those of the locale the texts were written in
     QMetaObject::Connection m_focusChanged;
     QFont m_fullFont;
     bool m_fittingFont = false;  // the font change is the field's own

@@ -72,9 +72,12 @@ void TPl::UpdateBreakdown() {
 
 namespace {
 
+// A negative amount needs its pieces as often as the positive one: -2 is two notes, which
+// the label says as the screen reader does.
 void ShowCount(std::int32_t count, QLabel* label) {
-    label->setVisible(count > 1);
-    if (count > 1) {
+    const bool several = Pieces(count) > 1;
+    label->setVisible(several);
+    if (several) {
         label->setText(CountText(count));
     }
 }

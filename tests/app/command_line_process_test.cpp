@@ -432,6 +432,55 @@ TEST(CommandLineProcess, AFullDiskIsAFailure) {
     EXPECT_EQ(run.Err, QStringLiteral("varnel: standard output could not be written.\n"));
 }
 
+// Help and version are output like any other: a full disk is said once and fails the run.
+TEST(CommandLineProcess, HelpAndVersionIntoAFullDiskAreAFailure) {
+    for (const char* option : {"--help", "--version", "-h"}) {
+        SCOPED_TRACE(option);
+        const TRun run = RunVarnel({QString::fromLatin1(option)}, {}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, QStringLiteral("varnel: standard output could not be written.\n"));
+    }
+}
+
+// The limit is 256 bytes of UTF-8, for arguments and lines alike: a no-break space is two.
+TEST(CommandLineProcess, TheLimitCountsBytes) {
+    const QChar nbsp(0xA0);
+    const auto padded = [nbsp](const char* digits, int spaces) {
+        return QString::fromLatin1(digits) + QString(spaces, nbsp);
+    };
+    const QString tooLong = QStringLiteral("is longer than 256 bytes and no amount.\n");
+    const QString shown = QStringLiteral("'12345") + QString(35, nbsp) + QStringLiteral("\u2026' ");
+    const struct {
+        const char* name;
+        QString amount;
+        bool fromInput;
+        const char* out;
+        QString err;
+    } rows[] = {
+        {"argument_of_256_bytes",
+         padded("123456", 125),
+         false,
+         "123 456,00 Sk = 4 097,99 EUR\n",
+         {}},
+        {"argument_of_257_bytes", padded("12345", 126), false, "\n",
+         QStringLiteral("varnel: ") + shown + tooLong},
+        {"argument_of_501_bytes", padded("12345", 248), false, "\n",
+         QStringLiteral("varnel: ") + shown + tooLong},
+        {"line_of_256_bytes", padded("123456", 125), true, "123 456,00 Sk = 4 097,99 EUR\n", {}},
+        {"line_of_257_bytes", padded("12345", 126), true, "\n",
+         QStringLiteral("varnel: line 1: ") + shown + tooLong},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TRun run = row.fromInput ? RunVarnel({QStringLiteral("--sk"), QStringLiteral("-")},
+                                                   row.amount.toUtf8() + '\n')
+                                       : RunVarnel({QStringLiteral("--sk"), row.amount});
+        EXPECT_EQ(run.Status, row.err.isEmpty() ? 0 : 1);
+        EXPECT_EQ(run.Out, QString::fromUtf8(row.out));
+        EXPECT_EQ(run.Err, row.err);
+    }
+}
+
 #if defined(Q_OS_LINUX)
 
 struct TRawRun {

@@ -548,10 +548,11 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
 class ConvertAmountsTest : public ::testing::Test {
 protected:
     int Run(std::initializer_list<const char*> amounts, const std::string& input,
-            bool plain = false) {
+            bool plain = false, bool breakdown = false) {
         TCommandLine commandLine;
         commandLine.Command = TCommand::Convert;
         commandLine.Plain = plain;
+        commandLine.WithBreakdown = breakdown;
         for (const char* amount : amounts) {
             commandLine.Amounts << QString::fromUtf8(amount);
         }
@@ -743,6 +744,28 @@ TEST_F(ConvertAmountsTest, ABadArgumentIsReportedAndTheOthersConverted) {
     EXPECT_EQ(Out(), (QStringList{"", "", "100,00 Sk = 3,32 EUR"}));
     EXPECT_EQ(Err(), (QStringList{"varnel: '1e30' is too large an amount to convert.",
                                   "varnel: 'x' is not an amount."}));
+}
+
+// The largest count of pieces at both ends; beyond it an amount is too large at both ends
+// alike, -2^31 notes of 5 000 Sk included (it printed "-2147483648x").
+TEST_F(ConvertAmountsTest, CountsAtBothEndsOfTheRange) {
+    EXPECT_EQ(Run({"10737418235000", "-10737418235000", "10737418240000", "-10737418240000",
+                   "-10737418244999,5"},
+                  "", false, true),
+              kExitFailure);
+    QStringList skLines;
+    for (const QString& line : Out()) {
+        if (line.startsWith(u"  Sk")) {
+            skLines << line;
+        }
+    }
+    EXPECT_EQ(skLines, (QStringList{"  Sk: 2147483647x 5 000 Sk",
+                                    "  Sk (still owed): 2147483647x 5 000 Sk"}));
+    EXPECT_EQ(Err(), (QStringList{
+                         "varnel: '10737418240000' is too large an amount to convert.",
+                         "varnel: '-10737418240000' is too large an amount to convert.",
+                         "varnel: '-10737418244999,5' is too large an amount to convert.",
+                     }));
 }
 
 // A line longer than any amount is refused by its start; the rest is skipped unread.

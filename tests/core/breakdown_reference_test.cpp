@@ -11,7 +11,8 @@
 namespace {
 
 // The breakdown exactly as defined, step by step in extended arithmetic: slow and obviously
-// right. Returns nothing where the definition fails (out of range, count beyond 32 bits).
+// right. Returns nothing where the definition fails (out of range, a count whose magnitude is
+// beyond 32 bits: -2^31 too, as 2^31).
 struct Result {
     std::vector<std::int32_t> counts;
     std::int64_t remainder;
@@ -33,7 +34,7 @@ std::optional<Result> Reference(long double amount, const std::vector<std::int64
         volatile long double ratio =
             static_cast<long double>(rest) / static_cast<long double>(value);
         const long double truncated = std::trunc(ratio);
-        if (truncated < -0x1p31L || truncated > 0x1p31L - 1) {
+        if (truncated < -(0x1p31L - 1) || truncated > 0x1p31L - 1) {
             return std::nullopt;
         }
         const auto count = static_cast<std::int32_t>(truncated);

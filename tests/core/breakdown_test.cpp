@@ -100,6 +100,50 @@ TEST(Breakdown, FailureKeepsPreviousCounts) {
     EXPECT_EQ(sk[0].Count, 2147483647);
 }
 
+// Negative amounts mirror positive ones up to the largest count at both ends: -2^31 notes
+// would be a count whose magnitude, the number of pieces written, does not fit 32 bits.
+TEST(Breakdown, CountsAtBothEndsOfTheRange) {
+    constexpr std::int32_t kRefused = 0;
+    const struct {
+        const char* name;
+        bool sk;
+        long double amount;
+        std::int32_t largest;  // the count of the largest piece; kRefused: the breakdown fails
+    } rows[] = {
+        {"sk_largest_count", true, 10737418235000.0L, 2147483647},
+        {"sk_largest_count_negative", true, -10737418235000.0L, -2147483647},
+        {"sk_largest_count_with_smaller_pieces", true, 10737418239999.5L, 2147483647},
+        {"sk_largest_count_with_smaller_pieces_negative", true, -10737418239999.5L, -2147483647},
+        {"sk_count_2_pow_31", true, 10737418240000.0L, kRefused},
+        {"sk_count_minus_2_pow_31", true, -10737418240000.0L, kRefused},
+        {"sk_count_minus_2_pow_31_with_smaller_pieces", true, -10737418244999.5L, kRefused},
+        {"eur_largest_count_negative", false, -1073741823500.0L, -2147483647},
+        {"eur_count_minus_2_pow_31", false, -1073741824000.0L, kRefused},
+        {"eur_count_2_pow_31", false, 1073741824000.0L, kRefused},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto sk = FaceValueTables().Sk;
+        auto eur = FaceValueTables().Eur;
+        const auto run = [&] {
+            return row.sk ? Breakdown(row.amount, sk) : Breakdown(row.amount, eur);
+        };
+        if (row.largest == kRefused) {
+            EXPECT_THROW(run(), TMathError);
+            continue;
+        }
+        const Currency remainder = run();
+        EXPECT_EQ(row.sk ? sk[0].Count : eur[0].Count, row.largest);
+        // The pieces add up to the amount, whose own rounding is exact here.
+        std::int64_t sum = remainder.raw();
+        for (const TDenomination& d :
+             row.sk ? std::span<TDenomination>(sk) : std::span<TDenomination>(eur)) {
+            sum += d.Count * d.Value.raw();
+        }
+        EXPECT_EQ(sum, static_cast<std::int64_t>(row.amount * 10000.0L));
+    }
+}
+
 TEST(Breakdown, ZeroValueIsDivisionByZero) {
     std::array<TDenomination, 1> table{};
     EXPECT_THROW(Breakdown(1.0L, table), TMathError);

@@ -23,8 +23,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 from varnel_e2e import (  # noqa: E402
-    NBSP, SKIP, Children, Desktop, Failure, Skip, colour_share, program_environment,
-    start_xvfb, text_pixels, wait_for)
+    NBSP, SKIP, Children, Desktop, Failure, HungClipboardOwner, Skip, colour_share,
+    program_environment, start_xvfb, text_pixels, wait_for)
 
 # The version comes from project() through the test's environment (tests/e2e/CMakeLists.txt).
 CAPTION = (f"Varnel {os.environ['VARNEL_VERSION']} (freeware)" + " " * 29
@@ -338,6 +338,48 @@ def case_calculator_from_the_context_menu(app):
     expect("BSk copied after the calculator", app.copy("BSk"), "42,00")
 
 
+# Qt's own clipboard waits 5 s for each format it asks a hung owner, three times for a paste and
+# for the context menu's Paste: 15 s of a frozen window. The window waits one second at most;
+# this bound only has to tell that from a single 5 s wait, however busy the machine.
+HUNG_OWNER_BOUND = 4.0
+
+
+def case_hung_clipboard_owner(app):
+    run_steps(app, [("decimals", "2"), ("click", "ESk"), ("type", "5")])
+    owner = HungClipboardOwner(app.desktop.env["DISPLAY"])
+    try:
+        # The context menu opens at once: deciding Paste asks the owner nothing.
+        ox, oy = app.origin
+        left, top, width, height = FIELDS["ESk"]
+        started = time.monotonic()
+        app.desktop.xdo("mousemove", str(ox + left + width // 2), str(oy + top + height // 2),
+                        "click", "3")
+        wait_for("the context menu", lambda: True if app.error_boxes() else None, timeout=30)
+        menu_seconds = time.monotonic() - started
+        app.key("Escape")
+        wait_for("the context menu to close", lambda: True if not app.error_boxes() else None)
+
+        # A paste gives up after one short wait. The window's next answer is the Alt+S typed
+        # right after it, which makes the window the clipboard's owner.
+        app.click_centre(FIELDS["ESk"])
+        app.key("End")
+        started = time.monotonic()
+        app.key("ctrl+v")
+        app.key("alt+s")
+        wait_for("the window to answer after the paste",
+                 lambda: None if owner.owns() else True, timeout=60, interval=0.02)
+        paste_seconds = time.monotonic() - started
+    finally:
+        owner.close()
+    print(f"      with a hung clipboard owner: context menu after {menu_seconds:.2f} s, "
+          f"the key after a paste answered after {paste_seconds:.2f} s")
+    # The paste changed nothing: Alt+S copied the amount typed before it.
+    expect("copied after the paste", app.desktop.clipboard(), "5,00")
+    for what, seconds in (("the context menu", menu_seconds), ("a paste", paste_seconds)):
+        if seconds > HUNG_OWNER_BOUND:
+            raise Failure(f"{what} froze the window for {seconds:.1f} s")
+
+
 def run_steps(app, steps):
     app.focus()
     for step in steps:
@@ -498,6 +540,7 @@ CASES = [
     ("counting_notes_by_clicking", case_counting_notes_by_clicking),
     ("ctrl_c_copies_the_amount", case_ctrl_c_copies_the_amount),
     ("calculator_from_the_context_menu", case_calculator_from_the_context_menu),
+    ("hung_clipboard_owner_freezes_nothing", case_hung_clipboard_owner),
     ("too_large_amount_reports_and_runs_on", case_too_large_amount_reports_and_runs_on),
     ("closing_the_window_ends_with_0", case_close_ends_program),
 ]

@@ -61,12 +61,13 @@ void CheckBreakdown(long double amount, const std::array<std::int64_t, N>& faceV
         bool fits = true;
         for (std::size_t i = 0; i < N; ++i) {
             counts[i] = *rest / faceValues[i];
-            fits = fits && counts[i] >= std::numeric_limits<std::int32_t>::min() &&
+            // Both ends alike: no count's magnitude beyond 32 bits, so never -2^31.
+            fits = fits && counts[i] >= -std::numeric_limits<std::int32_t>::max() &&
                    counts[i] <= std::numeric_limits<std::int32_t>::max();
             *rest -= counts[i] * faceValues[i];
         }
-        Check(returned == fits, "the breakdown fails exactly when a count does not fit 32 bits",
-              detail);
+        Check(returned == fits,
+              "the breakdown fails exactly when a count's magnitude does not fit 32 bits", detail);
         if (returned) {
             for (std::size_t i = 0; i < N; ++i) {
                 Check(table[i].Count == counts[i], "the counts of the greedy rule", detail);

@@ -366,3 +366,51 @@ def send_delete_window(display, window):
         x11.XFlush(connection)
     finally:
         x11.XCloseDisplay(connection)
+
+
+class HungClipboardOwner:
+    """A program that takes the clipboard and then hangs: it holds the selection but never
+    reads the requests for it, so nobody asking for its contents gets an answer. Closing it
+    gives the clipboard up, as the X server does for a program that ends."""
+
+    def __init__(self, display):
+        library = ctypes.util.find_library("X11") or "libX11.so.6"
+        try:
+            self.x11 = x11 = ctypes.CDLL(library)
+        except OSError as error:
+            raise Failure(f"cannot load libX11 for a clipboard owner: {error}") from None
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 \
+            + [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                           ctypes.c_ulong]
+        x11.XGetSelectionOwner.restype = ctypes.c_ulong
+        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.connection = x11.XOpenDisplay(display.encode())
+        if not self.connection:
+            raise Failure(f"cannot open display {display} for a clipboard owner")
+        self.clipboard = x11.XInternAtom(self.connection, b"CLIPBOARD", 0)
+        self.window = x11.XCreateSimpleWindow(
+            self.connection, x11.XDefaultRootWindow(self.connection), 0, 0, 1, 1, 0, 0, 0)
+        x11.XSetSelectionOwner(self.connection, self.clipboard, self.window, 0)  # CurrentTime
+        x11.XFlush(self.connection)
+        if not self.owns():
+            self.close()
+            raise Failure("the hung clipboard owner could not take the clipboard")
+
+    def owns(self):
+        """Whether it still holds the clipboard; the X server answers, not the owner."""
+        return self.x11.XGetSelectionOwner(self.connection, self.clipboard) == self.window
+
+    def close(self):
+        if self.connection:
+            self.x11.XCloseDisplay(self.connection)
+            self.connection = None

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/math_error.h"
 #include "tests/support/slovak.h"
 #include "text/composition.h"
@@ -48,6 +51,7 @@ TEST(Compose, OutOfRangeGivesTheBreakdownsError) {
         {"eur_1e30", TSide::Eur, -1e30L},
         // 2^31 notes of 5 000 Sk: the count would not fit 32 bits.
         {"sk_count_beyond_32_bits", TSide::Sk, 10737418240000.0L},
+        {"sk_count_minus_2_pow_31", TSide::Sk, -10737418240000.0L},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -59,6 +63,7 @@ TEST(Compose, OutOfRangeGivesTheBreakdownsError) {
         }
     }
     EXPECT_NO_THROW(Compose(TSide::Sk, 10737418235000.0L, 2, kSlovak));
+    EXPECT_NO_THROW(Compose(TSide::Sk, -10737418235000.0L, 2, kSlovak));
 }
 
 TEST(RemainderText, ThePlusOfTheWindowOrOneSign) {
@@ -95,11 +100,29 @@ TEST(FaceTexts, WrittenAsTheLocaleWritesNumbers) {
 }
 
 TEST(PieceTexts, CountsFacesAndPictures) {
-    EXPECT_EQ(CountText(3), QStringLiteral("3x"));
-    EXPECT_EQ(PieceText(2, QStringLiteral("200 Sk")), QStringLiteral("2x 200 Sk"));
     const TPictureWords words = FaceTexts(kSlovak).Words;
     const QString face = QStringLiteral("200 Sk");
-    EXPECT_EQ(PictureText(face, 2, false, words), QStringLiteral("200 Sk: 2x"));
+    // A negative amount's count says how many pieces make it up, as for the positive amount;
+    // the 32-bit ends included, whose magnitude the count's own type cannot hold at -2^31.
+    const struct {
+        const char* name;
+        std::int32_t count;
+        const char* text;
+    } rows[] = {
+        {"two", 2, "2x"},
+        {"minus_one", -1, "1x"},
+        {"minus_two", -2, "2x"},
+        {"largest", 2147483647, "2147483647x"},
+        {"largest_negative", -2147483647, "2147483647x"},
+        {"minus_2_pow_31", std::numeric_limits<std::int32_t>::min(), "2147483648x"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString count = QString::fromUtf8(row.text);
+        EXPECT_EQ(CountText(row.count), count);
+        EXPECT_EQ(PieceText(row.count, face), count + QStringLiteral(" 200 Sk"));
+        EXPECT_EQ(PictureText(face, row.count, false, words), QStringLiteral("200 Sk: ") + count);
+    }
     EXPECT_EQ(PictureText(face, 0, false, words), QStringLiteral("200 Sk: netreba"));
     EXPECT_EQ(PictureText(face, 0, true, words), QStringLiteral("200 Sk"));
 }

@@ -520,4 +520,27 @@ TEST(Keystroke, CandidateAccepted) {
     }
 }
 
+// A locale change rewrites only the separators of a text, one character for one, even where
+// the new decimal separator is the old thousands separator.
+TEST(WithSeparators, OnlyTheSeparatorsChange) {
+    const TSeparators english{QChar(u'.'), QChar(u',')};
+    const TSeparators german{QChar(u','), QChar(u'.')};
+    const struct {
+        const char* name;
+        QString text;
+        TSeparators from;
+        TSeparators to;
+        QString result;
+    } rows[] = {
+        {"english_to_slovak", u"1,234.5"_s, english, kSpace, u"1 234,5"_s},
+        {"english_to_german_swaps", u"-1,234,567.25"_s, english, german, u"-1.234.567,25"_s},
+        {"signs_digits_and_exponent_stay", u"+1.5E20"_s, english, german, u"+1,5E20"_s},
+        {"minus_alone", u"-"_s, english, german, u"-"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WithSeparators(row.text, row.from, row.to), row.result);
+    }
+}
+
 }  // namespace

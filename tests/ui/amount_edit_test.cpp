@@ -872,15 +872,67 @@ TEST_F(AmountEditTest, LocaleChangeRewritesWithTheNewSeparators) {
     EXPECT_EQ(window.Eur->text(), u"1234.5");
     EXPECT_EQ(window.Eur->DisplayText(), u"1,234.50");
     EXPECT_EQ(window.Eur->Value(), 1234.5L);
-    // The field in the editing state: untouched while the text stays, else rewritten,
-    // regrouped and selected.
-    EXPECT_EQ(window.Sk->selectedText(), u"0");
-    Play({Type(u"1234"_s)});
-    EXPECT_EQ(window.Sk->text(), u"1,234");
-    ChangeLocale(kSlovak);
-    EXPECT_EQ(window.Sk->text(), u"1\u00A0234");
-    EXPECT_EQ(window.Sk->selectedText(), u"1\u00A0234");
     EXPECT_EQ(m_eurChanges, 1);
+}
+
+// What the user is typing stays as typed when the locale changes, caret and selection
+// included: only its separators become the new locale's. It was rewritten from the value and
+// selected whole, so the next digit replaced the amount, and "-" became "0".
+TEST_F(AmountEditTest, LocaleChangeKeepsWhatIsBeingTyped) {
+    const QString nbsp = kNoBreakSpace;
+    const struct {
+        const char* name;
+        QLocale from;
+        std::vector<TStep> script;
+        QLocale to;
+        QString text;
+        int selectionStart;  // the caret when nothing is selected
+        int selectionLength;
+    } rows[] = {
+        {"grouped_caret_at_end",
+         kEnglish,
+         {Type(u"1234"_s)},
+         kSlovak,
+         u"1"_s + nbsp + u"234"_s,
+         5,
+         0},
+        {"decimal_caret_inside",
+         kSlovak,
+         {Type(u"12,5"_s), Key(Qt::Key_Left)},
+         kEnglish,
+         u"12.5"_s,
+         3,
+         0},
+        {"minus_alone_stays", kSlovak, {Type(u"-"_s)}, kEnglish, u"-"_s, 1, 0},
+        {"trailing_separator_stays", kEnglish, {Type(u"7."_s)}, kSlovak, u"7,"_s, 2, 0},
+        {"selection_kept",
+         kSlovak,
+         {Type(u"1234,56"_s), Key(Qt::Key_Left, Qt::ShiftModifier),
+          Key(Qt::Key_Left, Qt::ShiftModifier), Key(Qt::Key_Left, Qt::ShiftModifier)},
+         kEnglish,
+         u"1,234.56"_s,
+         5,
+         3},
+        {"same_locale_untouched",
+         kSlovak,
+         {Type(u"12"_s), Key(Qt::Key_Home)},
+         kSlovak,
+         u"12"_s,
+         0,
+         0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocale::setDefault(row.from);
+        TTestWindow& window = NewWindow();
+        Play(row.script);
+        const int changes = m_skChanges;
+        ChangeLocale(row.to);
+        EXPECT_EQ(window.Sk->text(), row.text);
+        EXPECT_EQ(SelectionOrCaret(window.Sk), row.selectionStart);
+        EXPECT_EQ(window.Sk->selectionLength(), row.selectionLength);
+        EXPECT_EQ(m_skChanges, changes);
+    }
 }
 
 TEST_F(AmountEditTest, PaintsTheDisplayTextRightAlignedOutsideEditing) {

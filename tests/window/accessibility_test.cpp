@@ -308,8 +308,12 @@ TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
         {"twice_and_remainder", "12345,2", "5 000 Sk: 2x", "100 Sk: 1x",
          "2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk, zvyšok +0,20 Sk",
          "2x 200 EUR, 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 1x 0,20 EUR, 1x 0,05 EUR, 2x 0,02 EUR"},
+        // A negative amount is made of as many pieces as the positive one.
         {"negative", "-0,3", "5 000 Sk: netreba", "100 Sk: netreba",
-         "žiadne bankovky ani mince, zvyšok +-0,30 Sk", "-1x 0,01 EUR"},
+         "žiadne bankovky ani mince, zvyšok +-0,30 Sk", "1x 0,01 EUR"},
+        {"negative_twice", "-12345,2", "5 000 Sk: 2x", "100 Sk: 1x",
+         "2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk, zvyšok +-0,20 Sk",
+         "2x 200 EUR, 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 1x 0,20 EUR, 1x 0,05 EUR, 2x 0,02 EUR"},
     };
     QAccessibleInterface* sk = Group("Bankovky a mince v Sk");
     QAccessibleInterface* eur = Group("Bankovky a mince v EUR");
@@ -328,6 +332,41 @@ TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
         const QString description = Of(window->SkPictures[4])->text(QAccessible::Description);
         EXPECT_FALSE(description.contains(QStringLiteral("100 Sk")));
         EXPECT_EQ(description, window->SkPictures[4]->accessibleDescription());
+    }
+}
+
+// A screen reader hears the count the picture's label shows, over the whole range of counts:
+// never a signed "-1x", and at -2^31 notes the amount is refused at both ends alike.
+TEST_F(AccessibilityTest, PicturesReadTheCountTheirLabelShowsAtBothEnds) {
+    const struct {
+        const char* name;
+        const char* pasted;
+        const char* picture;  // the 5 000 Sk note's name
+        const char* label;    // its count label, empty when hidden
+        bool refused;
+    } rows[] = {
+        {"minus_5000", "-5000", "5 000 Sk: 1x", "", false},
+        {"minus_10000", "-10000", "5 000 Sk: 2x", "2x", false},
+        {"largest_count", "10737418235000", "5 000 Sk: 2147483647x", "2147483647x", false},
+        {"largest_count_negative", "-10737418235000", "5 000 Sk: 2147483647x", "2147483647x",
+         false},
+        {"count_minus_2_pow_31", "-10737418240000", "", "", true},
+        {"count_minus_2_pow_31_with_smaller_pieces", "-10737418244999", "", "", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PasteInto(false, QString::fromUtf8(row.pasted));
+        const QString name = Plain(Of(window->SkPictures[0])->text(QAccessible::Name));
+        if (row.refused) {
+            EXPECT_EQ(reports.size(), 1);
+            EXPECT_FALSE(name.contains(u"2147483648")) << name.toStdString();
+            reports.clear();
+            continue;
+        }
+        EXPECT_EQ(name, QString::fromUtf8(row.picture));
+        EXPECT_EQ(window->SkLabels[0]->isVisible() ? window->SkLabels[0]->text() : QString(),
+                  QString::fromUtf8(row.label));
+        EXPECT_TRUE(reports.isEmpty());
     }
 }
 
@@ -400,7 +439,7 @@ TEST(BreakdownSummary, ListsWhatIsNeededThenTheRemainder) {
         {"nothing", {{"5 Sk", 0}, {"1 Sk", 0}}, "", "žiadne bankovky ani mince"},
         {"largest_first", {{"5 Sk", 2}, {"2 Sk", 0}, {"1 Sk", 1}}, "", "2x 5 Sk, 1x 1 Sk"},
         {"remainder_only", {{"1 Sk", 0}}, "+0,13 Sk", "žiadne bankovky ani mince, zvyšok +0,13 Sk"},
-        {"negative_count", {{"1 Sk", -1}}, "+-0,30 Sk", "-1x 1 Sk, zvyšok +-0,30 Sk"},
+        {"negative_count", {{"1 Sk", -1}}, "+-0,30 Sk", "1x 1 Sk, zvyšok +-0,30 Sk"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,6 +1,7 @@
-// Random user sessions on the real window: seeded streams of keys, pastes, clicks and locale
-// changes, with the window's invariants checked after every action. A broken invariant is
-// reported with its seed and the shortest list of actions found that still breaks it.
+// Random user sessions on the real window: seeded streams of keys, pastes, clicks, locale and
+// language changes, with the window's invariants checked after every action. A broken
+// invariant is reported with its seed and the shortest list of actions found that still breaks
+// it.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
@@ -57,6 +58,7 @@ enum class TActionKind {
     ClickRadio,
     ClickPanel,
     Locale,
+    Language,      // the desktop announcing its language again, as each change of it does
     ClickPicture,  // with Shift when Modifiers holds it
     Accessible,    // a screen reader's action: see AccessibleTarget
 };
@@ -278,9 +280,9 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
     }
     auto pickKey = leaning(keyWeights);
     // Key, retype, paste, field click, button click, radio click, panel click, locale change,
-    // picture click, screen reader's action, and a run of undo or redo keys.
-    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 60, 30, 20});
-    constexpr int kUndoRun = 10;
+    // language change, picture click, screen reader's action, and a run of undo or redo keys.
+    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 15, 60, 30, 20});
+    constexpr int kUndoRun = 11;
     std::discrete_distribution<int> pickPaste({30, 35, 34, 1});
 
     std::vector<TAction> actions(static_cast<std::size_t>(count));
@@ -332,6 +334,8 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
             case TActionKind::Locale:
                 action.Target = below(3);
                 break;
+            case TActionKind::Language:
+                break;
             case TActionKind::ClickPicture:
                 action.Target = below(TPl::kSkCount + TPl::kEurCount);
                 action.Modifiers = below(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -382,6 +386,8 @@ std::string Describe(const TAction& action) {
             return "click the window" + at(action.At);
         case TActionKind::Locale:
             return "locale " + SessionLocale(action.Target).name().toStdString();
+        case TActionKind::Language:
+            return "language change";
         case TActionKind::ClickPicture:
             return std::string(action.Modifiers & Qt::ShiftModifier ? "shift+" : "") +
                    "click picture " + std::to_string(action.Target);
@@ -703,14 +709,19 @@ private:
             case TActionKind::Accessible:
                 AccessibleAction(action.Target);
                 break;
-            case TActionKind::Locale: {
-                // What the desktop does when the user changes the regional settings.
-                QLocale::setDefault(SessionLocale(action.Target));
+            case TActionKind::Locale:
+            case TActionKind::Language: {
+                // What the desktop does when the user changes the regional settings or the
+                // language: one event to every widget.
+                const bool locale = action.Kind == TActionKind::Locale;
+                if (locale) {
+                    QLocale::setDefault(SessionLocale(action.Target));
+                }
                 const qsizetype reportsBefore = reports.size();
                 QList<QWidget*> widgets = window->findChildren<QWidget*>();
                 widgets.prepend(window.get());
                 for (QWidget* widget : widgets) {
-                    QEvent change(QEvent::LocaleChange);
+                    QEvent change(locale ? QEvent::LocaleChange : QEvent::LanguageChange);
                     QCoreApplication::sendEvent(widget, &change);
                 }
                 // The window shows the breakdown again in the new locale, without a change.
@@ -740,6 +751,17 @@ private:
                             (action.Kind == TActionKind::Accessible && action.Target >= 5);
         const bool brokeDown =
             counts && !m_stale && BreaksDown(Read(window->ESk), Read(window->EEur));
+        const bool settingsChange =
+            action.Kind == TActionKind::Locale || action.Kind == TActionKind::Language;
+        const TSeparators separatorsBefore = Separators();
+        std::vector<TEditing> editing;
+        for (const TAmountEdit* field : {window->ESk, window->EEur}) {
+            if (settingsChange && field->IsEditing()) {
+                editing.push_back({field, field->text(), field->cursorPosition(),
+                                   field->selectionStart(), field->selectionLength(),
+                                   field->TextOrigin()});
+            }
+        }
         const bool undoes = action.Kind == TActionKind::Key && IsUndoOrRedo(action);
         // A click on the window may land on a picture too.
         const bool mayCount = counts || action.Kind == TActionKind::ClickPanel;
@@ -767,6 +789,15 @@ private:
         if (elapsed > kHangMilliseconds) {
             return TFailure{0, "no action takes longer than 2 s",
                             "it took " + std::to_string(elapsed) + " ms"};
+        }
+        if (settingsChange && reports.size() > reportsBefore + 1) {
+            return TFailure{0, "a change of locale or language reports one error at most",
+                            std::to_string(reports.size() - reportsBefore) + " reports"};
+        }
+        for (const TEditing& before : editing) {
+            if (auto failure = CheckKeptWhileEditing(before, separatorsBefore)) {
+                return failure;
+            }
         }
         for (qsizetype i = reportsBefore; i < reports.size(); ++i) {
             const bool refusedLeaving = reports[i].endsWith(u"floating point value."_s);
@@ -872,6 +903,54 @@ private:
         m_tally.ClicksUndoneOrRedone += m_tallying ? 1 : 0;
         to.push_back(std::move(from.back()));
         from.pop_back();
+        return std::nullopt;
+    }
+
+    // What a field being edited held before a change of locale or language.
+    struct TEditing {
+        const TAmountEdit* Field;
+        QString Text;
+        int Caret;
+        int SelectionStart;
+        int SelectionLength;
+        TTextOrigin Origin;
+    };
+
+    // The change keeps what the user is typing: the same characters but for the separators,
+    // which follow the locale, so the same amount (or still none), and the caret and the
+    // selection where they were.
+    static std::optional<TFailure> CheckKeptWhileEditing(const TEditing& before,
+                                                         TSeparators separatorsBefore) {
+        const TAmountEdit* field = before.Field;
+        const TSeparators separators = Separators();
+        const QString text = field->text();
+        const std::string detail = field->objectName().toStdString() + " held \"" +
+                                   before.Text.toStdString() + "\", now \"" + text.toStdString() +
+                                   "\"";
+        bool same = text.size() == before.Text.size();
+        for (qsizetype i = 0; same && i < text.size(); ++i) {
+            const QChar was = before.Text[i];
+            same = was == separatorsBefore.Decimal     ? text[i] == separators.Decimal
+                   : was == separatorsBefore.Thousands ? text[i] == separators.Thousands
+                                                       : text[i] == was;
+        }
+        const std::optional<long double> held =
+            ReadNumber(before.Text, separatorsBefore, before.Origin);
+        const std::optional<long double> holds = ReadNumber(text, separators, field->TextOrigin());
+        if (!same || held.has_value() != holds.has_value() || (held && *held != *holds)) {
+            return TFailure{0, "a change of locale or language keeps the text being typed", detail};
+        }
+        if (field->cursorPosition() != before.Caret ||
+            field->selectionStart() != before.SelectionStart ||
+            field->selectionLength() != before.SelectionLength) {
+            return TFailure{0, "a change of locale or language keeps the caret and selection",
+                            detail + ", caret " + std::to_string(before.Caret) + " -> " +
+                                std::to_string(field->cursorPosition()) + ", selection " +
+                                std::to_string(before.SelectionStart) + "+" +
+                                std::to_string(before.SelectionLength) + " -> " +
+                                std::to_string(field->selectionStart()) + "+" +
+                                std::to_string(field->selectionLength())};
+        }
         return std::nullopt;
     }
 
@@ -1133,8 +1212,9 @@ private:
                                         said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (count > 1) || (shown && labels[i]->text() != CountText(count))) {
-                    return TFailure{0, "a count label shows exactly a count above 1",
+                if (shown != (Pieces(count) > 1) ||
+                    (shown && labels[i]->text() != CountText(count))) {
+                    return TFailure{0, "a count label shows exactly a count of two pieces or more",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
                 }
