@@ -35,7 +35,7 @@ QStringView Trimmed(QStringView text) {
 enum class TParse { Number, NoNumber, OutOfRange };
 
 // The number grammar of ReadAmount under separators; value is set for TParse::Number.
-TParse ParseStrict(QStringView text, TSeparators separators, long double& value) {
+TParse ParseStrict(QStringView text, TSeparators separators, Extended& value) {
     const auto isDecimal = [separators](QChar c) {
         return c == separators.Decimal || ((c == u'.' || c == u',') && c != separators.Thousands);
     };
@@ -104,7 +104,7 @@ TParse ParseStrict(QStringView text, TSeparators separators, long double& value)
     if (i != size) {
         return TParse::NoNumber;
     }
-    const std::optional<long double> number =
+    const std::optional<Extended> number =
         DecimalToExtended(negative, digits, exponent - fractionDigits);
     if (!number) {
         return TParse::OutOfRange;
@@ -116,7 +116,7 @@ TParse ParseStrict(QStringView text, TSeparators separators, long double& value)
 // Whether text is a number under the rules of a locale with a decimal point or one with a
 // decimal comma.
 bool ReadsElsewhere(QStringView text) {
-    long double ignored = 0;
+    Extended ignored = 0;
     for (const TSeparators other :
          {TSeparators{QChar(u'.'), QChar(u',')}, TSeparators{QChar(u','), QChar(u'.')}}) {
         if (ParseStrict(text, other, ignored) != TParse::NoNumber) {
@@ -152,7 +152,7 @@ TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
     if (const auto number = WithoutUnit(cell, own)) {
         cell = *number;
     } else if (const auto otherNumber = WithoutUnit(cell, other)) {
-        long double ignored = 0;
+        Extended ignored = 0;
         if (ParseStrict(*otherNumber, separators, ignored) != TParse::NoNumber ||
             ReadsElsewhere(*otherNumber)) {
             return {TAmountKind::OtherCurrency};

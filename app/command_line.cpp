@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "app/amount_text.h"
-#include "core/fpu.h"
 #include "core/math_error.h"
 #include "translations/language.h"
 #include "translations/translations.h"
@@ -434,8 +433,6 @@ int RunCommandLine(int argc, char** argv) {
     std::cin.tie(nullptr);  // ConvertAmounts flushes only when a read would wait
     QCoreApplication application(argc, argv);
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
-    // The application object may have loaded code that changed the FPU mode.
-    EnsureExtendedPrecision();
     const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
     switch (commandLine.Command) {
         case TCommand::Help:

@@ -4,7 +4,6 @@
 #include "app/command_line.h"
 #include "app/error_box.h"
 #include "app/theme.h"
-#include "core/fpu.h"
 #include "translations/language.h"
 #include "translations/translations.h"
 #include "window/pl.h"
@@ -17,8 +16,6 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     // The language follows the desktop's; the number format keeps following the locale.
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
-    // After the application object: nothing it loads may leave the FPU in another mode.
-    EnsureExtendedPrecision();
     ApplyTheme(app);
     InstallErrorBox();
     TPl window;

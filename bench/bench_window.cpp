@@ -30,7 +30,6 @@
 #include "bench/first_frame.h"
 #include "bench/process_clock.h"
 #include "bench/statistics.h"
-#include "core/fpu.h"
 #include "translations/language.h"
 #include "translations/translations.h"
 #include "ui/amount_edit.h"
@@ -195,7 +194,6 @@ int main(int argc, char** argv) {
     TBenchApplication app(argc, argv);
     const double appMs = MsSinceProcessStart();
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
-    EnsureExtendedPrecision();
     ApplyTheme(app);
     InstallErrorBox();
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
