@@ -42,8 +42,7 @@ enum class TParse { Number, NoNumber, OutOfRange };
 
 // The number grammar of ReadAmount under separators; value is set for TParse::Number. A
 // parenthesized number is negative and has no sign of its own.
-TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized,
-                   long double& value) {
+TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized, Extended& value) {
     const auto isDecimal = [separators](QChar c) {
         return c == separators.Decimal || ((c == u'.' || c == u',') && c != separators.Thousands);
     };
@@ -119,7 +118,7 @@ TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized,
     if (i != size) {
         return TParse::NoNumber;
     }
-    const std::optional<long double> number =
+    const std::optional<Extended> number =
         DecimalToExtended(negative, digits, exponent - fractionDigits);
     if (!number) {
         return TParse::OutOfRange;
@@ -131,7 +130,7 @@ TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized,
 // Whether text is a number under the rules of a locale with a decimal point or one with a
 // decimal comma.
 bool ReadsElsewhere(QStringView text, bool parenthesized) {
-    long double ignored = 0;
+    Extended ignored = 0;
     for (const TSeparators other :
          {TSeparators{QChar(u'.'), QChar(u',')}, TSeparators{QChar(u','), QChar(u'.')}}) {
         if (ParseStrict(text, other, parenthesized, ignored) != TParse::NoNumber) {
@@ -198,7 +197,7 @@ TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
     } else if (const auto otherNumber = WithoutUnit(cell, sk ? kEurUnits : kSkUnits)) {
         QStringView other = *otherNumber;
         const bool negative = Unparenthesized(other) || parenthesized;
-        long double ignored = 0;
+        Extended ignored = 0;
         if (ParseStrict(other, separators, negative, ignored) != TParse::NoNumber ||
             ReadsElsewhere(other, negative)) {
             return {TAmountKind::OtherCurrency};

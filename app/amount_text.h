@@ -26,7 +26,7 @@ enum class TAmountKind {
 
 struct TAmount {
     TAmountKind Kind = TAmountKind::Empty;
-    long double Value = 0;
+    Extended Value = 0;
 };
 
 // text as a spreadsheet cell holds it: blanks around, then optionally double quotes around,

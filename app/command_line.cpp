@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "app/amount_text.h"
-#include "core/fpu.h"
 #include "core/math_error.h"
 #include "text/csv.h"
 #include "translations/language.h"
@@ -791,8 +790,6 @@ int RunCommandLine(int argc, char** argv) {
     std::cin.tie(nullptr);  // ConvertAmounts flushes only when a read would wait
     QCoreApplication application(argc, argv);
     const TTranslations translations(ChooseLanguage(QLocale::system().uiLanguages()));
-    // The application object may have loaded code that changed the FPU mode.
-    EnsureExtendedPrecision();
     const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
     switch (commandLine.Command) {
         case TCommand::Help:

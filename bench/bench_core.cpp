@@ -34,7 +34,7 @@ void BM_Keystroke(benchmark::State& state) {
     const std::array<QString, 8> typed = TypedAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
-        const long double sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(0.0L);
+        const Extended sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(Extended());
         const TConversion conversion = Compose(TSide::Sk, sk, 2, kSlovak);
         for (std::size_t k = 0; k < kSkDenominationCount; ++k) {
             benchmark::DoNotOptimize(PictureText(faces.Sk[k], conversion.SkCounts[k],
@@ -52,12 +52,15 @@ BENCHMARK(BM_Keystroke);
 // The arithmetic alone, of the same keystrokes: one conversion and both breakdowns.
 void BM_Arithmetic(benchmark::State& state) {
     TTables tables = FaceValueTables();
-    const std::array<long double, 8> amounts = {0.3L,       30.126L,     100.0L, 12345.0L,
-                                                999999.99L, 1234567.89L, -7.5L,  88888888.88L};
+    const std::array<QString, 8> typed = TypedAmounts();
+    std::array<Extended, 8> amounts;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        amounts[k] = ReadNumber(typed[k], kSlovak).value_or(Extended());
+    }
     std::size_t i = 0;
     for (auto _ : state) {
-        const long double sk = amounts[i++ & 7];
-        const long double eur = EurFromSk(sk, kSkPerEur);
+        const Extended sk = amounts[i++ & 7];
+        const Extended eur = EurFromSk(sk, kSkPerEur);
         benchmark::DoNotOptimize(Breakdown(sk, tables.Sk));
         benchmark::DoNotOptimize(Breakdown(eur, tables.Eur));
         benchmark::ClobberMemory();
@@ -73,8 +76,8 @@ void BM_AmountText(benchmark::State& state) {
     const std::array<QString, 8> texts = TypedAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
-        const std::optional<long double> value = ReadNumber(texts[i++ & 7], slovak);
-        benchmark::DoNotOptimize(FormatNumber(value.value_or(0.0L), pattern, slovak));
+        const std::optional<Extended> value = ReadNumber(texts[i++ & 7], slovak);
+        benchmark::DoNotOptimize(FormatNumber(value.value_or(Extended()), pattern, slovak));
     }
 }
 BENCHMARK(BM_AmountText);

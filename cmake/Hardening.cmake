@@ -1,7 +1,7 @@
 # Debian's hardening flags, as dpkg-buildflags gives them on Debian 12 with hardening=+all:
 # fortify, stack protector, full RELRO with bind-now, and PIE. Here rather than in the package
 # build alone so that every build, the tested one included, is the one that ships. None of them
-# changes floating point: the conversions keep their x87 long double arithmetic.
+# changes floating point (the arithmetic is integer code of our own anyway).
 option(VARNEL_HARDEN "Build with Debian's hardening flags" ON)
 # Not for Windows programs (no ELF), and not under the sanitizers, whose checks fortify bypasses.
 if(VARNEL_HARDEN AND NOT WIN32 AND NOT VARNEL_SANITIZE)

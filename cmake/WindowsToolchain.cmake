@@ -1,6 +1,6 @@
 # Cross-builds 64-bit Windows programs with Debian's MinGW-w64 (the posix-threads flavour, for
 # std::thread and friends) and runs them under Wine, so that ctest runs the tests unchanged.
-# MinGW's long double is the same x87 80-bit type as on Linux; MSVC has none.
+# The arithmetic is integer code of our own, so it gives the same bits there as here.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

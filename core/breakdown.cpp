@@ -74,7 +74,7 @@ std::int64_t Quotient(std::int64_t rest, std::int64_t value) {
 
 }  // namespace
 
-Currency Breakdown(long double amount, std::span<TDenomination> table) {
+Currency Breakdown(Extended amount, std::span<TDenomination> table) {
     std::int64_t rest = AmountToCurrency(amount).raw();
 
     // Counts go to a scratch array first so a failure leaves the table untouched.

@@ -1,40 +1,28 @@
 #include "core/cents.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
+
+#include "core/scientific_digits.h"
 
 namespace {
 
 // Beyond this no amount has a breakdown, and the cents would not fit 64 bits.
-constexpr long double kRoundedBelow = 1e16L;
+constexpr Extended kRoundedBelow = 10'000'000'000'000'000;
 
 }  // namespace
 
-long double RoundToCents(long double amount) {
-    if (!std::isfinite(amount) || std::fabs(amount) >= kRoundedBelow) {
+Extended RoundToCents(Extended amount) {
+    if (!amount.IsFinite() || amount.Abs() >= kRoundedBelow) {
         return amount;
     }
-    // 18 significant digits d0.d1...d17 x 10^exponent, correctly rounded (ties to even).
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(amount),
-                                       std::chars_format::scientific, 17);
-    const char* mark = buffer;
-    while (mark != written.ptr && *mark != 'e') {
-        ++mark;
-    }
-    int exponent = 0;
-    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), written.ptr, exponent);
+    const auto [digits, exponent] = ScientificDigits(amount.Abs(), kShownSignificantDigits);
 
     // Whole cents from the digits down to the hundredths; the thousandths decide.
     std::int64_t cents = 0;
     int nextDigit = 0;
     int place = exponent;  // the power of ten of the digit being read
-    for (const char* p = buffer; p != mark; ++p) {
-        if (*p == '.') {
-            continue;
-        }
-        const int digit = *p - '0';
+    for (const char c : digits) {
+        const int digit = c - '0';
         if (place >= -2) {
             cents = cents * 10 + digit;
         } else if (place == -3) {
@@ -50,6 +38,6 @@ long double RoundToCents(long double amount) {
     if (nextDigit >= 5) {
         ++cents;
     }
-    const long double rounded = static_cast<long double>(cents) / 100.0L;
+    const Extended rounded = Extended(cents) / 100;
     return amount < 0 ? -rounded : rounded;
 }

@@ -1,48 +1,49 @@
 #include "core/conversion.h"
 
-#include <cmath>
-
 #include "core/math_error.h"
 
 namespace {
 
-void CheckOperand(long double x) {
-    if (!std::isfinite(x)) {
+void CheckOperand(Extended x) {
+    if (!x.IsFinite()) {
         throw TMathError::InvalidOperation();
     }
 }
 
-long double CheckResult(long double x) {
-    if (std::isinf(x)) {
+Extended CheckResult(Extended x) {
+    if (x.IsInfinite()) {
         throw TMathError::Overflow();
     }
     return x;
 }
 
+// 2^63, and the largest extended number below it, 2^63 - 1/2.
+constexpr Extended kTwoTo63 = Extended::FromBits(0x403E, 0x8000000000000000);
+constexpr Extended kBelowTwoTo63 = Extended::FromBits(0x403D, 0xFFFFFFFFFFFFFFFF);
+
 }  // namespace
 
-long double SkFromEur(long double eur, Currency rate) {
+Extended SkFromEur(Extended eur, Currency rate) {
     CheckOperand(eur);
-    const long double product = eur * static_cast<long double>(rate.raw());
-    return CheckResult(CheckResult(product) / 10000.0L);
+    const Extended product = eur * Extended(rate.raw());
+    return CheckResult(CheckResult(product) / 10000);
 }
 
-long double EurFromSk(long double sk, Currency rate) {
+Extended EurFromSk(Extended sk, Currency rate) {
     CheckOperand(sk);
     if (rate.raw() == 0) {
         throw TMathError::DivisionByZero();
     }
-    const long double quotient = sk / static_cast<long double>(rate.raw());
-    return CheckResult(quotient * 10000.0L);
+    const Extended quotient = sk / Extended(rate.raw());
+    return CheckResult(quotient * 10000);
 }
 
-Currency AmountToCurrency(long double amount) {
-    const long double product = amount * 10000.0L;
+Currency AmountToCurrency(Extended amount) {
+    const Extended product = amount * 10000;
     // In range exactly when the product rounds to a signed 64-bit integer: below 2^63 the
     // largest extended value is 2^63 - 0.5, which rounds to the even 2^63. NaN fails too.
-    if (!(product >= -0x1p63L && product < 0x1p63L - 0.5L)) {
+    if (!(product >= -kTwoTo63 && product < kBelowTwoTo63)) {
         throw TMathError::InvalidOperation();
     }
-    // One fistp in the FPU's rounding mode, which start-up keeps at nearest-even.
-    return Currency::fromRaw(std::llrint(product));
+    return Currency::fromRaw(RoundToInt64(product));
 }

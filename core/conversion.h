@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "core/extended.h"
 
 // The fixed koruna-euro rate: 30.1260 Sk per EUR.
 inline constexpr Currency kSkPerEur = Currency::fromRaw(301260);
@@ -8,12 +9,12 @@ inline constexpr Currency kSkPerEur = Currency::fromRaw(301260);
 // sk = (eur x raw rate) / 10 000, each step rounded to extended.
 // Throws TMathError: invalid operation for a NaN or infinite operand, overflow for an
 // infinite result.
-long double SkFromEur(long double eur, Currency rate);
+Extended SkFromEur(Extended eur, Currency rate);
 
 // eur = (sk / raw rate) x 10 000, each step rounded to extended. Same errors as SkFromEur,
 // and division by zero for a zero rate.
-long double EurFromSk(long double sk, Currency rate);
+Extended EurFromSk(Extended sk, Currency rate);
 
 // round(amount x 10 000), ties to even. Throws the invalid-operation TMathError for NaN,
 // infinities and products outside the signed 64-bit range.
-Currency AmountToCurrency(long double amount);
+Currency AmountToCurrency(Extended amount);

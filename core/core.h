@@ -6,5 +6,6 @@
 #include "core/conversion.h"
 #include "core/currency.h"
 #include "core/denominations.h"
+#include "core/extended.h"
 #include "core/math_error.h"
 #include "core/pieces.h"

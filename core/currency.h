@@ -1,11 +1,6 @@
 #pragma once
 
-#include <cfloat>
 #include <cstdint>
-
-// Every amount is computed in x87 80-bit extended precision; a platform whose long double
-// is anything else would give different results, so refuse to build there.
-static_assert(LDBL_MANT_DIG == 64, "Varnel needs x87 80-bit extended long double");
 
 // A fixed-point amount with four implied decimals: raw value = amount x 10 000.
 class Currency {

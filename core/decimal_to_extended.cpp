@@ -1,12 +1,12 @@
 #include "core/decimal_to_extended.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
+#include <bit>
 #include <string>
-#include <system_error>
-#include <vector>
+
+#include "core/big_unsigned.h"
+#include "core/extended_parts.h"
+#include "core/wide.h"
 
 namespace {
 
@@ -16,157 +16,91 @@ namespace {
 constexpr std::size_t kMaxDigits = 12000;
 
 // Decimal exponents of the leading digit beyond which the result is certainly infinite or
-// certainly rounds to zero (LDBL_MAX is about 1.19e4932, half the smallest subnormal about
-// 1.82e-4951).
+// certainly rounds to zero (the largest extended number is about 1.19e4932, half the smallest
+// subnormal about 1.82e-4951).
 constexpr std::int64_t kOverflowExponent = 4932;
 constexpr std::int64_t kZeroExponent = -4952;
 
-// The smallest subnormal extended number is 2^-16445.
-constexpr int kSubnormalShift = 16445;
+// 5^27 is the largest power of five below 2^63.
+constexpr std::int64_t kFastExponent = 27;
+constexpr std::size_t kFastDigits = 19;
 
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
     constexpr std::int64_t limit = std::int64_t{1} << 60;
     return std::clamp(a, -limit, limit) + std::clamp(b, -limit, limit);
 }
 
-// Unsigned big integers, little-endian 32-bit words, no leading zero words. Only what the
-// subnormal rounding below needs.
-using TBig = std::vector<std::uint32_t>;
-
-void Trim(TBig& a) {
-    while (!a.empty() && a.back() == 0) {
-        a.pop_back();
-    }
-}
-
-void MultiplyAdd(TBig& a, std::uint32_t factor, std::uint32_t addend) {
-    std::uint64_t carry = addend;
-    for (std::uint32_t& word : a) {
-        const std::uint64_t product = std::uint64_t{word} * factor + carry;
-        word = static_cast<std::uint32_t>(product);
-        carry = product >> 32;
-    }
-    if (carry != 0) {
-        a.push_back(static_cast<std::uint32_t>(carry));
-    }
-    Trim(a);
-}
-
-TBig ShiftedLeft(const TBig& a, std::size_t bits) {
-    if (a.empty()) {
-        return a;
-    }
-    const std::size_t words = bits / 32;
-    const unsigned rest = static_cast<unsigned>(bits % 32);
-    TBig result(words, 0);
-    result.reserve(words + a.size() + 1);
-    std::uint32_t carry = 0;
-    for (const std::uint32_t word : a) {
-        result.push_back(rest == 0 ? word : (word << rest) | carry);
-        carry = rest == 0 ? 0 : word >> (32 - rest);
-    }
-    if (carry != 0) {
-        result.push_back(carry);
-    }
-    return result;
-}
-
-int Compare(const TBig& a, const TBig& b) {
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
-    }
-    for (std::size_t i = a.size(); i-- > 0;) {
-        if (a[i] != b[i]) {
-            return a[i] < b[i] ? -1 : 1;
-        }
-    }
-    return 0;
-}
-
-// a -= b, where a >= b.
-void Subtract(TBig& a, const TBig& b) {
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::int64_t difference = std::int64_t{a[i]} - borrow - (i < b.size() ? b[i] : 0);
-        borrow = difference < 0 ? 1 : 0;
-        a[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
-    }
-    Trim(a);
-}
-
-TBig FromDigits(std::string_view digits) {
-    TBig result;
-    std::size_t i = 0;
-    // Nine digits at a time keep the factor within 32 bits.
-    while (i < digits.size()) {
-        const std::size_t count = std::min<std::size_t>(9, digits.size() - i);
-        std::uint32_t chunk = 0;
-        std::uint32_t factor = 1;
-        for (std::size_t k = 0; k < count; ++k) {
-            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i + k] - '0');
-            factor *= 10;
-        }
-        MultiplyAdd(result, factor, chunk);
-        i += count;
-    }
-    return result;
-}
-
-TBig PowerOfFive(std::int64_t exponent) {
-    TBig result{1};
-    constexpr std::uint32_t fiveToThe13 = 1220703125;
-    for (; exponent >= 13; exponent -= 13) {
-        MultiplyAdd(result, fiveToThe13, 0);
-    }
+std::uint64_t PowerOfFive(std::int64_t exponent) {
+    std::uint64_t result = 1;
     for (; exponent > 0; --exponent) {
-        MultiplyAdd(result, 5, 0);
+        result *= 5;
     }
     return result;
 }
 
-// digits x 10^exponent in the subnormal range, rounded exactly onto the grid of 2^-16445.
-// The C library's conversion reports these as out of range and gives no value, so the
-// multiple of the grid is found by exact integer division.
-long double SubnormalFromDecimal(std::string_view digits, std::int64_t exponent) {
-    // value x 2^16445 = digits x 2^(16445 + exponent) / 5^-exponent, with exponent < 0 here.
-    TBig numerator = FromDigits(digits);
-    TBig denominator = PowerOfFive(-exponent);
-    const std::int64_t twos = kSubnormalShift + exponent;
-    if (twos >= 0) {
-        numerator = ShiftedLeft(numerator, static_cast<std::size_t>(twos));
+// What a typed amount almost always is: up to 19 digits and a small power of ten, done with
+// one 128-bit product or two 128-by-64 divisions.
+Extended FromSmall(bool negative, std::uint64_t digits, std::int64_t exponent) {
+    if (exponent >= 0) {
+        const TWide product = Multiply(digits, PowerOfFive(exponent));
+        return RoundToExtended(negative, product.High, product.Low, static_cast<int>(exponent),
+                               false);
+    }
+    // digits / (5^k x 2^k): the digits moved up to the top of 64 bits are at least 2^63, more
+    // than 5^k, so the first quotient is not zero.
+    const std::uint64_t five = PowerOfFive(-exponent);
+    const int shift = std::countl_zero(digits);
+    const std::uint64_t numerator = digits << shift;
+    const std::uint64_t first = numerator / five;
+    const TQuotient second = Divide(numerator % five, 0, five);
+    return RoundToExtended(negative, first, second.Quotient,
+                           static_cast<int>(exponent) - shift - 64, second.Remainder != 0);
+}
+
+// Any other: the exact quotient of two big integers, 67 bits of it and whether more follow.
+Extended FromLarge(bool negative, std::string_view digits, std::int64_t exponent) {
+    TBigUnsigned numerator = TBigUnsigned::FromDigits(digits);
+    TBigUnsigned denominator(1);
+    if (exponent >= 0) {
+        numerator.MultiplyByPowerOfTen(exponent);
     } else {
-        denominator = ShiftedLeft(denominator, static_cast<std::size_t>(-twos));
+        denominator.MultiplyByPowerOfTen(-exponent);
     }
-    // The quotient is at most 2^63 (the smallest normal number); 64 bits of long division.
-    std::uint64_t quotient = 0;
-    for (int bit = 63; bit >= 0; --bit) {
-        const TBig shifted = ShiftedLeft(denominator, static_cast<std::size_t>(bit));
-        if (Compare(numerator, shifted) >= 0) {
-            Subtract(numerator, shifted);
-            quotient |= std::uint64_t{1} << bit;
+    // Both to the same bit length: their quotient lies in (1/2, 2).
+    const auto numeratorBits = static_cast<std::int64_t>(numerator.BitLength());
+    const auto denominatorBits = static_cast<std::int64_t>(denominator.BitLength());
+    const std::int64_t scale = numeratorBits - denominatorBits;
+    if (scale > 0) {
+        denominator.ShiftLeft(static_cast<std::size_t>(scale));
+    } else {
+        numerator.ShiftLeft(static_cast<std::size_t>(-scale));
+    }
+    std::uint64_t high = 0, low = 0;
+    for (int bit = 0; bit < 67; ++bit) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        if (Compare(numerator, denominator) >= 0) {
+            numerator.Subtract(denominator);
+            low |= 1;
         }
+        numerator.ShiftLeft(1);
     }
-    const int half = Compare(ShiftedLeft(numerator, 1), denominator);
-    if (half > 0 || (half == 0 && (quotient & 1) != 0)) {
-        ++quotient;
-    }
-    return std::ldexp(static_cast<long double>(quotient), -kSubnormalShift);
+    // (high:low) has 66 or 67 bits and stands for quotient x 2^66.
+    return RoundToExtended(negative, high, low, static_cast<int>(scale - 66), !numerator.IsZero());
 }
 
 }  // namespace
 
-std::optional<long double> DecimalToExtended(bool negative, std::string_view digits,
-                                             std::int64_t exponent) {
-    const auto sign = [negative](long double magnitude) {
-        return negative ? -magnitude : magnitude;
-    };
+std::optional<Extended> DecimalToExtended(bool negative, std::string_view digits,
+                                          std::int64_t exponent) {
+    const Extended zero = negative ? -Extended() : Extended();
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) {
-        return sign(0.0L);
+        return zero;
     }
     const std::size_t last = digits.find_last_not_of('0');
     exponent = SaturatingAdd(exponent, static_cast<std::int64_t>(digits.size() - 1 - last));
-    std::string significant(digits.substr(first, last + 1 - first));
+    std::string_view significant = digits.substr(first, last + 1 - first);
 
     const std::int64_t leading =
         SaturatingAdd(exponent, static_cast<std::int64_t>(significant.size()) - 1);
@@ -174,26 +108,28 @@ std::optional<long double> DecimalToExtended(bool negative, std::string_view dig
         return std::nullopt;
     }
     if (leading < kZeroExponent) {
-        return sign(0.0L);
+        return zero;
     }
-    if (significant.size() > kMaxDigits) {
+    Extended result;
+    if (significant.size() <= kFastDigits && exponent >= -kFastExponent &&
+        exponent <= kFastExponent) {
+        std::uint64_t value = 0;
+        for (const char c : significant) {
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        result = FromSmall(negative, value, exponent);
+    } else if (significant.size() > kMaxDigits) {
         // The cut-off part is not all zeros (trailing zeros are gone): one sticky digit.
-        exponent += static_cast<std::int64_t>(significant.size() - kMaxDigits - 1);
-        significant.resize(kMaxDigits);
-        significant.push_back('1');
+        std::string cut(significant.substr(0, kMaxDigits));
+        cut.push_back('1');
+        result =
+            FromLarge(negative, cut,
+                      exponent + static_cast<std::int64_t>(significant.size() - kMaxDigits - 1));
+    } else {
+        result = FromLarge(negative, significant, exponent);
     }
-
-    std::string text = significant;
-    text += 'e';
-    text += std::to_string(exponent);
-    long double magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                              std::chars_format::scientific);
-    if (error == std::errc()) {
-        return sign(magnitude);
-    }
-    if (leading > 0) {
+    if (result.IsInfinite()) {
         return std::nullopt;
     }
-    return sign(SubnormalFromDecimal(significant, exponent));
+    return result;
 }

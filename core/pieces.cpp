@@ -1,6 +1,5 @@
 #include "core/pieces.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "core/conversion.h"
@@ -12,15 +11,14 @@ constexpr std::int64_t kEighthsPerRaw = kEighthsPerUnit / 10'000;
 
 }  // namespace
 
-std::optional<long double> AddPieces(long double amount, Currency face, int pieces) {
+std::optional<Extended> AddPieces(Extended amount, Currency face, int pieces) {
     // Within the Currency range the whole part fits an int64 and nothing below overflows.
     AmountToCurrency(amount);
     // Whole units and eighth decimals apart: the subtraction is exact, and the fraction's
     // binary error is far below half an eighth decimal, so rounding finds the typed digits.
-    const long double whole = std::trunc(amount);
-    std::int64_t units = static_cast<std::int64_t>(whole);
-    std::int64_t eighths =
-        std::llrint((amount - whole) * static_cast<long double>(kEighthsPerUnit));
+    const Extended whole = Trunc(amount);
+    std::int64_t units = TruncToInt64(whole);
+    std::int64_t eighths = RoundToInt64((amount - whole) * kEighthsPerUnit);
 
     const std::int64_t added = face.raw() * pieces;
     units += added / 10'000;
@@ -37,8 +35,7 @@ std::optional<long double> AddPieces(long double amount, Currency face, int piec
     if (pieces < 0 && (units < 0 || eighths < 0)) {
         return std::nullopt;
     }
-    const long double result =
-        static_cast<long double>(units) + static_cast<long double>(eighths) / kEighthsPerUnit;
+    const Extended result = Extended(units) + Extended(eighths) / kEighthsPerUnit;
     AmountToCurrency(result);
     return result;
 }

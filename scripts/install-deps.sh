@@ -22,15 +22,16 @@ package_packages=(
     scdoc dpkg-dev file
 )
 # The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
-# tests on a private X server and on a private weston, the package and metadata checks, and the
-# Windows core under Wine.
+# tests on a private X server and on a private weston, the package and metadata checks, the
+# Windows core under Wine and the core on other processors under qemu-user.
 test_packages=(
     build-essential pkg-config libgl-dev qt6-base-dev-tools
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev
     clang clang-format libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream lintian man-db
     g++-mingw-w64-x86-64-posix wine64
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user-static
     at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
     weston qt6-wayland wl-clipboard
 )

@@ -7,13 +7,15 @@
 #include <cstdint>
 
 #include "core/decimal_to_extended.h"
+#include "core/scientific_digits.h"
 #include "text/digits.h"
 
 namespace {
 
 // Results from here on are refused as an overflow: still finite, and their 15-digit form
 // reads back as a number.
-constexpr long double kLimit = 1e4932L;
+// 10^4932 as extended.
+constexpr Extended kLimit = Extended::FromBits(0x7FFE, 0xD72CB2A95C7EF6CD);
 
 constexpr int kSignificantDigits = 15;
 
@@ -66,11 +68,11 @@ std::optional<TCalculatorKey> CalculatorKeyFor(QChar typed, TSeparators separato
     }
 }
 
-QString GeneralNumberText(long double value, TSeparators separators, bool grouping) {
-    if (value == 0 || !std::isfinite(value)) {
+QString GeneralNumberText(Extended value, TSeparators separators, bool grouping) {
+    if (value == 0 || !value.IsFinite()) {
         return QStringLiteral("0");
     }
-    auto [digits, exponent] = ScientificDigits(std::fabs(value), kSignificantDigits);
+    auto [digits, exponent] = ScientificDigits(value.Abs(), kSignificantDigits);
     digits.erase(digits.find_last_not_of('0') + 1);
     const bool negative = value < 0;
 
@@ -93,9 +95,9 @@ QString GeneralNumberText(long double value, TSeparators separators, bool groupi
                       separators, grouping);
 }
 
-void TCalculator::Reset(long double value) {
+void TCalculator::Reset(Extended value) {
     Clear();
-    m_value = value == 0 ? 0.0L : value;
+    m_value = value == 0 ? Extended() : value;
 }
 
 bool TCalculator::Press(TCalculatorKey key) {
@@ -141,7 +143,7 @@ bool TCalculator::Press(TCalculatorKey key) {
     return false;
 }
 
-std::optional<long double> TCalculator::Finish() {
+std::optional<Extended> TCalculator::Finish() {
     // "5 +" with nothing after the operator means 5, not 5 + 5.
     if (m_pending != TOperator::None && !m_operand) {
         m_pending = TOperator::None;
@@ -156,7 +158,7 @@ std::optional<long double> TCalculator::Finish() {
     return m_value;
 }
 
-long double TCalculator::Value() const {
+Extended TCalculator::Value() const {
     return m_value;
 }
 
@@ -284,9 +286,9 @@ bool TCalculator::Equals() {
         return false;
     }
     EndEntry();
-    long double left = m_value;
+    Extended left = m_value;
     TOperator op = m_lastOperator;
-    long double right = m_lastOperand;
+    Extended right = m_lastOperand;
     if (m_pending != TOperator::None) {
         // "5 + =" takes the number shown, 5, as the second operand too.
         left = m_accumulator;
@@ -351,7 +353,7 @@ bool TCalculator::SquareRoot() {
         ShowError(TError::InvalidInput);
         return true;
     }
-    Show(std::sqrt(m_value));
+    Show(Sqrt(m_value));
     OperandChanged();
     return true;
 }
@@ -360,13 +362,13 @@ void TCalculator::Clear() {
     *this = TCalculator();
 }
 
-void TCalculator::Show(long double result) {
-    if (!std::isfinite(result) || std::fabs(result) >= kLimit) {
+void TCalculator::Show(Extended result) {
+    if (!result.IsFinite() || result.Abs() >= kLimit) {
         ShowError(TError::Overflow);
         return;
     }
     m_entry.clear();
-    m_value = result == 0 ? 0.0L : result;
+    m_value = result == 0 ? Extended() : result;
 }
 
 void TCalculator::ShowError(TError error) {
@@ -391,8 +393,8 @@ void TCalculator::OperandChanged() {
                 exponent -= fraction ? 1 : 0;
             }
         }
-        const long double value = DecimalToExtended(negative, digits, exponent).value_or(0.0L);
-        m_value = value == 0 ? 0.0L : value;
+        const Extended value = DecimalToExtended(negative, digits, exponent).value_or(Extended());
+        m_value = value == 0 ? Extended() : value;
     }
     m_operand = true;
 }

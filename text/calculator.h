@@ -41,7 +41,7 @@ std::optional<TCalculatorKey> CalculatorKeyFor(QChar typed, TSeparators separato
 // value in the general format with up to 15 significant digits: fixed notation from 0.0001
 // to below 10^15 ("1234,5", "0,0001"), exponent form outside it ("1E15", "-2,5E-7"). With
 // grouping, the thousands separator goes between groups of three integer digits.
-QString GeneralNumberText(long double value, TSeparators separators, bool grouping);
+QString GeneralNumberText(Extended value, TSeparators separators, bool grouping);
 
 // A pocket calculator without a widget: immediate execution from left to right ("2 + 3 * 4"
 // is 20), "=" repeats the last operation, "%" takes a percentage of the first operand for + and
@@ -57,7 +57,7 @@ public:
     static constexpr int kMaxDigits = 15;
 
     // Starts over, showing value with nothing typed and no operation pending.
-    void Reset(long double value);
+    void Reset(Extended value);
 
     // One key; false when it is refused (a 16th digit, a second point, Backspace with
     // nothing typed, an operation while an error is shown): then nothing changes.
@@ -65,10 +65,10 @@ public:
 
     // Finishes a pending operation as "=" does and returns the number shown; nullopt when
     // an error is shown.
-    std::optional<long double> Finish();
+    std::optional<Extended> Finish();
 
     // The number shown (0 while an error is shown).
-    long double Value() const;
+    Extended Value() const;
     TError Error() const;
     TOperator Pending() const;
     // What the display shows: the number as typed, or a result in the general format
@@ -88,22 +88,22 @@ private:
     void Clear();
 
     // Shows result, or the error it is; a number shown ends the typing.
-    void Show(long double result);
+    void Show(Extended result);
     void ShowError(TError error);
     // The number shown becomes the operand of a pending operation.
     void OperandChanged();
     // Ends typing; the number typed stays shown.
     void EndEntry();
 
-    long double m_value = 0;
+    Extended m_value = 0;
     // The number being typed: an optional "-", digits, at most one "." ("" when not typing).
     std::string m_entry;
-    long double m_accumulator = 0;
+    Extended m_accumulator = 0;
     TOperator m_pending = TOperator::None;
     // Whether the number shown was typed or changed since the last operator was pressed.
     bool m_operand = false;
     // What "=" repeats when no operation is pending.
     TOperator m_lastOperator = TOperator::None;
-    long double m_lastOperand = 0;
+    Extended m_lastOperand = 0;
     TError m_error = TError::None;
 };

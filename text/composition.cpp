@@ -8,7 +8,7 @@
 namespace {
 
 QString FaceText(std::int64_t raw, const char* currency, TSeparators separators) {
-    const long double value = static_cast<long double>(raw) / 10000.0L;
+    const Extended value = Extended(raw) / 10000;
     // Notes and whole units without decimals, coins below one unit with their cents.
     const QString pattern = raw % 10000 == 0 ? QStringLiteral(",0") : QStringLiteral(",0.00");
     return FormatNumber(value, pattern, separators) + u' ' + QLatin1String(currency);
@@ -60,7 +60,7 @@ QString PictureText(const QString& face, std::int32_t count, bool allInColour,
     return allInColour ? face : words.NotNeeded.arg(face);
 }
 
-TConversion Compose(TSide from, long double amount, int decimals, TSeparators separators) {
+TConversion Compose(TSide from, Extended amount, int decimals, TSeparators separators) {
     TConversion result;
     if (from == TSide::Sk) {
         result.Sk = amount;
@@ -81,6 +81,6 @@ TConversion Compose(TSide from, long double amount, int decimals, TSeparators se
     Breakdown(result.EurPaid, tables.Eur);
     result.EurCounts = Counts(tables.Eur);
 
-    result.AllInColour = result.Sk == 0.0L;
+    result.AllInColour = result.Sk == 0;
     return result;
 }

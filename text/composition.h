@@ -49,8 +49,8 @@ QString PictureText(const QString& face, std::int32_t count, bool allInColour,
 
 struct TConversion {
     // Both amounts as the two fields hold them, and as they show them with the decimals asked.
-    long double Sk = 0;
-    long double Eur = 0;
+    Extended Sk = 0;
+    Extended Eur = 0;
     QString SkText;
     QString EurText;
     // The Sk breakdown and what it leaves below the smallest coin.
@@ -58,7 +58,7 @@ struct TConversion {
     std::int64_t SkRemainder = 0;  // raw units of 0.0001 Sk
     QString Remainder;             // the remainder line
     // The EUR coins make up the amount as it is paid: rounded to whole cents.
-    long double EurPaid = 0;
+    Extended EurPaid = 0;
     std::array<std::int32_t, kEurDenominationCount> EurCounts{};
     // At Sk amount 0 every picture is shown in colour, neither needed nor not (PictureText).
     bool AllInColour = false;
@@ -66,4 +66,4 @@ struct TConversion {
 
 // amount put into the field of side from, as that field holds it; the other field gets its
 // conversion as a field holds it. Throws TMathError for amounts outside the breakdown's range.
-TConversion Compose(TSide from, long double amount, int decimals, TSeparators separators);
+TConversion Compose(TSide from, Extended amount, int decimals, TSeparators separators);

@@ -2,12 +2,11 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "core/decimal_to_extended.h"
+#include "core/scientific_digits.h"
 #include "text/digits.h"
 
 namespace {
@@ -18,7 +17,7 @@ constexpr QChar kSpace = u' ';
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 // From here on a value is written in exponent form.
-constexpr long double kExponentFormFrom = 1e18L;
+constexpr Extended kExponentFormFrom = 1'000'000'000'000'000'000;
 
 bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -65,20 +64,20 @@ QString CompleteNormalised(QString text) {
 }
 
 // The value of a text in FormatNumber's exponent form (10^18 and more), if it is one.
-std::optional<long double> LargeExponentValue(const QString& text, TSeparators separators) {
+std::optional<Extended> LargeExponentValue(const QString& text, TSeparators separators) {
     if (!text.contains(u'E', Qt::CaseInsensitive)) {
         return std::nullopt;
     }
     const auto value = ParseNumber(NormaliseForCheck(text, separators), separators);
-    if (value && std::fabs(*value) >= kExponentFormFrom) {
+    if (value && value->Abs() >= kExponentFormFrom) {
         return value;
     }
     return std::nullopt;
 }
 
 // The general format with 15 significant digits, as used from 10^18 on: "1,5E20".
-QString ExponentForm(long double value, TSeparators separators) {
-    auto [digits, exponent] = ScientificDigits(std::fabs(value), 15);
+QString ExponentForm(Extended value, TSeparators separators) {
+    auto [digits, exponent] = ScientificDigits(value.Abs(), 15);
     digits.erase(digits.find_last_not_of('0') + 1);
     QString result = value < 0 ? QStringLiteral("-") : QString();
     result += QChar::fromLatin1(digits[0]);
@@ -167,12 +166,12 @@ QString DisplayPattern(int decimals, bool grouping) {
     return (grouping ? QStringLiteral(",0.") : QStringLiteral("0.")) + QString(decimals, u'0');
 }
 
-long double AsFieldHoldsIt(long double value, TSeparators separators) {
+Extended AsFieldHoldsIt(Extended value, TSeparators separators) {
     const QString editText = FormatNumber(value, EditPattern(kFieldDecimals), separators);
-    return ReadNumber(editText, separators, TTextOrigin::Field).value_or(0.0L);
+    return ReadNumber(editText, separators, TTextOrigin::Field).value_or(Extended());
 }
 
-std::optional<long double> ParseNumber(const QString& text, TSeparators separators) {
+std::optional<Extended> ParseNumber(const QString& text, TSeparators separators) {
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size && text[i] == kSpace) {
@@ -243,8 +242,8 @@ QString NormaliseForRead(const QString& text, TSeparators separators) {
     return CompleteNormalised(kept);
 }
 
-std::optional<long double> ReadNumber(const QString& text, TSeparators separators,
-                                      TTextOrigin origin) {
+std::optional<Extended> ReadNumber(const QString& text, TSeparators separators,
+                                   TTextOrigin origin) {
     if (origin == TTextOrigin::Field) {
         if (const auto large = LargeExponentValue(text, separators)) {
             return large;
@@ -253,20 +252,20 @@ std::optional<long double> ReadNumber(const QString& text, TSeparators separator
     return ParseNumber(NormaliseForRead(text, separators), separators);
 }
 
-QString FormatNumber(long double value, const QString& pattern, TSeparators separators) {
-    if (std::isnan(value)) {
+QString FormatNumber(Extended value, const QString& pattern, TSeparators separators) {
+    if (value.IsNaN()) {
         return QStringLiteral("NAN");
     }
-    if (std::isinf(value)) {
+    if (value.IsInfinite()) {
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     }
-    if (std::fabs(value) >= kExponentFormFrom) {
+    if (value.Abs() >= kExponentFormFrom) {
         return ExponentForm(value, separators);
     }
     const TPattern format = ReadPattern(pattern);
 
     // 18 significant digits d0.d1...d17 x 10^exponent, correctly rounded (ties to even).
-    const auto [significant, exponent] = ScientificDigits(std::fabs(value), 18);
+    const auto [significant, exponent] = ScientificDigits(value.Abs(), kShownSignificantDigits);
     const int digitCount = static_cast<int>(significant.size());
 
     // Fixed-point digits from the highest integer place down to the last kept decimal.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/extended.h"
+
 class QLocale;
 
 // The text rules of the amount fields as plain functions: parsing, the two normalisations,
@@ -35,13 +37,13 @@ QString DisplayPattern(int decimals, bool grouping = true);
 
 // value as an amount field holds it: written as its edit text, kFieldDecimals decimals at most,
 // and read back. 0 when nothing reads back (as an empty field holds 0).
-long double AsFieldHoldsIt(long double value, TSeparators separators);
+Extended AsFieldHoldsIt(Extended value, TSeparators separators);
 
 // A text as a number: spaces, an optional sign, digits with at most one decimal separator
 // (at least a digit or the separator), an optional exponent "E"/"e" with an optional sign and
 // digits (none means 0), spaces. Correctly rounded to extended, ties to even. nullopt when
 // the text is anything else or the number is beyond the extended range.
-std::optional<long double> ParseNumber(const QString& text, TSeparators separators);
+std::optional<Extended> ParseNumber(const QString& text, TSeparators separators);
 
 // Normalisation for the keystroke check: spaces at both ends removed, thousands separators
 // removed, "." and "," (when neither is a separator) turned into the decimal separator; an
@@ -60,15 +62,15 @@ enum class TTextOrigin { User, Field };
 // exponent form that FormatNumber writes from 10^18 on keeps its exponent when the field wrote
 // it, so such values read back as written instead of as a run of their digits; in the user's
 // text "E" and "e" are dropped like any other letter.
-std::optional<long double> ReadNumber(const QString& text, TSeparators separators,
-                                      TTextOrigin origin = TTextOrigin::User);
+std::optional<Extended> ReadNumber(const QString& text, TSeparators separators,
+                                   TTextOrigin origin = TTextOrigin::User);
 
 // value written with pattern ("0.########" or ",0.00"-like: "," asks for grouping, the "0"
 // places after "." are always written, the "#" places only up to the last non-zero one).
 // Rounded to 18 significant digits first, then at the last kept place with halves away from
 // zero; no "-" on a result that reads as zero. From 10^18 on the pattern is ignored and the
 // value is written with up to 15 significant digits in exponent form, e.g. "1,5E20".
-QString FormatNumber(long double value, const QString& pattern, TSeparators separators);
+QString FormatNumber(Extended value, const QString& pattern, TSeparators separators);
 
 struct TRegrouped {
     QString Text;

@@ -137,11 +137,11 @@ TAmountEdit::~TAmountEdit() {
     delete m_calculator;
 }
 
-long double TAmountEdit::Value() {
-    return ReadValue().value_or(0.0L);
+Extended TAmountEdit::Value() {
+    return ReadValue().value_or(Extended());
 }
 
-void TAmountEdit::SetValue(long double value) {
+void TAmountEdit::SetValue(Extended value) {
     m_value = value;
     update();
     Render();
@@ -579,14 +579,14 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
 }
 
 void TAmountEdit::Leave() {
-    if (const std::optional<long double> value = ReadNumber(text(), Separators(), TextOrigin())) {
+    if (const std::optional<Extended> value = ReadNumber(text(), Separators(), TextOrigin())) {
         EndEditing(*value);
     } else {
         RefuseLeave();
     }
 }
 
-void TAmountEdit::EndEditing(long double value) {
+void TAmountEdit::EndEditing(Extended value) {
     m_value = value;
     m_state = TFieldState::Showing;
     RenderGuarded();
@@ -705,7 +705,7 @@ void TAmountEdit::OpenCalculator() {
         m_calculator->OnAccept = [this] { AcceptCalculator(); };
         m_calculator->OnDismiss = [this] { CancelCalculator(); };
     }
-    const long double start = ReadNumber(text(), Separators(), TextOrigin()).value_or(0.0L);
+    const Extended start = ReadNumber(text(), Separators(), TextOrigin()).value_or(Extended());
     setReadOnly(true);
     m_calculator->Open(start);
     update();
@@ -735,7 +735,7 @@ void TAmountEdit::AcceptCalculator() {
     if (!CalculatorOpen()) {
         return;
     }
-    const std::optional<long double> result = m_calculator->Finish();
+    const std::optional<Extended> result = m_calculator->Finish();
     CloseCalculator();
     // Selected even when the change handler fails.
     const auto select = qScopeGuard([this] {
@@ -830,9 +830,9 @@ void TAmountEdit::ReplaceText(const QString& text) {
     setText(text);
 }
 
-std::optional<long double> TAmountEdit::ReadValue() {
-    const std::optional<long double> value = ReadNumber(text(), Separators(), TextOrigin());
-    const long double stored = value.value_or(0.0L);
+std::optional<Extended> TAmountEdit::ReadValue() {
+    const std::optional<Extended> value = ReadNumber(text(), Separators(), TextOrigin());
+    const Extended stored = value.value_or(Extended());
     if (stored != m_value) {
         update();
     }

@@ -84,10 +84,10 @@ public:
 
     // Re-reads the edit text and stores the result; a text that is not a number gives 0,
     // silently. The edit text is not changed.
-    long double Value();
+    Extended Value();
     // Stores value unchanged and renders the edit text from it (OnChange before returning if
     // the text changed); repaints.
-    void SetValue(long double value);
+    void SetValue(Extended value);
 
     QString DisplayFormat() const;
     // A new format is stored and rendered like SetValue (an OnChange only while editing).
@@ -171,7 +171,7 @@ private:
     void Enter(Qt::FocusReason reason);
     // Ends editing or refuses, as the text is a number or not.
     void Leave();
-    void EndEditing(long double value);
+    void EndEditing(Extended value);
     void RefuseLeave();
     void ReportRefusal(const QString& normalised);
     // Leaves once the window's focus has moved on without a focus loss here.
@@ -214,7 +214,7 @@ private:
     void RenderGuarded();
     // Replaces the edit text, caret at the end; the caller decides what the change means.
     void ReplaceText(const QString& text);
-    std::optional<long double> ReadValue();
+    std::optional<Extended> ReadValue();
 
     TSnapshot Snapshot() const;
     void Restore(const TSnapshot& snapshot);
@@ -225,7 +225,7 @@ private:
     // The separators of a new locale in the texts, which were written with m_separators.
     void ChangeSeparators();
 
-    long double m_value = 0;
+    Extended m_value = 0;
     QString m_displayFormat = DisplayPattern(2);
     bool m_zeroEmpty = false;
     TFieldState m_state = TFieldState::Showing;

@@ -195,9 +195,9 @@ QString TAmountEditAccessible::attributes(int, int* startOffset, int* endOffset)
 
 QVariant TAmountEditAccessible::currentValue() const {
     // The amount as shown, never the stored one re-read: reading a field is not free of effects.
-    const std::optional<long double> value =
+    const std::optional<Extended> value =
         ReadNumber(ShownText(Edit()), LocaleSeparators(QLocale()));
-    return value ? QVariant(static_cast<double>(*value)) : QVariant();
+    return value ? QVariant(ToDouble(*value)) : QVariant();
 }
 
 void TAmountEditAccessible::setCurrentValue(const QVariant&) {}

@@ -114,7 +114,7 @@ TCalculatorPopup::TCalculatorPopup(QWidget* owner)
     m_point->setText(QString(CurrentSeparators().Decimal));
 }
 
-void TCalculatorPopup::Open(long double value) {
+void TCalculatorPopup::Open(Extended value) {
     m_calculator.Reset(value);
     const QRect field(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size());
     const QScreen* screen = m_owner->screen();
@@ -176,8 +176,8 @@ QString TCalculatorPopup::DisplayText() const {
     return m_calculator.DisplayText(CurrentSeparators());
 }
 
-std::optional<long double> TCalculatorPopup::Finish() {
-    const std::optional<long double> result = m_calculator.Finish();
+std::optional<Extended> TCalculatorPopup::Finish() {
+    const std::optional<Extended> result = m_calculator.Finish();
     update();
     return result;
 }

@@ -27,7 +27,7 @@ public:
 
     // Starts the calculator at value and shows the panel at the owner (CalculatorPlacement on
     // the work area of the owner's screen).
-    void Open(long double value);
+    void Open(Extended value);
     void Close();
     bool IsOpen() const;
 
@@ -39,7 +39,7 @@ public:
     // What the display shows (TCalculator::DisplayText with the locale's separators).
     QString DisplayText() const;
     // The number to accept, or nullopt when an error is shown (TCalculator::Finish).
-    std::optional<long double> Finish();
+    std::optional<Extended> Finish();
 
     std::function<void()> OnDisplayChange;
     std::function<void()> OnAccept;

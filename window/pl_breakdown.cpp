@@ -32,8 +32,8 @@ void TPl::UpdateBreakdown() {
     // The fields show their new amounts even when the breakdown of one fails, and a screen
     // reader hears them too.
     const auto describe = qScopeGuard([this] { UpdateAccessibleTexts(); });
-    const long double skAmount = ESk->Value();
-    m_allInColour = skAmount == 0.0L;
+    const Extended skAmount = ESk->Value();
+    m_allInColour = skAmount == 0;
     const Currency remainder = Breakdown(skAmount, SkDenominations);
     l0->setText(RemainderText(remainder.raw(), LocaleSeparators(QLocale())));
     // What the line means, only while it says something.

@@ -94,7 +94,7 @@ void TPl::LLClick(QLabel* sender) {
     }
 }
 
-bool TPl::Shows(TAmountEdit* field, long double amount) const {
+bool TPl::Shows(TAmountEdit* field, Extended amount) const {
     const TSeparators separators = LocaleSeparators(QLocale());
     try {
         Compose(field == ESk ? TSide::Sk : TSide::Eur, AsFieldHoldsIt(amount, separators), 2,
@@ -158,11 +158,11 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         RecordPictureClick({sender, pieces, std::move(before), std::move(taken)});
         return;
     }
-    const long double amount = field->Value();
+    const Extended amount = field->Value();
     // An amount already out of range is reported as typing it was; only what the click adds is
     // refused quietly.
     AmountToCurrency(amount);
-    std::optional<long double> counted;
+    std::optional<Extended> counted;
     try {
         counted = AddPieces(amount, face, pieces);
     } catch (const TMathError&) {

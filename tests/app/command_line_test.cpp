@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/conversion_lines.h"
 #include "core/math_error.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/print_to.h"
 #include "tests/support/slovak.h"
 #include "text/csv.h"
@@ -296,35 +297,35 @@ TEST(ReadAmount, NumbersAndCellsAsTheCommandLineReadsThem) {
         const char* text;
         TSide from;
         TSeparators separators;
-        long double amount;
+        Extended amount;
     } rows[] = {
-        {"grouped_with_spaces", "12 345,50", TSide::Sk, kSlovak, 12345.5L},
-        {"point_for_comma", "12345.50", TSide::Sk, kSlovak, 12345.5L},
-        {"no_break_space_grouping", "12\u00A0345", TSide::Sk, kSlovak, 12345.0L},
-        {"narrow_no_break_space_and_blanks", "\t1\u202F000 ", TSide::Sk, kSlovak, 1000.0L},
-        {"several_groups", "1 234 567,8", TSide::Sk, kSlovak, 1234567.8L},
-        {"negative", "-0,3", TSide::Sk, kSlovak, -0.3L},
-        {"no_integer_digits", "-,5", TSide::Sk, kSlovak, -0.5L},
-        {"plus_sign", "+5", TSide::Sk, kSlovak, 5.0L},
-        {"english_grouping", "12,345.67", TSide::Sk, kEnglish, 12345.67L},
-        {"english_space_grouping", "12 345.67", TSide::Sk, kEnglish, 12345.67L},
+        {"grouped_with_spaces", "12 345,50", TSide::Sk, kSlovak, Dec("12345.5")},
+        {"point_for_comma", "12345.50", TSide::Sk, kSlovak, Dec("12345.5")},
+        {"no_break_space_grouping", "12\u00A0345", TSide::Sk, kSlovak, 12345},
+        {"narrow_no_break_space_and_blanks", "\t1\u202F000 ", TSide::Sk, kSlovak, 1000},
+        {"several_groups", "1 234 567,8", TSide::Sk, kSlovak, Dec("1234567.8")},
+        {"negative", "-0,3", TSide::Sk, kSlovak, Dec("-0.3")},
+        {"no_integer_digits", "-,5", TSide::Sk, kSlovak, Dec("-0.5")},
+        {"plus_sign", "+5", TSide::Sk, kSlovak, 5},
+        {"english_grouping", "12,345.67", TSide::Sk, kEnglish, Dec("12345.67")},
+        {"english_space_grouping", "12 345.67", TSide::Sk, kEnglish, Dec("12345.67")},
         // A paste into a field drops the "e"; a terminal user means the exponent.
-        {"exponent", "1e5", TSide::Sk, kSlovak, 100000.0L},
-        {"exponent_after_groups", "1 000,5E-3", TSide::Sk, kSlovak, 1.0005L},
-        {"large_exponent", "1E30", TSide::Sk, kSlovak, 1e30L},
+        {"exponent", "1e5", TSide::Sk, kSlovak, 100000},
+        {"exponent_after_groups", "1 000,5E-3", TSide::Sk, kSlovak, Dec("1.0005")},
+        {"large_exponent", "1E30", TSide::Sk, kSlovak, Dec("1e30")},
         // Cells as spreadsheets export them.
-        {"quoted", "\"89,90\"", TSide::Sk, kSlovak, 89.9L},
-        {"quoted_with_blanks_inside", " \" 89,90 \" ", TSide::Sk, kSlovak, 89.9L},
-        {"unit", "459 900 Sk", TSide::Sk, kSlovak, 459900.0L},
-        {"unit_any_case_no_space", "459900SK", TSide::Sk, kSlovak, 459900.0L},
-        {"quoted_unit", "\"15,50 eur\"", TSide::Eur, kSlovak, 15.5L},
-        {"unit_after_exponent", "1e3EUR", TSide::Eur, kSlovak, 1000.0L},
+        {"quoted", "\"89,90\"", TSide::Sk, kSlovak, Dec("89.9")},
+        {"quoted_with_blanks_inside", " \" 89,90 \" ", TSide::Sk, kSlovak, Dec("89.9")},
+        {"unit", "459 900 Sk", TSide::Sk, kSlovak, 459900},
+        {"unit_any_case_no_space", "459900SK", TSide::Sk, kSlovak, 459900},
+        {"quoted_unit", "\"15,50 eur\"", TSide::Eur, kSlovak, Dec("15.5")},
+        {"unit_after_exponent", "1e3EUR", TSide::Eur, kSlovak, 1000},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TAmount amount = ReadAmount(QString::fromUtf8(row.text), row.from, row.separators);
         EXPECT_EQ(amount.Kind, TAmountKind::Amount);
-        EXPECT_EQ(amount.Value, row.amount);
+        EXPECT_PRED2(SameBits, amount.Value, row.amount);
     }
 }
 
@@ -384,40 +385,43 @@ TEST(ReadAmount, LedgerNotations) {
         TSide from;
         TSeparators separators;
         TAmountKind kind;
-        long double amount;
+        const char* amount;  // as decimal text
     } rows[] = {
-        {"whole_units_dash", "1 234,-", TSide::Sk, kSlovak, TAmountKind::Amount, 1234.0L},
-        {"whole_units_short", "12,-", TSide::Sk, kSlovak, TAmountKind::Amount, 12.0L},
-        {"whole_units_en_dash", "12,\u2013", TSide::Sk, kSlovak, TAmountKind::Amount, 12.0L},
+        {"whole_units_dash", "1 234,-", TSide::Sk, kSlovak, TAmountKind::Amount, "1234.0"},
+        {"whole_units_short", "12,-", TSide::Sk, kSlovak, TAmountKind::Amount, "12.0"},
+        {"whole_units_en_dash", "12,\u2013", TSide::Sk, kSlovak, TAmountKind::Amount, "12.0"},
         {"whole_units_with_unit", "\"1 234,- Sk\"", TSide::Sk, kSlovak, TAmountKind::Amount,
-         1234.0L},
-        {"whole_units_point", "12.-", TSide::Eur, kEnglish, TAmountKind::Amount, 12.0L},
-        {"iso_code", "1 234,50 SKK", TSide::Sk, kSlovak, TAmountKind::Amount, 1234.5L},
-        {"iso_code_any_case_no_space", "1234skk", TSide::Sk, kSlovak, TAmountKind::Amount, 1234.0L},
-        {"minus_sign", "\u2212300", TSide::Sk, kSlovak, TAmountKind::Amount, -300.0L},
-        {"minus_sign_in_exponent", "1e\u22122", TSide::Sk, kSlovak, TAmountKind::Amount, 0.01L},
-        {"parentheses", "(1 234,50)", TSide::Sk, kSlovak, TAmountKind::Amount, -1234.5L},
+         "1234.0"},
+        {"whole_units_point", "12.-", TSide::Eur, kEnglish, TAmountKind::Amount, "12.0"},
+        {"iso_code", "1 234,50 SKK", TSide::Sk, kSlovak, TAmountKind::Amount, "1234.5"},
+        {"iso_code_any_case_no_space", "1234skk", TSide::Sk, kSlovak, TAmountKind::Amount,
+         "1234.0"},
+        {"minus_sign", "\u2212300", TSide::Sk, kSlovak, TAmountKind::Amount, "-300.0"},
+        {"minus_sign_in_exponent", "1e\u22122", TSide::Sk, kSlovak, TAmountKind::Amount, "0.01"},
+        {"parentheses", "(1 234,50)", TSide::Sk, kSlovak, TAmountKind::Amount, "-1234.5"},
         {"parentheses_quoted_with_blanks", "\" ( 89,90 ) \"", TSide::Sk, kSlovak,
-         TAmountKind::Amount, -89.9L},
-        {"parentheses_around_unit", "(12 Sk)", TSide::Sk, kSlovak, TAmountKind::Amount, -12.0L},
-        {"unit_after_parentheses", "(12) EUR", TSide::Eur, kSlovak, TAmountKind::Amount, -12.0L},
-        {"parentheses_whole_units", "(1 234,-)", TSide::Sk, kSlovak, TAmountKind::Amount, -1234.0L},
-        {"sign_inside_parentheses", "(-5)", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
-        {"empty_parentheses", "()", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
-        {"open_parenthesis", "(5", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
-        {"dash_before_decimals", "12,-5", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
-        {"dash_without_digits", ",-", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, 0},
-        {"iso_code_to_eur", "1 234,50 SKK", TSide::Eur, kSlovak, TAmountKind::OtherCurrency, 0},
+         TAmountKind::Amount, "-89.9"},
+        {"parentheses_around_unit", "(12 Sk)", TSide::Sk, kSlovak, TAmountKind::Amount, "-12.0"},
+        {"unit_after_parentheses", "(12) EUR", TSide::Eur, kSlovak, TAmountKind::Amount, "-12.0"},
+        {"parentheses_whole_units", "(1 234,-)", TSide::Sk, kSlovak, TAmountKind::Amount,
+         "-1234.0"},
+        {"sign_inside_parentheses", "(-5)", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, "0"},
+        {"empty_parentheses", "()", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, "0"},
+        {"open_parenthesis", "(5", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, "0"},
+        {"dash_before_decimals", "12,-5", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, "0"},
+        {"dash_without_digits", ",-", TSide::Sk, kSlovak, TAmountKind::NotAnAmount, "0"},
+        {"iso_code_to_eur", "1 234,50 SKK", TSide::Eur, kSlovak, TAmountKind::OtherCurrency, "0"},
         {"euro_in_parentheses_to_sk", "(100 EUR)", TSide::Sk, kSlovak, TAmountKind::OtherCurrency,
-         0},
-        {"whole_units_of_a_comma_locale", "12,-", TSide::Sk, kEnglish, TAmountKind::OtherLocale, 0},
+         "0"},
+        {"whole_units_of_a_comma_locale", "12,-", TSide::Sk, kEnglish, TAmountKind::OtherLocale,
+         "0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TAmount amount = ReadAmount(QString::fromUtf8(row.text), row.from, row.separators);
         EXPECT_EQ(amount.Kind, row.kind);
         if (row.kind == TAmountKind::Amount) {
-            EXPECT_EQ(amount.Value, row.amount);
+            EXPECT_EQ(amount.Value, Dec(row.amount));
         }
     }
 }
@@ -472,11 +476,11 @@ TEST(Escaped, InvisibleAndControllingCharactersAreWrittenOut) {
 }
 
 TEST(PlainLine, OnlyTheConvertedAmountUngrouped) {
-    EXPECT_EQ(PlainLine(Compose(TSide::Sk, 12345.0L, 2, kSlovak), TSide::Sk, 2, kSlovak),
+    EXPECT_EQ(PlainLine(Compose(TSide::Sk, 12345, 2, kSlovak), TSide::Sk, 2, kSlovak),
               QStringLiteral("409,78"));
-    EXPECT_EQ(PlainLine(Compose(TSide::Eur, 1000.0L, 4, kEnglish), TSide::Eur, 4, kEnglish),
+    EXPECT_EQ(PlainLine(Compose(TSide::Eur, 1000, 4, kEnglish), TSide::Eur, 4, kEnglish),
               QStringLiteral("30126.0000"));
-    EXPECT_EQ(PlainLine(Compose(TSide::Sk, -300.0L, 3, kSlovak), TSide::Sk, 3, kSlovak),
+    EXPECT_EQ(PlainLine(Compose(TSide::Sk, -300, 3, kSlovak), TSide::Sk, 3, kSlovak),
               QStringLiteral("-9,958"));
 }
 
@@ -484,13 +488,13 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
     const struct {
         const char* name;
         TSide from;
-        long double amount;
+        Extended amount;
         int decimals;
         QStringList lines;
     } rows[] = {
         {"12345_sk",
          TSide::Sk,
-         12345.0L,
+         12345,
          2,
          {"12 345,00 Sk = 409,78 EUR",
           "  Sk: 2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk",
@@ -499,39 +503,39 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
         // 3.3194 EUR: the coins are those of 3,32, the amount shown.
         {"100_sk_coins_of_the_rounded_cents",
          TSide::Sk,
-         100.0L,
+         100,
          2,
          {"100,00 Sk = 3,32 EUR", "  Sk: 1x 100 Sk",
           "  EUR: 1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,02 EUR"}},
         {"100_sk_four_decimals",
          TSide::Sk,
-         100.0L,
+         100,
          4,
          {"100,0000 Sk = 3,3194 EUR", "  Sk: 1x 100 Sk",
           "  EUR: 1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,02 EUR"}},
         {"rate_sk_remainder_line",
          TSide::Sk,
-         30.126L,
+         Dec("30.126"),
          3,
          {"30,126 Sk = 1,000 EUR", "  Sk: 1x 20 Sk, 1x 10 Sk", "  +0,13 Sk", "  EUR: 1x 1 EUR"}},
         {"1000_eur_given_side_first",
          TSide::Eur,
-         1000.0L,
+         1000,
          2,
          {"1 000,00 EUR = 30 126,00 Sk", "  Sk: 6x 5 000 Sk, 1x 100 Sk, 1x 20 Sk, 1x 5 Sk, 1x 1 Sk",
           "  EUR: 2x 500 EUR"}},
-        {"zero", TSide::Sk, 0.0L, 2, {"0,00 Sk = 0,00 EUR", "  Sk: none", "  EUR: none"}},
+        {"zero", TSide::Sk, 0, 2, {"0,00 Sk = 0,00 EUR", "  Sk: none", "  EUR: none"}},
         // A negative amount: the pieces of its magnitude, still owed, and one sign.
         {"minus_300_37_sk_owed",
          TSide::Sk,
-         -300.37L,
+         Dec("-300.37"),
          2,
          {"-300,37 Sk = -9,97 EUR", "  Sk (still owed): 1x 200 Sk, 1x 100 Sk", "  -0,37 Sk",
           "  EUR (still owed): 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 2x 0,20 EUR, 1x 0,05 EUR, "
           "1x 0,02 EUR"}},
         {"minus_0.30_sk_remainder",
          TSide::Sk,
-         -0.3L,
+         Dec("-0.3"),
          2,
          {"-0,30 Sk = -0,01 EUR", "  Sk: none", "  -0,30 Sk", "  EUR (still owed): 1x 0,01 EUR"}},
     };

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
-#include <random>
+#include <string>
 #include <vector>
 
 #include "core/core.h"
+#include "tests/support/extended_text.h"
+#include "tests/support/split_mix.h"
 
 namespace {
 
@@ -19,36 +20,32 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
-std::optional<Result> Reference(long double amount, const std::vector<std::int64_t>& values) {
-    const long double product = amount * 10000.0L;
-    if (std::isnan(product)) {
+constexpr Extended kTwoTo63 = Extended::FromBits(0x403E, 0x8000000000000000);
+
+std::optional<Result> Reference(Extended amount, const std::vector<std::int64_t>& values) {
+    const Extended product = amount * 10000;
+    // The indefinite integer also stands for NaN and what does not fit; -2^63 and -2^63 + 1/2
+    // are the products in range that round to it.
+    std::int64_t rest = RoundToInt64(product);
+    if (rest == INT64_MIN && !(product >= -kTwoTo63 && product < -kTwoTo63 + 1)) {
         return std::nullopt;
     }
-    const long double rounded = std::nearbyint(product);
-    if (rounded < -0x1p63L || rounded >= 0x1p63L) {
-        return std::nullopt;
-    }
-    auto rest = static_cast<std::int64_t>(rounded);
     Result result;
     for (std::int64_t value : values) {
-        volatile long double ratio =
-            static_cast<long double>(rest) / static_cast<long double>(value);
-        const long double truncated = std::trunc(ratio);
-        if (truncated < -(0x1p31L - 1) || truncated > 0x1p31L - 1) {
+        const Extended truncated = Trunc(Extended(rest) / Extended(value));
+        if (truncated < -((std::int64_t{1} << 31) - 1) || truncated > (std::int64_t{1} << 31) - 1) {
             return std::nullopt;
         }
-        const auto count = static_cast<std::int32_t>(truncated);
-        volatile long double taken =
-            static_cast<long double>(count) * static_cast<long double>(value);
-        volatile long double difference = static_cast<long double>(rest) - taken;
-        rest = static_cast<std::int64_t>(std::nearbyint(difference));
+        const auto count = static_cast<std::int32_t>(TruncToInt64(truncated));
+        const Extended taken = Extended(count) * Extended(value);
+        rest = RoundToInt64(Extended(rest) - taken);
         result.counts.push_back(count);
     }
     result.remainder = rest;
     return result;
 }
 
-std::optional<Result> Fast(long double amount, const std::vector<std::int64_t>& values) {
+std::optional<Result> Fast(Extended amount, const std::vector<std::int64_t>& values) {
     std::vector<TDenomination> table(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         table[i].Value = Currency::fromRaw(values[i]);
@@ -68,30 +65,38 @@ std::optional<Result> Fast(long double amount, const std::vector<std::int64_t>& 
 
 // Amounts from the smallest raw unit to the edges of the Currency range, with either sign,
 // spread evenly over the orders of magnitude, plus the edges themselves.
-std::vector<long double> Amounts() {
-    std::vector<long double> amounts = {0.0L,
-                                        0.00005L,
-                                        0.00015L,
-                                        -0.00005L,
-                                        0x1p63L / 10000.0L,
-                                        -0x1p63L / 10000.0L,
-                                        0x1p63L / 10000.0L - 0.0001L,
-                                        0x1p31L * 5000.0L,
-                                        0x1p31L * 5000.0L - 0.0001L,
-                                        -0x1p31L * 5000.0L,
-                                        -0x1p31L * 5000.0L - 0.0001L,
-                                        0x1p31L * 500.0L,
-                                        0x1p31L * 500.0L - 0.0001L};
-    std::mt19937_64 random(20081231);
-    std::uniform_real_distribution<double> exponent(-4.5, 15.0);
-    std::uniform_int_distribution<int> decimals(0, 10);
+std::vector<Extended> Amounts() {
+    const Extended limit = kTwoTo63 / 10000;
+    const Extended twoTo31 = std::int64_t{1} << 31;
+    const Extended rawUnit = Dec("0.0001");
+    std::vector<Extended> amounts = {0,
+                                     Dec("0.00005"),
+                                     Dec("0.00015"),
+                                     Dec("-0.00005"),
+                                     limit,
+                                     -limit,
+                                     limit - rawUnit,
+                                     twoTo31 * 5000,
+                                     twoTo31 * 5000 - rawUnit,
+                                     -twoTo31 * 5000,
+                                     -twoTo31 * 5000 - rawUnit,
+                                     twoTo31 * 500,
+                                     twoTo31 * 500 - rawUnit};
+    TSplitMix random(20081231);
     for (int i = 0; i < 150000; ++i) {
-        long double a = std::pow(10.0L, static_cast<long double>(exponent(random)));
-        // Often a round number of cents or raw units, as typed; otherwise any extended value.
-        const int d = decimals(random);
-        if (d <= 4) {
-            const long double scale = std::pow(10.0L, d);
-            a = std::nearbyint(a * scale) / scale;
+        Extended a;
+        // Often a round number of cents or raw units, as typed: 0 to 4 decimals and up to 15
+        // integer digits. Otherwise any extended value from 2^-15 to 2^50.
+        const int decimals = static_cast<int>(random.Below(11));
+        if (decimals <= 4) {
+            std::string digits(1 + random.Below(15) + decimals, '0');
+            for (char& digit : digits) {
+                digit = static_cast<char>('0' + random.Below(10));
+            }
+            a = DecimalToExtended(false, digits, -decimals).value();
+        } else {
+            const auto exponent = static_cast<std::uint16_t>(0x3FFF - 15 + random.Below(66));
+            a = Extended::FromBits(exponent, random.Next() | (std::uint64_t{1} << 63));
         }
         amounts.push_back(i % 2 ? -a : a);
     }
@@ -103,13 +108,13 @@ TEST(BreakdownFastPath, EqualsTheExtendedDefinitionOverTheWholeRange) {
     const std::vector<std::int64_t> eur(kEurFaceValues.begin(), kEurFaceValues.end());
     // Values outside the two tables take the general division.
     const std::vector<std::int64_t> odd = {70000000, 3000000, 77777, 3, 1};
-    for (const long double amount : Amounts()) {
+    for (const Extended amount : Amounts()) {
         for (const auto* values : {&sk, &eur, &odd}) {
             const auto expected = Reference(amount, *values);
             const auto actual = Fast(amount, *values);
-            ASSERT_EQ(actual.has_value(), expected.has_value()) << static_cast<double>(amount);
+            ASSERT_EQ(actual.has_value(), expected.has_value()) << Describe(amount);
             if (expected) {
-                ASSERT_EQ(*actual, *expected) << static_cast<double>(amount);
+                ASSERT_EQ(*actual, *expected) << Describe(amount);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "tests/support/extended_text.h"
 
 namespace {
 
@@ -17,30 +18,30 @@ std::vector<std::int32_t> Counts(const std::array<TDenomination, N>& table) {
 }
 
 TEST(Breakdown, WorkedBreakdowns) {
-    const long double eurOf100Sk = 3.31939189L;  // the EUR field keeps 8 decimals
-    const long double eurOf1000Sk = 33.19391887L;
-    const long double eurOf030Sk = 0.00995818L;
+    const Extended eurOf100Sk = Dec("3.31939189");  // the EUR field keeps 8 decimals
+    const Extended eurOf1000Sk = Dec("33.19391887");
+    const Extended eurOf030Sk = Dec("0.00995818");
     struct Row {
         const char* name;
         bool sk;
-        long double amount;
+        Extended amount;
         std::vector<std::int32_t> counts;
         std::int64_t remainder;  // -1: anything below 0.01 EUR
     } rows[] = {
-        {"zero_sk", true, 0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"100_sk", true, 100.0L, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"rate_sk", true, 30.126L, {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, 1260},
-        {"12345_sk", true, 12345.0L, {2, 2, 0, 1, 1, 0, 2, 0, 1, 0, 0, 0}, 0},
-        {"2.5_sk", true, 2.5L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 0},
-        {"0.4999_sk", true, 0.4999L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4999},
-        {"minus_100_sk", true, -100.0L, {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"minus_0.3_sk", true, -0.3L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -3000},
-        {"half_raw_unit", true, 0.00005L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"one_and_half_raw_units", true, 0.00015L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2},
-        {"zero_eur", false, 0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"zero_sk", true, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"100_sk", true, 100, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"rate_sk", true, Dec("30.126"), {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, 1260},
+        {"12345_sk", true, 12345, {2, 2, 0, 1, 1, 0, 2, 0, 1, 0, 0, 0}, 0},
+        {"2.5_sk", true, Dec("2.5"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 0},
+        {"0.4999_sk", true, Dec("0.4999"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4999},
+        {"minus_100_sk", true, -100, {0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"minus_0.3_sk", true, Dec("-0.3"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -3000},
+        {"half_raw_unit", true, Dec("0.00005"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {"one_and_half_raw_units", true, Dec("0.00015"), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2},
+        {"zero_eur", false, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
         {"eur_of_100_sk", false, eurOf100Sk, {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1}, -1},
         {"eur_of_1000_sk", false, eurOf1000Sk, {0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 2, 0}, -1},
-        {"12.34_eur", false, 12.34L, {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0}, 0},
+        {"12.34_eur", false, Dec("12.34"), {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0}, 0},
         {"eur_of_0.30_sk", false, eurOf030Sk, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 0},
     };
     for (const Row& row : rows) {
@@ -62,7 +63,7 @@ TEST(Breakdown, MatchesIntegerGreedyForEveryCent) {
     auto sk = FaceValueTables().Sk;
     auto eur = FaceValueTables().Eur;
     for (std::int64_t cents = 0; cents <= 2'000'000; cents += 7) {
-        const long double amount = static_cast<long double>(cents) / 100.0L;
+        const Extended amount = Extended(cents) / 100;
         for (int side = 0; side < 2; ++side) {
             std::span<TDenomination> table =
                 side == 0 ? std::span<TDenomination>(sk) : std::span<TDenomination>(eur);
@@ -82,21 +83,22 @@ TEST(Breakdown, MatchesIntegerGreedyForEveryCent) {
 }
 
 TEST(Breakdown, FailureKeepsPreviousCounts) {
+    const Extended twoTo31 = std::int64_t{1} << 31;
     auto sk = FaceValueTables().Sk;
-    Breakdown(12345.0L, sk);
+    Breakdown(12345, sk);
     const auto before = Counts(sk);
     // Outside the Currency range, and a count beyond 32 bits (2^31 x 5 000 Sk).
-    for (long double amount : {1e15L, 0x1p31L * 5000.0L, -0x1p31L * 5000.0L - 5000.0L}) {
+    for (const Extended amount : {Dec("1e15"), twoTo31 * 5000, -twoTo31 * 5000 - 5000}) {
         try {
             Breakdown(amount, sk);
-            ADD_FAILURE() << static_cast<double>(amount);
+            ADD_FAILURE() << Describe(amount);
         } catch (const TMathError& e) {
             EXPECT_STREQ(e.what(), "Invalid floating point operation");
         }
         EXPECT_EQ(Counts(sk), before);
     }
     // Just inside: the largest count that fits.
-    Breakdown(0x1p31L * 5000.0L - 5000.0L, sk);
+    Breakdown(twoTo31 * 5000 - 5000, sk);
     EXPECT_EQ(sk[0].Count, 2147483647);
 }
 
@@ -107,26 +109,26 @@ TEST(Breakdown, CountsAtBothEndsOfTheRange) {
     const struct {
         const char* name;
         bool sk;
-        long double amount;
+        const char* amount;    // as decimal text
         std::int32_t largest;  // the count of the largest piece; kRefused: the breakdown fails
     } rows[] = {
-        {"sk_largest_count", true, 10737418235000.0L, 2147483647},
-        {"sk_largest_count_negative", true, -10737418235000.0L, -2147483647},
-        {"sk_largest_count_with_smaller_pieces", true, 10737418239999.5L, 2147483647},
-        {"sk_largest_count_with_smaller_pieces_negative", true, -10737418239999.5L, -2147483647},
-        {"sk_count_2_pow_31", true, 10737418240000.0L, kRefused},
-        {"sk_count_minus_2_pow_31", true, -10737418240000.0L, kRefused},
-        {"sk_count_minus_2_pow_31_with_smaller_pieces", true, -10737418244999.5L, kRefused},
-        {"eur_largest_count_negative", false, -1073741823500.0L, -2147483647},
-        {"eur_count_minus_2_pow_31", false, -1073741824000.0L, kRefused},
-        {"eur_count_2_pow_31", false, 1073741824000.0L, kRefused},
+        {"sk_largest_count", true, "10737418235000.0", 2147483647},
+        {"sk_largest_count_negative", true, "-10737418235000.0", -2147483647},
+        {"sk_largest_count_with_smaller_pieces", true, "10737418239999.5", 2147483647},
+        {"sk_largest_count_with_smaller_pieces_negative", true, "-10737418239999.5", -2147483647},
+        {"sk_count_2_pow_31", true, "10737418240000.0", kRefused},
+        {"sk_count_minus_2_pow_31", true, "-10737418240000.0", kRefused},
+        {"sk_count_minus_2_pow_31_with_smaller_pieces", true, "-10737418244999.5", kRefused},
+        {"eur_largest_count_negative", false, "-1073741823500.0", -2147483647},
+        {"eur_count_minus_2_pow_31", false, "-1073741824000.0", kRefused},
+        {"eur_count_2_pow_31", false, "1073741824000.0", kRefused},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto sk = FaceValueTables().Sk;
         auto eur = FaceValueTables().Eur;
         const auto run = [&] {
-            return row.sk ? Breakdown(row.amount, sk) : Breakdown(row.amount, eur);
+            return row.sk ? Breakdown(Dec(row.amount), sk) : Breakdown(Dec(row.amount), eur);
         };
         if (row.largest == kRefused) {
             EXPECT_THROW(run(), TMathError);
@@ -140,13 +142,13 @@ TEST(Breakdown, CountsAtBothEndsOfTheRange) {
              row.sk ? std::span<TDenomination>(sk) : std::span<TDenomination>(eur)) {
             sum += d.Count * d.Value.raw();
         }
-        EXPECT_EQ(sum, static_cast<std::int64_t>(row.amount * 10000.0L));
+        EXPECT_EQ(sum, TruncToInt64(Dec(row.amount) * 10000));
     }
 }
 
 TEST(Breakdown, ZeroValueIsDivisionByZero) {
     std::array<TDenomination, 1> table{};
-    EXPECT_THROW(Breakdown(1.0L, table), TMathError);
+    EXPECT_THROW(Breakdown(1, table), TMathError);
 }
 
 }  // namespace

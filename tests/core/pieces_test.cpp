@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 
 #include "core/core.h"
+#include "tests/support/extended_text.h"
 
 namespace {
 
 // In eighth decimals, the finest step an amount field keeps.
-long long Eighths(long double amount) {
-    return std::llrint(amount * 100'000'000.0L);
+std::int64_t Eighths(Extended amount) {
+    return RoundToInt64(amount * 100'000'000);
 }
 
 constexpr Currency kNote500Sk = Currency::fromRaw(5'000'000);
@@ -21,60 +21,70 @@ constexpr Currency kCoin20Cent = Currency::fromRaw(2'000);
 TEST(AddPieces, AddsAndTakesAwayToTheEighthDecimal) {
     const struct {
         const char* name;
-        long double amount;
+        const char* amount;
         Currency face;
         int pieces;
-        std::optional<long double> expected;  // nullopt: refused
+        const char* expected;  // nullptr: refused
+        Extended bits;         // the sum exactly: whole units + eighths / 10^8
     } rows[] = {
-        {"note_onto_zero", 0.0L, kNote500Sk, 1, 500.0L},
-        {"coin_onto_whole", 1500.0L, kCoin50Sk, 1, 1500.5L},
-        {"keeps_eight_decimals_of_a_conversion", 3.31939189L, kCent, 1, 3.32939189L},
-        {"take_away_keeps_decimals", 1000.12345678L, kNote500Sk, -1, 500.12345678L},
-        {"take_away_to_exactly_zero", 500.0L, kNote500Sk, -1, 0.0L},
-        {"take_away_below_zero_refused", 300.0L, kNote500Sk, -1, std::nullopt},
-        {"take_away_from_a_negative_refused", -300.0L, kCoin50Sk, -1, std::nullopt},
-        {"add_to_a_negative_crosses_zero", -0.3L, kCoin50Sk, 1, 0.2L},
-        {"add_to_a_negative_stays_negative", -1000.25L, kNote500Sk, 1, -500.25L},
-        {"fraction_carries_into_units", 0.99999999L, kCent, 1, 1.00999999L},
-        {"thirteen_integer_digits", 1999999999999.0L, kNote5000Sk, 1, 2000000004999.0L},
+        {"note_onto_zero", "0", kNote500Sk, 1, "500",
+         Extended::FromBits(0x4007, 0xFA00000000000000)},
+        {"coin_onto_whole", "1500", kCoin50Sk, 1, "1500.5",
+         Extended::FromBits(0x4009, 0xBB90000000000000)},
+        // One unit above the nearest extended number to 3.32939189.
+        {"keeps_eight_decimals_of_a_conversion", "3.31939189", kCent, 1, "3.32939189",
+         Extended::FromBits(0x4000, 0xD514C1B8C7873DA2)},
+        {"take_away_keeps_decimals", "1000.12345678", kNote500Sk, -1, "500.12345678",
+         Extended::FromBits(0x4007, 0xFA0FCD6E8848E44A)},
+        {"take_away_to_exactly_zero", "500", kNote500Sk, -1, "0", Extended::FromBits(0, 0)},
+        {"take_away_below_zero_refused", "300", kNote500Sk, -1, nullptr, {}},
+        {"take_away_from_a_negative_refused", "-300", kCoin50Sk, -1, nullptr, {}},
+        {"add_to_a_negative_crosses_zero", "-0.3", kCoin50Sk, 1, "0.2",
+         Extended::FromBits(0x3FFC, 0xCCCCCCCCCCCCCCCD)},
+        {"add_to_a_negative_stays_negative", "-1000.25", kNote500Sk, 1, "-500.25",
+         Extended::FromBits(0xC007, 0xFA20000000000000)},
+        {"fraction_carries_into_units", "0.99999999", kCent, 1, "1.00999999",
+         Extended::FromBits(0x3FFF, 0x8147ADFF0152657E)},
+        {"thirteen_integer_digits", "1999999999999", kNote5000Sk, 1, "2000000004999",
+         Extended::FromBits(0x4027, 0xE8D4A519C3800000)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<long double> result = AddPieces(row.amount, row.face, row.pieces);
-        if (!row.expected) {
+        const std::optional<Extended> result = AddPieces(Dec(row.amount), row.face, row.pieces);
+        if (row.expected == nullptr) {
             EXPECT_FALSE(result.has_value());
             continue;
         }
         ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(Eighths(*result), Eighths(*row.expected));
+        EXPECT_EQ(Eighths(*result), Eighths(Dec(row.expected)));
+        EXPECT_PRED2(SameBits, *result, row.bits);
     }
 }
 
 TEST(AddPieces, NoBinaryDriftFromRepeatedCoins) {
-    // 0.1 + 0.2 is the nearest extended number to 0.3, as typing 0,3 gives. Literals, not
-    // from_chars: MinGW's reads a long double through a double.
-    EXPECT_EQ(AddPieces(0.1L, kCoin20Cent, 1), 0.3L);
-    long double amount = 0;
+    // 0.1 + 0.2 is the nearest extended number to 0.3, as typing 0,3 gives.
+    EXPECT_PRED2(SameBits, AddPieces(Dec("0.1"), kCoin20Cent, 1).value(), Dec("0.3"));
+    Extended amount = 0;
     for (int i = 0; i < 100; ++i) {
         amount = AddPieces(amount, kCent, 1).value();
     }
-    EXPECT_EQ(amount, 1.0L);
+    EXPECT_PRED2(SameBits, amount, Extended(1));
     for (int i = 0; i < 100; ++i) {
         amount = AddPieces(amount, kCent, -1).value();
     }
-    EXPECT_EQ(amount, 0.0L);
+    EXPECT_PRED2(SameBits, amount, Extended(0));
 }
 
 TEST(AddPieces, OutsideTheCurrencyRangeThrows) {
     const struct {
         const char* name;
-        long double amount;
+        Extended amount;
         int pieces;
     } rows[] = {
-        {"amount_too_large", 1e20L, 1},
-        {"result_too_large", 922'337'203'685'477.0L, 1},
-        {"infinity", HUGE_VALL, 1},
-        {"nan", std::nanl(""), -1},
+        {"amount_too_large", Dec("1e20"), 1},
+        {"result_too_large", Dec("922337203685477"), 1},
+        {"infinity", Extended::Infinity(), 1},
+        {"nan", Extended::FromBits(0x7FFF, 0xC000000000000000), -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

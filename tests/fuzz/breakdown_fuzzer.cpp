@@ -11,18 +11,41 @@
 
 namespace {
 
-long double Amount(TFuzzInput& input) {
+std::int64_t Int64FromBytes(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) {
+        value = value << 8 | bytes[static_cast<std::size_t>(i)];
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+Extended Amount(TFuzzInput& input) {
     const std::uint8_t kind = input.Byte();
     const std::vector<std::uint8_t> bits = input.Bytes(10);
     if (kind % 2 == 0) {
-        long double value = 0;
-        std::memcpy(&value, bits.data(), bits.size());
-        return value;
+        return ExtendedFromBytes(bits);
     }
     // A whole number of raw units, scaled a little: the amounts a field can hold.
-    std::int64_t raw = 0;
-    std::memcpy(&raw, bits.data(), sizeof raw);
-    return std::ldexp(static_cast<long double>(raw) / 10000.0L, static_cast<int>(bits[8] % 17) - 8);
+    const std::int64_t raw = Int64FromBytes(bits);
+    const Extended scale = Extended::FromBits(static_cast<std::uint16_t>(0x3FFF + bits[8] % 17 - 8),
+                                              std::uint64_t{1} << 63);
+    return Extended(raw) / 10000 * scale;
+}
+
+// x rounded to a whole number, ties to even, as an extended number.
+Extended NearestWhole(Extended x) {
+    if (!x.IsFinite()) {
+        return x;
+    }
+    const Extended whole = Trunc(x);
+    const Extended fraction = (x - whole).Abs();
+    const int exponent = (whole.SignAndExponent() & 0x7FFF) - 16383;
+    const bool odd =
+        !whole.IsZero() && exponent <= 63 && (whole.Significand() >> (63 - exponent) & 1) != 0;
+    if (fraction > Dec("0.5") || (fraction == Dec("0.5") && odd)) {
+        return x < 0 ? whole - 1 : whole + 1;
+    }
+    return whole;
 }
 
 // Runs f; true when it returned, false when it threw the math error. Anything else escapes
@@ -49,7 +72,7 @@ std::array<TDenomination, N> Table(const std::array<std::int64_t, N>& faceValues
 
 // The greedy rule in plain integers: as many of each face value as fit, largest first.
 template <std::size_t N>
-void CheckBreakdown(long double amount, const std::array<std::int64_t, N>& faceValues) {
+void CheckBreakdown(Extended amount, const std::array<std::int64_t, N>& faceValues) {
     auto table = Table(faceValues);
     Currency remainder;
     const bool returned = Returns([&] { remainder = Breakdown(amount, table); });
@@ -87,29 +110,30 @@ void CheckBreakdown(long double amount, const std::array<std::int64_t, N>& faceV
     }
 }
 
-void CheckAmountToCurrency(long double amount) {
+void CheckAmountToCurrency(Extended amount) {
     std::int64_t raw = 0;
     const bool returned = Returns([&] { raw = AmountToCurrency(amount).raw(); });
-    const long double product = amount * 10000.0L;
-    const long double rounded = std::nearbyint(product);  // ties to even in the default mode
-    const bool inRange = std::isfinite(rounded) && rounded >= -0x1p63L && rounded < 0x1p63L;
+    const Extended product = amount * 10000;
+    const Extended rounded = NearestWhole(product);
+    const Extended twoTo63 = Extended::FromBits(0x403E, std::uint64_t{1} << 63);
+    const bool inRange = rounded.IsFinite() && rounded >= -twoTo63 && rounded < twoTo63;
     Check(returned == inRange, "Amount to Currency fails exactly outside the 64-bit range",
           Shown(amount));
     if (returned) {
-        Check(static_cast<long double>(raw) == rounded, "Amount to Currency rounds ties to even",
+        Check(Extended(raw) == rounded, "Amount to Currency rounds ties to even",
               Shown(amount) + " gives " + std::to_string(raw));
     }
 }
 
-void CheckConversions(long double amount) {
+void CheckConversions(Extended amount) {
     for (const bool toSk : {true, false}) {
-        long double result = 0;
+        Extended result = 0;
         const bool returned = Returns(
             [&] { result = toSk ? SkFromEur(amount, kSkPerEur) : EurFromSk(amount, kSkPerEur); });
-        if (!std::isfinite(amount)) {
+        if (!amount.IsFinite()) {
             Check(!returned, "a conversion of NaN or infinity fails", Shown(amount));
         } else if (returned) {
-            Check(std::isfinite(result), "a conversion never gives an infinity", Shown(amount));
+            Check(result.IsFinite(), "a conversion never gives an infinity", Shown(amount));
         }
     }
 }
@@ -139,14 +163,11 @@ void CheckRemainderText(std::int64_t raw) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput input(data, size);
-    const long double amount = Amount(input);
+    const Extended amount = Amount(input);
     CheckConversions(amount);
     CheckAmountToCurrency(amount);
     CheckBreakdown(amount, kSkFaceValues);
     CheckBreakdown(amount, kEurFaceValues);
-    std::int64_t raw = 0;
-    const std::vector<std::uint8_t> rawBytes = input.Bytes(8);
-    std::memcpy(&raw, rawBytes.data(), sizeof raw);
-    CheckRemainderText(raw);
+    CheckRemainderText(Int64FromBytes(input.Bytes(8)));
     return 0;
 }

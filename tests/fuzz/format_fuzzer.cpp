@@ -27,11 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TFuzzInput input(data, size);
     const TSeparators separators = input.Separators();
     const QString pattern = Pattern(input.Byte());
-    // Ten bytes, little-endian: the 64-bit significand with its explicit integer bit, then the
-    // sign and the 15-bit exponent.
-    const std::vector<std::uint8_t> bits = input.Bytes(10);
-    long double value = 0;
-    std::memcpy(&value, bits.data(), bits.size());
-    CheckFormatted(value, pattern, separators);
+    CheckFormatted(ExtendedFromBytes(input.Bytes(10)), pattern, separators);
     return 0;
 }

@@ -3,8 +3,11 @@
 // What every fuzz target shares: reading the fuzzer's bytes as the inputs of the text rules,
 // a slow reference reading of numbers, and checks that stop the run with the broken invariant.
 
-#include <locale.h>
-#include <stdlib.h>
+// mpfr.h declares its intmax_t functions only after <cstdint>.
+#include <cstdint>
+
+#include <mpfr.h>
+
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/extended_text.h"
 #include "tests/support/same_number.h"
 #include "text/number_text.h"
 
@@ -45,13 +49,17 @@ inline std::string Shown(const QString& text) {
     return shown + '"';
 }
 
-inline std::string Shown(long double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    return buffer;
+// The bits only: every check builds its report, and writing the digits of an extreme value
+// exactly takes milliseconds.
+inline std::string Shown(Extended value) {
+    char bits[48];
+    std::snprintf(bits, sizeof bits, "FromBits(0x%04X, 0x%016llX)",
+                  static_cast<unsigned>(value.SignAndExponent()),
+                  static_cast<unsigned long long>(value.Significand()));
+    return bits;
 }
 
-inline std::string Shown(const std::optional<long double>& value) {
+inline std::string Shown(const std::optional<Extended>& value) {
     return value ? Shown(*value) : std::string("not a number");
 }
 
@@ -175,25 +183,59 @@ inline std::optional<TNumberForm> MatchNumberForm(const QString& text, QChar dec
     return parts;
 }
 
+// An extended number from ten bytes, little-endian: the 64-bit significand with its explicit
+// integer bit, then the sign and the 15-bit exponent. Every pattern, also those the x87 unit
+// never produces (pseudo-denormals, unnormals, pseudo-infinities and pseudo-NaNs).
+inline Extended ExtendedFromBytes(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t significand = 0;
+    for (int i = 7; i >= 0; --i) {
+        significand = significand << 8 | bytes[static_cast<std::size_t>(i)];
+    }
+    return Extended::FromBits(static_cast<std::uint16_t>(bytes[9] << 8 | bytes[8]), significand);
+}
+
 // The number a text holds, read slowly and obviously right: the form by a regular expression,
-// the value by glibc's strtold in the C locale, which is exact for any number of digits and
-// for subnormals. nullopt when the text is not a number or rounds beyond the extended range.
-inline std::optional<long double> ReferenceParse(const QString& text, TSeparators separators) {
+// the value by MPFR at the x87 format's precision and exponent range, which is exact for any
+// number of digits and for subnormals. nullopt when the text is not a number or rounds beyond
+// the extended range.
+inline std::optional<Extended> ReferenceParse(const QString& text, TSeparators separators) {
     const std::optional<TNumberForm> form = MatchNumberForm(text, separators.Decimal);
     if (!form) {
         return std::nullopt;
     }
+    // The fuzzers never set a locale: MPFR's decimal point is the C locale's.
     const QString ascii = form->Sign +
                           (form->Integer.isEmpty() ? QStringLiteral("0") : form->Integer) + u'.' +
                           form->Fraction + u'e' + form->ExponentSign +
                           (form->Exponent.isEmpty() ? QStringLiteral("0") : form->Exponent);
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     const std::string latin = ascii.toStdString();
-    const long double value = strtold_l(latin.c_str(), nullptr, c);
-    if (std::isinf(value)) {
-        return std::nullopt;
+    mpfr_set_emin(-16444);
+    mpfr_set_emax(16384);
+    mpfr_t value;
+    mpfr_init2(value, 64);
+    const int ternary = mpfr_strtofr(value, latin.c_str(), nullptr, 10, MPFR_RNDN);
+    mpfr_subnormalize(value, ternary, MPFR_RNDN);
+    std::optional<Extended> result;
+    if (mpfr_zero_p(value)) {
+        result = Extended::FromBits(mpfr_signbit(value) ? 0x8000 : 0, 0);
+    } else if (!mpfr_inf_p(value)) {
+        // value = m x 2^exponent with m in [1/2, 1); below the normal range on the subnormal
+        // grid of 2^-16445.
+        const long exponent = mpfr_get_exp(value);
+        int biased = static_cast<int>(exponent - 1 + 16383);
+        const bool negative = mpfr_signbit(value) != 0;
+        mpfr_abs(value, value, MPFR_RNDN);
+        if (biased <= 0) {
+            mpfr_mul_2si(value, value, 16445, MPFR_RNDN);
+            biased = 0;
+        } else {
+            mpfr_mul_2si(value, value, 64 - exponent, MPFR_RNDN);
+        }
+        result = Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased),
+                                    mpfr_get_uj(value, MPFR_RNDN));
     }
-    return value;
+    mpfr_clear(value);
+    return result;
 }
 
 // Whether the integer digits of text (after an optional sign, up to the decimal separator or
@@ -239,34 +281,35 @@ inline TPatternParts PatternParts(const QString& pattern) {
 // length, read back within its rounding, written again the same, a sign only on what does not
 // read as zero, the grouping and the decimals the pattern asks for. pattern is "0", ",0" or
 // one of those with "." and places "0" or "#".
-inline void CheckFormatted(long double value, const QString& pattern, TSeparators separators) {
+inline void CheckFormatted(Extended value, const QString& pattern, TSeparators separators) {
     const QString text = FormatNumber(value, pattern, separators);
     const std::string detail = Shown(value) + " with " + Shown(pattern) + ", " + Shown(separators) +
                                ", gives " + Shown(text);
-    if (std::isnan(value)) {
+    if (value.IsNaN()) {
         Check(text == u"NAN", "NaN is written NAN", detail);
         return;
     }
-    if (std::isinf(value)) {
+    if (value.IsInfinite()) {
         Check(text == (value < 0 ? u"-INF" : u"INF"), "an infinity is written INF", detail);
         return;
     }
     const TPatternParts parts = PatternParts(pattern);
-    const std::optional<long double> read = ReadNumber(text, separators, TTextOrigin::Field);
+    const std::optional<Extended> read = ReadNumber(text, separators, TTextOrigin::Field);
     Check(read.has_value(), "a written value reads back as a number", detail);
-    const long double magnitude = std::fabs(value);
-    const bool exponentForm = magnitude >= 1e18L;
+    const Extended magnitude = value.Abs();
+    const bool exponentForm = magnitude >= Dec("1e18");
     // Rounding to 15 or 18 significant digits, to the places, and reading back to extended.
-    const long double allowed =
-        (exponentForm ? magnitude * 0.5e-14L
-                      : magnitude * 0.5e-17L + 0.5L * std::pow(10.0L, -parts.Places)) *
-            (1 + 1e-12L) +
-        std::fabs(*read) * 0x1p-63L;
-    Check(std::fabs(*read - value) <= allowed, "a written value reads back within its rounding",
+    const Extended halfPlace = Dec("0.5e-" + std::to_string(parts.Places));
+    const Extended twoToMinus63 = Extended::FromBits(0x3FFF - 63, std::uint64_t{1} << 63);
+    const Extended allowed =
+        (exponentForm ? magnitude * Dec("0.5e-14") : magnitude * Dec("0.5e-17") + halfPlace) *
+            (1 + Dec("1e-12")) +
+        read->Abs() * twoToMinus63;
+    Check((*read - value).Abs() <= allowed, "a written value reads back within its rounding",
           detail + ", read as " + Shown(*read));
 
     const bool negative = text.startsWith(u'-');
-    Check(negative == (std::signbit(value) && *read != 0),
+    Check(negative == (value.SignBit() && *read != 0),
           "a minus sign exactly when the value is negative and is not written as zero", detail);
     QString rest = text.mid(negative ? 1 : 0);
     if (exponentForm) {
@@ -296,7 +339,7 @@ inline void CheckFormatted(long double value, const QString& pattern, TSeparator
     }
     // Written digits read back to the same digits: at most 18 significant ones, which an
     // extended number keeps. A value just below 10^18 can round up to it and change form.
-    if (exponentForm || std::fabs(*read) < 1e18L) {
+    if (exponentForm || read->Abs() < Dec("1e18")) {
         Check(FormatNumber(*read, pattern, separators) == text,
               "writing what was read changes nothing", detail + ", read as " + Shown(*read));
     }

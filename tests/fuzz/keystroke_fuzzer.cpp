@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    c == separators.Decimal;
         });
     const std::optional<TNumberForm> form = MatchNumberForm(normalised, separators.Decimal);
-    const std::optional<long double> value = ReferenceParse(normalised, separators);
+    const std::optional<Extended> value = ReferenceParse(normalised, separators);
     const qsizetype decimals =
         form && form->HasDecimal ? form->Fraction.size() + (form->HasExponent ? 1 : 0) : 0;
     const bool expected = onlyNumberCharacters && value && decimals <= kDecimalPlaces;

@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // ReadNumber reads the user's text in the read form; the field's own text too, unless it
     // is an exponent form from 10^18 on, which the read form would turn into a run of digits.
-    const std::optional<long double> plain = ReferenceParse(read, separators);
-    const std::optional<long double> typed = ReadNumber(text, separators, TTextOrigin::User);
+    const std::optional<Extended> plain = ReferenceParse(read, separators);
+    const std::optional<Extended> typed = ReadNumber(text, separators, TTextOrigin::User);
     Check(SameNumber(typed, plain), "ReadNumber reads the user's text in the read form",
           both + ": " + Shown(typed) + ", reference " + Shown(plain));
-    const std::optional<long double> own = ReadNumber(text, separators, TTextOrigin::Field);
+    const std::optional<Extended> own = ReadNumber(text, separators, TTextOrigin::Field);
     if (!SameNumber(own, plain)) {
-        const std::optional<long double> written = ReferenceParse(check, separators);
+        const std::optional<Extended> written = ReferenceParse(check, separators);
         Check(text.contains(u'E', Qt::CaseInsensitive) && SameNumber(own, written) &&
-                  std::fabs(*written) >= 1e18L,
+                  written->Abs() >= Dec("1e18"),
               "ReadNumber reads the field's text in the read form, or an exponent form from "
               "10^18 on",
               both + ": " + Shown(own) + ", reference " + Shown(plain));

@@ -6,8 +6,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TSeparators separators = input.Separators();
     const QString text = input.Text();
 
-    const std::optional<long double> parsed = ParseNumber(text, separators);
-    const std::optional<long double> expected = ReferenceParse(text, separators);
+    const std::optional<Extended> parsed = ParseNumber(text, separators);
+    const std::optional<Extended> expected = ReferenceParse(text, separators);
     Check(SameNumber(parsed, expected), "ParseNumber reads what the reference reads",
           Shown(text) + ", " + Shown(separators) + ": " + Shown(parsed) + " instead of " +
               Shown(expected));

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a regrouped text has only the characters of a number", detail);
     }
 
-    const std::optional<long double> value = ReadNumber(result, separators, origin);
+    const std::optional<Extended> value = ReadNumber(result, separators, origin);
     if (grouping && value && !result.contains(u'E', Qt::CaseInsensitive) &&
         separators.Thousands != separators.Decimal) {
         Check(GroupedByThrees(result, separators), "integer digits grouped by threes", detail);

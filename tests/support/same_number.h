@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstring>
 #include <optional>
 
-// Bitwise equality of the 80 value bits, so that -0 differs from 0; two absent numbers are the
-// same.
-inline bool SameNumber(const std::optional<long double>& a, const std::optional<long double>& b) {
+#include "core/extended.h"
+
+// Bitwise equality, so that -0 differs from 0 and a NaN's sign and payload count; two absent
+// numbers are the same.
+inline bool SameNumber(const std::optional<Extended>& a, const std::optional<Extended>& b) {
     if (!a || !b) {
         return a.has_value() == b.has_value();
     }
-    return std::memcmp(&*a, &*b, 10) == 0;
+    return a->SignAndExponent() == b->SignAndExponent() && a->Significand() == b->Significand();
 }

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <clocale>
-#include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
 
+#include "core/decimal_to_extended.h"
+#include "core/scientific_digits.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/print_to.h"
 #include "tests/support/slovak.h"
+#include "tests/support/split_mix.h"
 #include "text/calculator.h"
 
 namespace {
@@ -41,7 +42,7 @@ int Play(TCalculator& calculator, std::string_view script) {
 
 struct TScriptRow {
     const char* name;
-    long double start;
+    Extended start;
     const char* script;
     QString display;
     int refused;
@@ -59,8 +60,8 @@ void CheckScripts(const TScriptRow* begin, const TScriptRow* end) {
 
 TEST(Calculator, Typing) {
     const TScriptRow rows[] = {
-        {"start_value_shown", 3.31939189L, "", u"3,31939189"_s, 0},
-        {"start_value_grouped", 1234567.5L, "", u"1 234 567,5"_s, 0},
+        {"start_value_shown", Dec("3.31939189"), "", u"3,31939189"_s, 0},
+        {"start_value_grouped", Dec("1234567.5"), "", u"1 234 567,5"_s, 0},
         {"digit_replaces_start_value", 100, "5", u"5"_s, 0},
         {"typed_number_grouped", 0, "1234,5", u"1 234,5"_s, 0},
         {"trailing_point_shown", 0, "12,", u"12,"_s, 0},
@@ -129,8 +130,8 @@ TEST(Calculator, Errors) {
         {"zero_by_zero", 0, "0/0=", u"Delenie nulou"_s, 0},
         {"root_of_negative", 0, "9_Q", u"Neplatný vstup"_s, 0},
         {"root_of_negative_zero_is_zero", 0, "0_Q", u"0"_s, 0},
-        {"overflow", 1e4000L, "*=", u"Pretečenie"_s, 0},
-        {"overflow_by_percent", 1e2500L, "+%", u"Pretečenie"_s, 0},
+        {"overflow", Dec("1e4000"), "*=", u"Pretečenie"_s, 0},
+        {"overflow_by_percent", Dec("1e2500"), "+%", u"Pretečenie"_s, 0},
         {"operations_refused_while_error", 0, "5/0=+Q%R_=", u"Delenie nulou"_s, 6},
         {"digit_starts_over", 0, "5/0=3+4=", u"7"_s, 0},
         {"point_starts_over", 0, "5/0=,5", u"0,5"_s, 0},
@@ -144,31 +145,30 @@ TEST(Calculator, Errors) {
 TEST(Calculator, FinishYieldsTheNumberOrNothing) {
     const struct {
         const char* name;
-        long double start;
+        Extended start;
         const char* script;
-        std::optional<long double> result;
+        std::optional<Extended> result;
     } rows[] = {
-        {"start_value_untouched", 3.31939189L, "", 3.31939189L},
-        {"typed_number", 0, "12,5", 12.5L},
-        {"pending_operation_finished", 0, "5+3", 8.0L},
-        {"operator_without_operand_dropped", 0, "5+", 5.0L},
-        {"chained_operator_without_operand", 0, "2+3*", 5.0L},
-        {"extended_one_third", 0, "1/3=", 1.0L / 3.0L},
-        {"root_in_extended", 0, "2Q", std::sqrt(2.0L)},
+        {"start_value_untouched", Dec("3.31939189"), "", Dec("3.31939189")},
+        {"typed_number", 0, "12,5", Dec("12.5")},
+        {"pending_operation_finished", 0, "5+3", Dec("8")},
+        {"operator_without_operand_dropped", 0, "5+", Dec("5")},
+        {"chained_operator_without_operand", 0, "2+3*", Dec("5")},
+        {"extended_one_third", 0, "1/3=", Extended::FromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
+        {"root_in_extended", 0, "2Q", Extended::FromBits(0x3FFF, 0xB504F333F9DE6484)},
         {"error_shown", 0, "5/0=", std::nullopt},
         {"error_from_pending_operation", 0, "5/0", std::nullopt},
-        {"negative_zero_is_zero", 0, "0_", 0.0L},
+        {"negative_zero_is_zero", 0, "0_", Dec("0")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TCalculator calculator;
         calculator.Reset(row.start);
         Play(calculator, row.script);
-        const std::optional<long double> result = calculator.Finish();
+        const std::optional<Extended> result = calculator.Finish();
         ASSERT_EQ(result.has_value(), row.result.has_value());
         if (result) {
-            EXPECT_EQ(*result, *row.result);
-            EXPECT_FALSE(std::signbit(*result) && *result == 0);
+            EXPECT_PRED2(SameBits, *result, *row.result);
         }
     }
 }
@@ -212,23 +212,23 @@ TEST(Calculator, KeysFromCharacters) {
 TEST(GeneralNumberText, Examples) {
     const struct {
         const char* name;
-        long double value;
+        Extended value;
         bool grouping;
         QString text;
     } rows[] = {
         {"zero", 0, true, u"0"_s},
-        {"negative_zero", -0.0L, true, u"0"_s},
+        {"negative_zero", Dec("-0"), true, u"0"_s},
         {"integer", 12, true, u"12"_s},
-        {"grouped", 1234.5L, true, u"1 234,5"_s},
-        {"ungrouped", 1234.5L, false, u"1234,5"_s},
+        {"grouped", Dec("1234.5"), true, u"1 234,5"_s},
+        {"ungrouped", Dec("1234.5"), false, u"1234,5"_s},
         {"negative_grouped", -1234567, true, u"-1 234 567"_s},
-        {"rounded_to_15_digits", 123456789.123456789L, true, u"123 456 789,123457"_s},
-        {"rounding_carries_into_exponent", 999999999999999.5L, true, u"1E15"_s},
-        {"exponent_form", 1.5e20L, true, u"1,5E20"_s},
-        {"negative_small", -2.5e-7L, true, u"-2,5E-7"_s},
-        {"fixed_down_to_0_0001", 0.00012L, true, u"0,00012"_s},
-        {"tiny", 1e-4000L, true, u"1E-4000"_s},
-        {"huge", 9.99e4931L, true, u"9,99E4931"_s},
+        {"rounded_to_15_digits", Dec("123456789.123456789"), true, u"123 456 789,123457"_s},
+        {"rounding_carries_into_exponent", Dec("999999999999999.5"), true, u"1E15"_s},
+        {"exponent_form", Dec("1.5e20"), true, u"1,5E20"_s},
+        {"negative_small", Dec("-2.5e-7"), true, u"-2,5E-7"_s},
+        {"fixed_down_to_0_0001", Dec("0.00012"), true, u"0,00012"_s},
+        {"tiny", Dec("1e-4000"), true, u"1E-4000"_s},
+        {"huge", Dec("9.99e4931"), true, u"9,99E4931"_s},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -236,31 +236,50 @@ TEST(GeneralNumberText, Examples) {
     }
 }
 
-// The C library's "%.15Lg" chooses the same form (exponent below 10^-4 and from 10^15 on)
-// and rounds correctly; only the spelling of the exponent and the separator differ.
-QString ReferenceGeneralText(long double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    std::string text(buffer);
-    const std::size_t mark = text.find('e');
-    if (mark != std::string::npos) {
-        const int exponent = std::stoi(text.substr(mark + 1));
-        text = text.substr(0, mark) + "E" + std::to_string(exponent);
+// The C library's "%.15g" rules over the 15 correctly rounded digits: the exponent form
+// below 10^-4 and from 10^15 on, otherwise fixed; trailing zeros dropped. Only the spelling of
+// the exponent and the separator differ.
+QString ReferenceGeneralText(Extended value) {
+    if (value.IsZero()) {
+        return u"0"_s;
     }
-    return QString::fromLatin1(text).replace(u'.', u',');
+    const TScientificDigits rounded = ScientificDigits(value, 15);
+    std::string digits = rounded.Digits;
+    const int exponent = rounded.Exponent;
+    const std::string sign = value.SignBit() ? "-" : "";
+    std::string text;
+    if (exponent < -4 || exponent >= 15) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text = digits.substr(0, 1) + (digits.size() > 1 ? "," + digits.substr(1) : "") + "E" +
+               std::to_string(exponent);
+    } else if (exponent < 0) {
+        text = "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        text = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "," +
+               digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    if (text.find(',') != std::string::npos && text.find('E') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == ',') {
+            text.pop_back();
+        }
+    }
+    return QString::fromStdString(sign + text);
 }
 
-TEST(GeneralNumberText, AgreesWithTheCLibrary) {
-    // No QApplication here, so the C library still uses the "C" locale's point.
-    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
-    std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-30, 30);
+TEST(GeneralNumberText, AgreesWithTheCRules) {
+    TSplitMix random(7);
     for (int i = 0; i < 20000; ++i) {
-        const long double value = static_cast<long double>(mantissa(random)) *
-                                  std::pow(10.0L, exponent(random)) *
-                                  (1.0L + static_cast<long double>(i) * 1e-19L);
-        SCOPED_TRACE(ReferenceGeneralText(value).toStdString());
+        // Up to 20 digits from 10^-30 to 10^30, many of them near a carry at the 15th digit.
+        std::string digits = std::to_string(1 + random.Below(9));
+        const std::size_t count = random.Below(20);
+        for (std::size_t k = 0; k < count; ++k) {
+            digits += static_cast<char>('0' + (i % 3 == 0 && k < 14 ? 9 : random.Below(10)));
+        }
+        const auto exponent =
+            static_cast<std::int64_t>(random.Below(61)) - 30 - static_cast<std::int64_t>(count);
+        const Extended value = DecimalToExtended(random.Below(2) != 0, digits, exponent).value();
+        SCOPED_TRACE(Describe(value));
         EXPECT_EQ(GeneralNumberText(value, kSpace, false), ReferenceGeneralText(value));
     }
 }

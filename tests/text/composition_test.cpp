@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/math_error.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/slovak.h"
 #include "text/composition.h"
 
@@ -14,17 +15,17 @@ constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
 
 TEST(Compose, TheOtherAmountIsKeptToEightDecimalsAsTheFieldKeepsIt) {
     // 100 / 30.126 = 3.319391887...
-    EXPECT_EQ(Compose(TSide::Sk, 100.0L, 2, kSlovak).Eur,
-              ParseNumber(QStringLiteral("3,31939189"), kSlovak).value());
-    EXPECT_EQ(Compose(TSide::Eur, 1.0L, 2, kSlovak).Sk, 30.126L);
+    EXPECT_PRED2(SameBits, Compose(TSide::Sk, 100, 2, kSlovak).Eur,
+                 ParseNumber(QStringLiteral("3,31939189"), kSlovak).value());
+    EXPECT_PRED2(SameBits, Compose(TSide::Eur, 1, 2, kSlovak).Sk, Dec("30.126"));
 }
 
 TEST(Compose, OneConversionWhole) {
     // 100 Sk: 3,3194 EUR, paid as 3,32 with coins of 2, 1, 0,20, 0,10 and 0,02.
-    const TConversion hundred = Compose(TSide::Sk, 100.0L, 4, kSlovak);
+    const TConversion hundred = Compose(TSide::Sk, 100, 4, kSlovak);
     EXPECT_EQ(hundred.SkText, QStringLiteral("100,0000"));
     EXPECT_EQ(hundred.EurText, QStringLiteral("3,3194"));
-    EXPECT_EQ(hundred.EurPaid, 3.32L);
+    EXPECT_PRED2(SameBits, hundred.EurPaid, Dec("3.32"));
     EXPECT_EQ(hundred.SkCounts[4], 1);
     EXPECT_EQ(hundred.EurCounts, (std::array<std::int32_t, kEurDenominationCount>{
                                      0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 0}));
@@ -33,25 +34,25 @@ TEST(Compose, OneConversionWhole) {
     EXPECT_FALSE(hundred.AllInColour);
 
     // 1 EUR is 30,126 Sk: 20 + 10 and 0,126 left, shown to the cent.
-    const TConversion euro = Compose(TSide::Eur, 1.0L, 2, kEnglish);
+    const TConversion euro = Compose(TSide::Eur, 1, 2, kEnglish);
     EXPECT_EQ(euro.SkText, QStringLiteral("30.13"));
     EXPECT_EQ(euro.SkRemainder, 1260);
     EXPECT_EQ(euro.Remainder, QStringLiteral("+0.13 Sk"));
 
-    EXPECT_TRUE(Compose(TSide::Sk, 0.0L, 2, kSlovak).AllInColour);
+    EXPECT_TRUE(Compose(TSide::Sk, 0, 2, kSlovak).AllInColour);
 }
 
 TEST(Compose, OutOfRangeGivesTheBreakdownsError) {
     const struct {
         const char* name;
         TSide from;
-        long double amount;
+        Extended amount;
     } rows[] = {
-        {"sk_1e30", TSide::Sk, 1e30L},
-        {"eur_1e30", TSide::Eur, -1e30L},
+        {"sk_1e30", TSide::Sk, Dec("1e30")},
+        {"eur_1e30", TSide::Eur, Dec("-1e30")},
         // 2^31 notes of 5 000 Sk: the count would not fit 32 bits.
-        {"sk_count_beyond_32_bits", TSide::Sk, 10737418240000.0L},
-        {"sk_count_minus_2_pow_31", TSide::Sk, -10737418240000.0L},
+        {"sk_count_beyond_32_bits", TSide::Sk, Extended(std::int64_t{10737418240000})},
+        {"sk_count_minus_2_pow_31", TSide::Sk, Extended(std::int64_t{-10737418240000})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -62,8 +63,8 @@ TEST(Compose, OutOfRangeGivesTheBreakdownsError) {
             EXPECT_STREQ(error.what(), "Invalid floating point operation");
         }
     }
-    EXPECT_NO_THROW(Compose(TSide::Sk, 10737418235000.0L, 2, kSlovak));
-    EXPECT_NO_THROW(Compose(TSide::Sk, -10737418235000.0L, 2, kSlovak));
+    EXPECT_NO_THROW(Compose(TSide::Sk, Extended(std::int64_t{10737418235000}), 2, kSlovak));
+    EXPECT_NO_THROW(Compose(TSide::Sk, Extended(std::int64_t{-10737418235000}), 2, kSlovak));
 }
 
 TEST(RemainderText, ThePlusOfTheWindowOrOneSign) {

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/conversion.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/print_to.h"
 #include "tests/support/same_number.h"
 #include "tests/support/slovak.h"
@@ -30,14 +29,16 @@ constexpr TSeparators kPoint{u'.', u','};
 
 const QString kEditPattern = QStringLiteral("0.########");
 
-std::string Describe(const std::optional<long double>& value) {
-    if (!value) {
-        return "not a number";
-    }
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, *value).ptr;
-    return std::string(buffer, end);
+std::string Describe(const std::optional<Extended>& value) {
+    return value ? Describe(*value) : std::string("not a number");
 }
+
+// The ends of the range and the encodings next to them.
+constexpr Extended kSmallestSubnormal = Extended::FromBits(0, 1);
+constexpr Extended kLargestSubnormal = Extended::FromBits(0, 0x7FFFFFFFFFFFFFFF);
+constexpr Extended kSmallestNormal = Extended::FromBits(1, 0x8000000000000000);
+constexpr Extended kBelowLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFE);
+constexpr Extended kNaN = Extended::FromBits(0x7FFF, 0xC000000000000000);
 
 TEST(NumberText, LocaleSeparators) {
     const TSeparators slovak = LocaleSeparators(QLocale(QLocale::Slovak, QLocale::Slovakia));
@@ -54,30 +55,30 @@ TEST(NumberText, EditPattern) {
 }
 
 TEST(ParseNumber, Table) {
-    const std::optional<long double> none;
+    const std::optional<Extended> none;
     struct Row {
         const char* name;
         QString text;
         TSeparators separators;
-        std::optional<long double> expected;
+        std::optional<Extended> expected;
     } rows[] = {
-        {"digits", u"1234"_s, kSpace, 1234.0L},
-        {"decimal_comma", u"12,5"_s, kSpace, 12.5L},
-        {"decimal_point_locale", u"12.5"_s, kPoint, 12.5L},
+        {"digits", u"1234"_s, kSpace, Dec("1234")},
+        {"decimal_comma", u"12,5"_s, kSpace, Dec("12.5")},
+        {"decimal_point_locale", u"12.5"_s, kPoint, Dec("12.5")},
         {"point_is_not_the_comma_locale_separator", u"12.5"_s, kSpace, none},
-        {"spaces_around", u"  7  "_s, kSpace, 7.0L},
-        {"plus", u"+5"_s, kSpace, 5.0L},
-        {"minus", u"-12,5"_s, kSpace, -12.5L},
-        {"leading_zeros", u"0012"_s, kSpace, 12.0L},
-        {"trailing_separator", u"12,"_s, kSpace, 12.0L},
-        {"separator_alone_is_zero", u","_s, kSpace, 0.0L},
-        {"signed_separator_alone_is_minus_zero", u"-,"_s, kSpace, -0.0L},
-        {"minus_zero", u"-0"_s, kSpace, -0.0L},
-        {"exponent", u"1,5E3"_s, kSpace, 1500.0L},
-        {"exponent_lower_case_negative", u"25e-1"_s, kSpace, 2.5L},
-        {"exponent_without_digits_is_zero", u"1E"_s, kSpace, 1.0L},
-        {"exponent_sign_without_digits", u"1E+"_s, kSpace, 1.0L},
-        {"separator_then_exponent", u",E5"_s, kSpace, 0.0L},
+        {"spaces_around", u"  7  "_s, kSpace, Dec("7")},
+        {"plus", u"+5"_s, kSpace, Dec("5")},
+        {"minus", u"-12,5"_s, kSpace, Dec("-12.5")},
+        {"leading_zeros", u"0012"_s, kSpace, Dec("12")},
+        {"trailing_separator", u"12,"_s, kSpace, Dec("12")},
+        {"separator_alone_is_zero", u","_s, kSpace, Dec("0")},
+        {"signed_separator_alone_is_minus_zero", u"-,"_s, kSpace, Dec("-0")},
+        {"minus_zero", u"-0"_s, kSpace, Dec("-0")},
+        {"exponent", u"1,5E3"_s, kSpace, Dec("1500")},
+        {"exponent_lower_case_negative", u"25e-1"_s, kSpace, Dec("2.5")},
+        {"exponent_without_digits_is_zero", u"1E"_s, kSpace, Dec("1")},
+        {"exponent_sign_without_digits", u"1E+"_s, kSpace, Dec("1")},
+        {"separator_then_exponent", u",E5"_s, kSpace, Dec("0")},
         {"empty", u""_s, kSpace, none},
         {"spaces_only", u"   "_s, kSpace, none},
         {"sign_alone", u"+"_s, kSpace, none},
@@ -93,20 +94,20 @@ TEST(ParseNumber, Table) {
         {"fullwidth_digits", u"\uFF11\uFF12"_s, kSpace, none},
         {"tab_is_not_a_space", u"\t1"_s, kSpace, none},
         {"nul_inside", QString::fromUtf16(u"1\u00002", 3), kSpace, none},
-        {"largest_extended", u"1,18973149535723176502E4932"_s, kSpace, LDBL_MAX},
+        {"largest_extended", u"1,18973149535723176502E4932"_s, kSpace, Extended::Max()},
         {"rounds_beyond_largest", u"1,18973149535723176509E4932"_s, kSpace, none},
         {"overflow", u"1E5000"_s, kSpace, none},
         {"huge_exponent", u"1E99999999999999999999999"_s, kSpace, none},
-        {"zero_with_huge_exponent", u"0E99999999999999999999999"_s, kSpace, 0.0L},
-        {"smallest_normal", u"3,36210314311209350626E-4932"_s, kSpace, LDBL_MIN},
-        {"smallest_subnormal", u"3,6451995318824746025E-4951"_s, kSpace, LDBL_TRUE_MIN},
-        {"below_half_smallest_subnormal", u"1,8E-4951"_s, kSpace, 0.0L},
-        {"negative_underflow_keeps_sign", u"-1E-5000"_s, kSpace, -0.0L},
-        {"huge_negative_exponent", u"1E-99999999999999999999999"_s, kSpace, 0.0L},
+        {"zero_with_huge_exponent", u"0E99999999999999999999999"_s, kSpace, Dec("0")},
+        {"smallest_normal", u"3,36210314311209350626E-4932"_s, kSpace, kSmallestNormal},
+        {"smallest_subnormal", u"3,6451995318824746025E-4951"_s, kSpace, kSmallestSubnormal},
+        {"below_half_smallest_subnormal", u"1,8E-4951"_s, kSpace, Dec("0")},
+        {"negative_underflow_keeps_sign", u"-1E-5000"_s, kSpace, Dec("-0")},
+        {"huge_negative_exponent", u"1E-99999999999999999999999"_s, kSpace, Dec("0")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<long double> got = ParseNumber(row.text, row.separators);
+        const std::optional<Extended> got = ParseNumber(row.text, row.separators);
         EXPECT_TRUE(SameNumber(got, row.expected))
             << Describe(got) << " expected " << Describe(row.expected);
     }
@@ -115,9 +116,9 @@ TEST(ParseNumber, Table) {
 TEST(ParseNumber, LongTextsStayExact) {
     // A million zeros before the digit; a million digits after.
     const QString tiny = u"0,"_s + QString(1'000'000, u'0') + u"1E1000005"_s;
-    EXPECT_TRUE(SameNumber(ParseNumber(tiny, kSpace), 10000.0L));
+    EXPECT_TRUE(SameNumber(ParseNumber(tiny, kSpace), Extended(10000)));
     const QString longFraction = u"2,5"_s + QString(1'000'000, u'0') + u"1"_s;
-    EXPECT_TRUE(SameNumber(ParseNumber(longFraction, kSpace), 2.5L));
+    EXPECT_TRUE(SameNumber(ParseNumber(longFraction, kSpace), Dec("2.5")));
     const QString manyDigits = QString(100'000, u'9');
     EXPECT_FALSE(ParseNumber(manyDigits, kSpace).has_value());
     EXPECT_FALSE(ParseNumber(QString(1'000'000, u'+'), kSpace).has_value());
@@ -129,16 +130,46 @@ struct TDecimal {
     std::int64_t Exponent;  // value = Digits x 10^Exponent
 };
 
-TDecimal ExactDecimal(long double value) {
-    // Every extended number has fewer than 12 000 significant digits, so this is exact.
-    std::string buffer(13'000, '\0');
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::scientific, 12'000)
-                         .ptr;
-    const std::string text(buffer.data(), end);
-    const std::size_t mark = text.find('e');
-    const std::string digits = text.substr(0, 1) + text.substr(2, mark - 2);
-    return {digits, std::stoll(text.substr(mark + 1)) - 12'000};
+// The exact decimal expansion of a positive finite extended number, significand x 2^power
+// worked out in base 10^9 limbs (least significant first): slow and obviously right.
+TDecimal ExactDecimal(Extended value) {
+    const int biased = value.SignAndExponent() & 0x7FFF;
+    int power = (biased == 0 ? 1 : biased) - 16383 - 63;
+    std::vector<std::uint64_t> limbs;
+    for (std::uint64_t rest = value.Significand(); rest != 0; rest /= 1'000'000'000) {
+        limbs.push_back(rest % 1'000'000'000);
+    }
+    const auto times = [&limbs](std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint64_t& limb : limbs) {
+            const std::uint64_t product = limb * factor + carry;
+            limb = product % 1'000'000'000;
+            carry = product / 1'000'000'000;
+        }
+        for (; carry != 0; carry /= 1'000'000'000) {
+            limbs.push_back(carry % 1'000'000'000);
+        }
+    };
+    // x 2^k is exact; x 2^-k is x 5^k / 10^k.
+    std::int64_t exponent = 0;
+    for (; power > 0; power -= std::min(power, 29)) {
+        times(std::uint64_t{1} << std::min(power, 29));
+    }
+    for (; power < 0; power += std::min(-power, 12)) {
+        const int step = std::min(-power, 12);
+        std::uint64_t five = 1;
+        for (int i = 0; i < step; ++i) {
+            five *= 5;
+        }
+        times(five);
+        exponent -= step;
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        digits += std::string(9 - limb.size(), '0') + limb;
+    }
+    return {digits, exponent};
 }
 
 std::string AddDigits(const std::string& a, const std::string& b) {
@@ -195,38 +226,43 @@ QString Text(const TDecimal& d, const char* nudge = "") {
     return QString::fromStdString(digits + "E" + std::to_string(exponent));
 }
 
-long double FromBits(std::uint64_t mantissa, std::uint16_t signAndExponent) {
-    long double value = 0;
-    std::memcpy(&value, &mantissa, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
+bool EvenSignificand(Extended value) {
+    return (value.Significand() & 1) == 0;
 }
 
-bool EvenSignificand(long double value) {
-    std::uint64_t mantissa = 0;
-    std::memcpy(&mantissa, &value, 8);
-    return (mantissa & 1) == 0;
+// The next extended number up from a positive finite one.
+Extended Next(Extended value) {
+    const std::uint16_t exponent = value.SignAndExponent();
+    const std::uint64_t significand = value.Significand();
+    if (significand == ~std::uint64_t{0}) {
+        return Extended::FromBits(static_cast<std::uint16_t>(exponent + 1), std::uint64_t{1} << 63);
+    }
+    if (exponent == 0 && significand == kLargestSubnormal.Significand()) {
+        return kSmallestNormal;
+    }
+    return Extended::FromBits(exponent, significand + 1);
 }
 
 // Positive finite extended numbers across the range, subnormals and edges included.
-std::vector<long double> SampleNumbers() {
-    std::vector<long double> values = {LDBL_TRUE_MIN,
-                                       2 * LDBL_TRUE_MIN,
-                                       3 * LDBL_TRUE_MIN,
-                                       std::nextafter(LDBL_MIN, 0.0L),
-                                       LDBL_MIN,
-                                       std::nextafter(LDBL_MAX, 0.0L),
-                                       1.0L,
-                                       0.1L,
-                                       30.126L,
-                                       1e18L};
+std::vector<Extended> SampleNumbers() {
+    std::vector<Extended> values = {kSmallestSubnormal,
+                                    Extended::FromBits(0, 2),
+                                    Extended::FromBits(0, 3),
+                                    kLargestSubnormal,
+                                    kSmallestNormal,
+                                    kBelowLargest,
+                                    1,
+                                    Dec("0.1"),
+                                    Dec("30.126"),
+                                    Dec("1e18")};
+    // The engine's numbers are the same in every standard library.
     std::mt19937_64 random(20090101);
     for (int i = 0; i < 60; ++i) {
         const auto exponent = static_cast<std::uint16_t>(random() % 0x7FFF);
         std::uint64_t mantissa = random();
         mantissa = exponent == 0 ? mantissa >> 1 : mantissa | (std::uint64_t{1} << 63);
         if (exponent < 0x7FFE || mantissa != ~std::uint64_t{0}) {
-            values.push_back(FromBits(mantissa, exponent));
+            values.push_back(Extended::FromBits(exponent, mantissa));
         }
     }
     return values;
@@ -234,11 +270,11 @@ std::vector<long double> SampleNumbers() {
 
 TEST(ParseNumber, MidpointsRoundToEven) {
     const TSeparators separators = kPoint;
-    for (const long double value : SampleNumbers()) {
-        const long double next = std::nextafter(value, LDBL_MAX);
+    for (const Extended value : SampleNumbers()) {
+        const Extended next = Next(value);
         SCOPED_TRACE(Describe(value));
         const TDecimal midpoint = Midpoint(ExactDecimal(value), ExactDecimal(next));
-        const long double even = EvenSignificand(value) ? value : next;
+        const Extended even = EvenSignificand(value) ? value : next;
         EXPECT_TRUE(SameNumber(ParseNumber(Text(midpoint), separators), even));
         EXPECT_TRUE(SameNumber(ParseNumber(Text(midpoint, "+"), separators), next));
         EXPECT_TRUE(SameNumber(ParseNumber(Text(midpoint, "-"), separators), value));
@@ -246,13 +282,82 @@ TEST(ParseNumber, MidpointsRoundToEven) {
     }
 }
 
+// The next extended number down from a positive finite one.
+Extended Previous(Extended value) {
+    const std::uint16_t exponent = value.SignAndExponent();
+    const std::uint64_t significand = value.Significand();
+    if (significand == std::uint64_t{1} << 63 && exponent > 1) {
+        return Extended::FromBits(static_cast<std::uint16_t>(exponent - 1), ~std::uint64_t{0});
+    }
+    if (exponent == 1 && significand == std::uint64_t{1} << 63) {
+        return kLargestSubnormal;
+    }
+    return Extended::FromBits(exponent, significand - 1);
+}
+
+// -1, 0 or 1 as a is below, equal to or above b.
+int CompareDecimals(TDecimal a, TDecimal b) {
+    const std::int64_t exponent = std::min(a.Exponent, b.Exponent);
+    a.Digits.append(static_cast<std::size_t>(a.Exponent - exponent), '0');
+    b.Digits.append(static_cast<std::size_t>(b.Exponent - exponent), '0');
+    a.Digits.erase(0, std::min(a.Digits.find_first_not_of('0'), a.Digits.size()));
+    b.Digits.erase(0, std::min(b.Digits.find_first_not_of('0'), b.Digits.size()));
+    if (a.Digits.size() != b.Digits.size()) {
+        return a.Digits.size() < b.Digits.size() ? -1 : 1;
+    }
+    return a.Digits < b.Digits ? -1 : a.Digits > b.Digits ? 1 : 0;
+}
+
+// d rounded to count significant digits, ties to even.
+TDecimal Rounded(TDecimal d, std::size_t count) {
+    if (d.Digits.size() <= count) {
+        return d;
+    }
+    const std::string dropped = d.Digits.substr(count);
+    d.Exponent += static_cast<std::int64_t>(dropped.size());
+    d.Digits.resize(count);
+    const bool aboveHalf =
+        dropped[0] > '5' ||
+        (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
+    const bool half = dropped[0] == '5' && !aboveHalf;
+    if (aboveHalf || (half && (d.Digits.back() - '0') % 2 == 1)) {
+        std::size_t i = d.Digits.size();
+        while (i > 0 && d.Digits[i - 1] == '9') {
+            d.Digits[--i] = '0';
+        }
+        if (i == 0) {
+            d.Digits.insert(d.Digits.begin(), '1');
+            d.Digits.pop_back();
+            ++d.Exponent;
+        } else {
+            ++d.Digits[i - 1];
+        }
+    }
+    return d;
+}
+
+// The shortest correctly rounded digits that lie within the value's rounding interval, the
+// text a shortest writer gives, read back as the value.
 TEST(ParseNumber, ShortestTextsRoundTrip) {
-    for (const long double value : SampleNumbers()) {
-        char buffer[64];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        const QString text = QString::fromLatin1(buffer, end - buffer);
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_TRUE(SameNumber(ParseNumber(text, kPoint), value));
+    for (const Extended value : SampleNumbers()) {
+        const TDecimal exact = ExactDecimal(value);
+        const TDecimal low = value.Significand() == 1 && value.SignAndExponent() == 0
+                                 ? TDecimal{"0", 0}
+                                 : Midpoint(ExactDecimal(Previous(value)), exact);
+        const TDecimal high = Midpoint(exact, ExactDecimal(Next(value)));
+        for (std::size_t count = 1; count <= 21; ++count) {
+            const TDecimal written = Rounded(exact, count);
+            const int fromLow = CompareDecimals(written, low);
+            const int fromHigh = CompareDecimals(written, high);
+            const bool within = (fromLow > 0 && fromHigh < 0) ||
+                                ((fromLow == 0 || fromHigh == 0) && EvenSignificand(value));
+            if (within) {
+                SCOPED_TRACE(Text(written).toStdString());
+                EXPECT_TRUE(SameNumber(ParseNumber(Text(written), kPoint), value));
+                break;
+            }
+            ASSERT_LT(count, 21u) << "21 digits always lie within: " << Describe(value);
+        }
     }
 }
 
@@ -290,84 +395,84 @@ TEST(Normalise, Table) {
 }
 
 TEST(ReadNumber, Table) {
-    const std::optional<long double> none;
+    const std::optional<Extended> none;
     constexpr TTextOrigin kUser = TTextOrigin::User;
     constexpr TTextOrigin kField = TTextOrigin::Field;
     struct Row {
         const char* name;
         QString text;
         TTextOrigin origin;
-        std::optional<long double> expected;
+        std::optional<Extended> expected;
     } rows[] = {
-        {"grouped", u"1 234,5"_s, kUser, 1234.5L},
-        {"pasted_junk_around_digits", u"12 abc 34"_s, kUser, 1234.0L},
-        {"empty_is_zero", u""_s, kUser, 0.0L},
-        {"minus_alone_is_minus_zero", u"-"_s, kUser, -0.0L},
+        {"grouped", u"1 234,5"_s, kUser, Dec("1234.5")},
+        {"pasted_junk_around_digits", u"12 abc 34"_s, kUser, Dec("1234")},
+        {"empty_is_zero", u""_s, kUser, Dec("0")},
+        {"minus_alone_is_minus_zero", u"-"_s, kUser, Dec("-0")},
         {"plus_alone", u"+"_s, kUser, none},
-        {"typed_exponent_is_dropped", u"1E5"_s, kUser, 15.0L},
+        {"typed_exponent_is_dropped", u"1E5"_s, kUser, Dec("15")},
         {"two_decimal_separators", u"1,234,5"_s, kUser, none},
-        {"written_exponent_form_reads_back", u"1,5E20"_s, kField, 1.5e20L},
-        {"written_negative_exponent_form", u"-1E18"_s, kField, -1e18L},
-        {"small_exponent_form_is_dropped", u"1,5E17"_s, kField, 1.517L},
-        {"written_plain_text", u"1234,5"_s, kField, 1234.5L},
+        {"written_exponent_form_reads_back", u"1,5E20"_s, kField, Dec("1.5e20")},
+        {"written_negative_exponent_form", u"-1E18"_s, kField, Dec("-1e18")},
+        {"small_exponent_form_is_dropped", u"1,5E17"_s, kField, Dec("1.517")},
+        {"written_plain_text", u"1234,5"_s, kField, Dec("1234.5")},
         // Regression: any text in the exponent form from 10^18 on kept its exponent.
-        {"typed_large_exponent_is_dropped", u"1E18"_s, kUser, 118.0L},
-        {"pasted_large_exponent_is_dropped", u"1,5E20"_s, kUser, 1.52L},
+        {"typed_large_exponent_is_dropped", u"1E18"_s, kUser, Dec("118")},
+        {"pasted_large_exponent_is_dropped", u"1,5E20"_s, kUser, Dec("1.52")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<long double> got = ReadNumber(row.text, kSpace, row.origin);
+        const std::optional<Extended> got = ReadNumber(row.text, kSpace, row.origin);
         EXPECT_TRUE(SameNumber(got, row.expected))
             << Describe(got) << " expected " << Describe(row.expected);
     }
 }
 
 TEST(FormatNumber, Table) {
-    const long double eurOf100Sk = EurFromSk(100.0L, kSkPerEur);
+    const Extended eurOf100Sk = EurFromSk(100, kSkPerEur);
     struct Row {
         const char* name;
-        long double value;
+        Extended value;
         QString pattern;
         TSeparators separators;
         QString expected;
     } rows[] = {
-        {"edit_decimals_optional", 1234.5L, kEditPattern, kSpace, u"1234,5"_s},
-        {"edit_integer_has_no_separator", 12.0L, kEditPattern, kSpace, u"12"_s},
-        {"edit_four_billionths_is_zero", 4e-9L, kEditPattern, kSpace, u"0"_s},
-        {"edit_five_billionths_rounds_up", 5e-9L, kEditPattern, kSpace, u"0,00000001"_s},
-        {"edit_negative", -2.5L, kEditPattern, kSpace, u"-2,5"_s},
+        {"edit_decimals_optional", Dec("1234.5"), kEditPattern, kSpace, u"1234,5"_s},
+        {"edit_integer_has_no_separator", Dec("12"), kEditPattern, kSpace, u"12"_s},
+        {"edit_four_billionths_is_zero", Dec("4e-9"), kEditPattern, kSpace, u"0"_s},
+        {"edit_five_billionths_rounds_up", Dec("5e-9"), kEditPattern, kSpace, u"0,00000001"_s},
+        {"edit_negative", Dec("-2.5"), kEditPattern, kSpace, u"-2,5"_s},
         {"edit_eur_of_100_sk_has_8_decimals", eurOf100Sk, kEditPattern, kSpace, u"3,31939189"_s},
-        {"edit_tiny_negative_has_no_sign", -1e-12L, kEditPattern, kSpace, u"0"_s},
-        {"edit_minus_zero", -0.0L, kEditPattern, kSpace, u"0"_s},
-        {"edit_30_126", 30.126L, kEditPattern, kSpace, u"30,126"_s},
-        {"display_thousand", 1000.0L, u",0.00"_s, kSpace, u"1 000,00"_s},
-        {"display_zero", 0.0L, u",0.00"_s, kSpace, u"0,00"_s},
-        {"display_tiny_negative_has_no_sign", -0.004L, u",0.00"_s, kSpace, u"0,00"_s},
-        {"display_half_away_from_zero", 0.125L, u",0.00"_s, kSpace, u"0,13"_s},
-        {"display_negative_half_away_from_zero", -0.125L, u",0.00"_s, kSpace, u"-0,13"_s},
-        {"display_18_digits_first", 1.005L, u",0.00"_s, kSpace, u"1,01"_s},
-        {"display_carry_into_new_group", 999.995L, u",0.00"_s, kSpace, u"1 000,00"_s},
-        {"display_groups", 1234567.891L, u",0.00"_s, kSpace, u"1 234 567,89"_s},
-        {"display_negative_groups", -1234.5L, u",0.00"_s, kSpace, u"-1 234,50"_s},
-        {"display_three_decimals", 30.126L, u",0.000"_s, kSpace, u"30,126"_s},
-        {"display_four_decimals", 30.126L, u",0.0000"_s, kSpace, u"30,1260"_s},
+        {"edit_tiny_negative_has_no_sign", Dec("-1e-12"), kEditPattern, kSpace, u"0"_s},
+        {"edit_minus_zero", Dec("-0"), kEditPattern, kSpace, u"0"_s},
+        {"edit_30_126", Dec("30.126"), kEditPattern, kSpace, u"30,126"_s},
+        {"display_thousand", Dec("1000"), u",0.00"_s, kSpace, u"1 000,00"_s},
+        {"display_zero", Dec("0"), u",0.00"_s, kSpace, u"0,00"_s},
+        {"display_tiny_negative_has_no_sign", Dec("-0.004"), u",0.00"_s, kSpace, u"0,00"_s},
+        {"display_half_away_from_zero", Dec("0.125"), u",0.00"_s, kSpace, u"0,13"_s},
+        {"display_negative_half_away_from_zero", Dec("-0.125"), u",0.00"_s, kSpace, u"-0,13"_s},
+        {"display_18_digits_first", Dec("1.005"), u",0.00"_s, kSpace, u"1,01"_s},
+        {"display_carry_into_new_group", Dec("999.995"), u",0.00"_s, kSpace, u"1 000,00"_s},
+        {"display_groups", Dec("1234567.891"), u",0.00"_s, kSpace, u"1 234 567,89"_s},
+        {"display_negative_groups", Dec("-1234.5"), u",0.00"_s, kSpace, u"-1 234,50"_s},
+        {"display_three_decimals", Dec("30.126"), u",0.000"_s, kSpace, u"30,126"_s},
+        {"display_four_decimals", Dec("30.126"), u",0.0000"_s, kSpace, u"30,1260"_s},
         {"display_eur_of_100_sk", eurOf100Sk, u",0.00"_s, kSpace, u"3,32"_s},
         {"display_eur_of_100_sk_four", eurOf100Sk, u",0.0000"_s, kSpace, u"3,3194"_s},
-        {"display_no_break_space", 1234567.0L, u",0.00"_s, kNoBreak, u"1\u00A0234\u00A0567,00"_s},
-        {"display_point_locale", 1234.5L, u",0.00"_s, kPoint, u"1,234.50"_s},
-        {"display_below_10_18_stays_fixed", 999999999999999999.0L, u",0.00"_s, kSpace,
+        {"display_no_break_space", Dec("1234567"), u",0.00"_s, kNoBreak,
+         u"1\u00A0234\u00A0567,00"_s},
+        {"display_point_locale", Dec("1234.5"), u",0.00"_s, kPoint, u"1,234.50"_s},
+        {"display_below_10_18_stays_fixed", Dec("999999999999999999"), u",0.00"_s, kSpace,
          u"999 999 999 999 999 999,00"_s},
-        {"exponent_form_from_10_18", 1e18L, u",0.00"_s, kSpace, u"1E18"_s},
-        {"exponent_form_keeps_locale_separator", 1.5e20L, u",0.00"_s, kSpace, u"1,5E20"_s},
-        {"exponent_form_point_locale", 1.5e20L, kEditPattern, kPoint, u"1.5E20"_s},
-        {"exponent_form_negative", -2.5e30L, u",0.00"_s, kSpace, u"-2,5E30"_s},
-        {"exponent_form_15_digits", 123456789012345678901234.0L, kEditPattern, kSpace,
+        {"exponent_form_from_10_18", Dec("1e18"), u",0.00"_s, kSpace, u"1E18"_s},
+        {"exponent_form_keeps_locale_separator", Dec("1.5e20"), u",0.00"_s, kSpace, u"1,5E20"_s},
+        {"exponent_form_point_locale", Dec("1.5e20"), kEditPattern, kPoint, u"1.5E20"_s},
+        {"exponent_form_negative", Dec("-2.5e30"), u",0.00"_s, kSpace, u"-2,5E30"_s},
+        {"exponent_form_15_digits", Dec("123456789012345678901234"), kEditPattern, kSpace,
          u"1,23456789012346E23"_s},
-        {"largest", LDBL_MAX, kEditPattern, kSpace, u"1,18973149535723E4932"_s},
-        {"infinity", std::numeric_limits<long double>::infinity(), kEditPattern, kSpace, u"INF"_s},
-        {"minus_infinity", -std::numeric_limits<long double>::infinity(), kEditPattern, kSpace,
-         u"-INF"_s},
-        {"nan", std::numeric_limits<long double>::quiet_NaN(), kEditPattern, kSpace, u"NAN"_s},
+        {"largest", Extended::Max(), kEditPattern, kSpace, u"1,18973149535723E4932"_s},
+        {"infinity", Extended::Infinity(), kEditPattern, kSpace, u"INF"_s},
+        {"minus_infinity", Extended::Infinity(true), kEditPattern, kSpace, u"-INF"_s},
+        {"nan", kNaN, kEditPattern, kSpace, u"NAN"_s},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -377,14 +482,16 @@ TEST(FormatNumber, Table) {
 
 TEST(FormatNumber, EditTextReadsBackToEightDecimals) {
     // What the program writes comes back rounded to the edit text's 8 decimals.
-    const long double eur = EurFromSk(100.0L, kSkPerEur);
-    const std::optional<long double> back =
+    const Extended eur = EurFromSk(100, kSkPerEur);
+    const std::optional<Extended> back =
         ReadNumber(FormatNumber(eur, kEditPattern, kSpace), kSpace);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(*back, 3.31939189L);
-    EXPECT_EQ(ReadNumber(FormatNumber(4e-9L, kEditPattern, kSpace), kSpace), 0.0L);
-    EXPECT_EQ(ReadNumber(FormatNumber(1.5e20L, kEditPattern, kSpace), kSpace, TTextOrigin::Field),
-              1.5e20L);
+    EXPECT_PRED2(SameBits, *back, Dec("3.31939189"));
+    EXPECT_TRUE(SameNumber(ReadNumber(FormatNumber(Dec("4e-9"), kEditPattern, kSpace), kSpace),
+                           Extended(0)));
+    EXPECT_TRUE(SameNumber(
+        ReadNumber(FormatNumber(Dec("1.5e20"), kEditPattern, kSpace), kSpace, TTextOrigin::Field),
+        Dec("1.5e20")));
 }
 
 TEST(RegroupText, Table) {

@@ -19,6 +19,7 @@
 
 #include "core/conversion.h"
 #include "ink.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/print_to.h"
 #include "tests/support/recorded_sinks.h"
 #include "tests/support/slovak.h"
@@ -530,7 +531,7 @@ TEST_F(AmountEditTest, EmptiedFieldReadsZeroAndShowsZeroAfterLeaving) {
     TTestWindow& window = NewWindow();
     Play({Type(u"5"_s), Key(Qt::Key_Backspace)});
     EXPECT_EQ(window.Sk->text(), u"");
-    EXPECT_EQ(window.Sk->Value(), 0.0L);
+    EXPECT_EQ(window.Sk->Value(), 0);
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(window.Sk->text(), u"0");
     EXPECT_EQ(window.Sk->DisplayText(), u"0,00");
@@ -540,7 +541,7 @@ TEST_F(AmountEditTest, LeavingTextThatIsNotANumberKeepsTheFocus) {
     TTestWindow& window = NewWindow();
     Play({Type(u"5"_s), Key(Qt::Key_Home), Type(u"+"_s), Key(Qt::Key_Delete)});
     ASSERT_EQ(window.Sk->text(), u"+");
-    EXPECT_EQ(window.Sk->Value(), 0.0L);
+    EXPECT_EQ(window.Sk->Value(), 0);
     const int changes = m_skChanges;
     QTest::keyClick(Focused(), Qt::Key_Tab);
     QCoreApplication::processEvents();
@@ -637,7 +638,7 @@ TEST_F(AmountEditTest, ContextMenuCommands) {
     QGuiApplication::clipboard()->setText(u"98765"_s);
     ClickContextMenuItem(window.Sk, "edit-paste");
     EXPECT_EQ(window.Sk->text(), u"98\u00A0765");
-    EXPECT_EQ(window.Sk->Value(), 98765.0L);
+    EXPECT_EQ(window.Sk->Value(), 98765);
 
     ClickContextMenuItem(window.Sk, "select-all");
     ClickContextMenuItem(window.Sk, "edit-cut");
@@ -653,7 +654,7 @@ TEST_F(AmountEditTest, ContextMenuCommands) {
 
 TEST_F(AmountEditTest, ClickPlacesCaretThenRaisesClickEvent) {
     TTestWindow& window = NewWindow();
-    window.Eur->SetValue(1234.0L);
+    window.Eur->SetValue(1234);
     int clicks = 0;
     bool selectedWhenClicked = true;
     window.Eur->OnClick = [&](TAmountEdit* field) {
@@ -675,7 +676,7 @@ TEST_F(AmountEditTest, ClickPlacesCaretThenRaisesClickEvent) {
 
 TEST_F(AmountEditTest, MouseFocusDoesNotSelect) {
     TTestWindow& window = NewWindow();
-    window.Eur->SetValue(5.0L);
+    window.Eur->SetValue(5);
     QTest::mouseClick(window.Eur, Qt::LeftButton, {}, window.Eur->rect().center());
     EXPECT_TRUE(window.Eur->IsEditing());
     EXPECT_FALSE(window.Eur->hasSelectedText());
@@ -741,7 +742,7 @@ TEST_F(AmountEditTest, ClipboardTextOfAnySizeOrKind) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.left(30).toStdString());
         // Anything selected or not: all, nothing, part.
-        window.Sk->SetValue(static_cast<long double>(random() % 100000) / 100);
+        window.Sk->SetValue(Extended(static_cast<std::int64_t>(random() % 100000)) / 100);
         window.Sk->setSelection(static_cast<int>(random() % 3), static_cast<int>(random() % 4));
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
@@ -768,7 +769,7 @@ TEST_F(AmountEditTest, ChangeEventIsSynchronousAndNests) {
     Play({Type(u"100"_s)});
     EXPECT_EQ(window.Eur->text(), u"3,31939189");
     EXPECT_EQ(window.Eur->DisplayText(), u"3,32");
-    EXPECT_EQ(window.Eur->Value(), 3.31939189L);
+    EXPECT_EQ(window.Eur->Value(), Dec("3.31939189"));
     const std::vector<std::string> expected = {"sk begin", "eur 0,03319392", "sk end",
                                                "sk begin", "eur 0,33193919", "sk end",
                                                "sk begin", "eur 3,31939189", "sk end"};
@@ -810,24 +811,24 @@ TEST_F(AmountEditTest, ExceptionInNestedChangeEndsTheOuterHandlerAndIsReportedOn
     EXPECT_EQ(m_errors.size(), 1u);
     // Outside an event handler the exception reaches the caller of SetValue.
     window.Eur->OnChange = [](TAmountEdit*) { throw std::runtime_error("boom"); };
-    EXPECT_THROW(window.Eur->SetValue(7.0L), std::runtime_error);
+    EXPECT_THROW(window.Eur->SetValue(7), std::runtime_error);
 }
 
 TEST_F(AmountEditTest, SetValueRaisesChangeOnlyWhenTheTextChanges) {
     TTestWindow& window = NewWindow();
-    window.Eur->SetValue(3.0L);
+    window.Eur->SetValue(3);
     EXPECT_EQ(m_eurChanges, 1);
-    window.Eur->SetValue(3.0L);
+    window.Eur->SetValue(3);
     EXPECT_EQ(m_eurChanges, 1);
-    window.Eur->SetValue(3.000000001L);  // same text, other display
+    window.Eur->SetValue(Dec("3.000000001"));  // same text, other display
     EXPECT_EQ(m_eurChanges, 1);
-    window.Eur->SetValue(0.0L);
+    window.Eur->SetValue(0);
     EXPECT_EQ(window.Eur->text(), u"");
     EXPECT_EQ(m_eurChanges, 2);
     // A value that rounds to zero is written as "0" and reads back as exactly 0.
-    window.Eur->SetValue(1e-9L);
+    window.Eur->SetValue(Dec("1e-9"));
     EXPECT_EQ(window.Eur->text(), u"0");
-    EXPECT_EQ(window.Eur->Value(), 0.0L);
+    EXPECT_EQ(window.Eur->Value(), 0);
     EXPECT_EQ(m_eurChanges, 3);
 }
 
@@ -858,7 +859,7 @@ TEST_F(AmountEditTest, DisplayTextAtEachFormat) {
         SCOPED_TRACE(row.name);
         QLocale::setDefault(row.locale);
         TAmountEdit field;
-        field.SetValue(1234.5678L);
+        field.SetValue(Dec("1234.5678"));
         field.SetDisplayFormat(row.format);
         EXPECT_EQ(field.DisplayText(), row.expected);
     }
@@ -866,12 +867,12 @@ TEST_F(AmountEditTest, DisplayTextAtEachFormat) {
 
 TEST_F(AmountEditTest, LocaleChangeRewritesWithTheNewSeparators) {
     TTestWindow& window = NewWindow();
-    window.Eur->SetValue(1234.5L);
+    window.Eur->SetValue(Dec("1234.5"));
     ASSERT_EQ(window.Eur->text(), u"1234,5");
     ChangeLocale(kEnglish);
     EXPECT_EQ(window.Eur->text(), u"1234.5");
     EXPECT_EQ(window.Eur->DisplayText(), u"1,234.50");
-    EXPECT_EQ(window.Eur->Value(), 1234.5L);
+    EXPECT_EQ(window.Eur->Value(), Dec("1234.5"));
     EXPECT_EQ(m_eurChanges, 1);
 }
 
@@ -968,16 +969,16 @@ namespace {
 // 1,5E20 back as 1 520.
 TEST_F(AmountEditTest, ExponentFormSurvivesEnteringAndLeaving) {
     TTestWindow& window = NewWindow();
-    window.Eur->SetValue(1.5e20L);
+    window.Eur->SetValue(Dec("1.5e20"));
     EXPECT_EQ(window.Eur->text(), u"1,5E20");
     EXPECT_EQ(window.Eur->DisplayText(), u"1,5E20");
     QTest::keyClick(Focused(), Qt::Key_Tab);
     ASSERT_TRUE(window.Eur->IsEditing());
     EXPECT_EQ(window.Eur->text(), u"1,5E20");
-    EXPECT_EQ(window.Eur->Value(), 1.5e20L);
+    EXPECT_EQ(window.Eur->Value(), Dec("1.5e20"));
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(window.Eur->text(), u"1,5E20");
-    EXPECT_EQ(window.Eur->Value(), 1.5e20L);
+    EXPECT_EQ(window.Eur->Value(), Dec("1.5e20"));
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -985,13 +986,13 @@ TEST_F(AmountEditTest, ExponentFormSurvivesEnteringAndLeaving) {
 // text and its "E" goes like any letter. Undoing back to the field's own text restores it.
 TEST_F(AmountEditTest, UserEditOfTheExponentFormDropsTheExponent) {
     TTestWindow& window = NewWindow();
-    window.Sk->SetValue(1.5e20L);
+    window.Sk->SetValue(Dec("1.5e20"));
     Play({Key(Qt::Key_End), Type(u"5"_s)});
     EXPECT_EQ(window.Sk->text(), u"1,5205");
-    EXPECT_EQ(window.Sk->Value(), 1.5205L);
+    EXPECT_EQ(window.Sk->Value(), Dec("1.5205"));
     Play({Key(QKeySequence::Undo)});
     EXPECT_EQ(window.Sk->text(), u"1,5E20");
-    EXPECT_EQ(window.Sk->Value(), 1.5e20L);
+    EXPECT_EQ(window.Sk->Value(), Dec("1.5e20"));
     EXPECT_EQ(window.Sk->TextOrigin(), TTextOrigin::Field);
     EXPECT_EQ(m_beeps, 0);
 }
@@ -1074,7 +1075,7 @@ TEST_F(AmountEditTest, ContextMenuOpensTheCalculator) {
     window.Eur->OnCalculatorKey = [&opened](TAmountEdit* field) {
         opened += field->CalculatorOpen() ? 1 : 0;
     };
-    window.Eur->SetValue(12.0L);
+    window.Eur->SetValue(12);
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 window.Eur->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window.Eur, &menuEvent);

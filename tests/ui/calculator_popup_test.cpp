@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ink.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/print_to.h"
 #include "tests/support/recorded_sinks.h"
 #include "tests/support/slovak.h"
@@ -267,7 +268,7 @@ TEST_F(CalculatorPopupTest, CancellingKeepsTheField) {
         }
         ExpectClosed(window->Sk);
         EXPECT_EQ(window->Sk->text(), u"12");
-        EXPECT_EQ(window->Sk->Value(), 12.0L);
+        EXPECT_EQ(window->Sk->Value(), 12);
         EXPECT_EQ(Focused() == window->Sk, row.focusStays);
         EXPECT_EQ(skChanges, 0);
         EXPECT_EQ(eurChanges, 0);
@@ -290,7 +291,7 @@ TEST_F(CalculatorPopupTest, NoChangeEventWhileOpen) {
     OpenWith(u"5"_s);
     Type(u"12+3*4%_QRC\b7=,5"_s);
     // Even the program's own writes of the field raise nothing while it is open.
-    sk->SetValue(77.0L);
+    sk->SetValue(77);
     EXPECT_EQ(sk->text(), u"77");
     sk->SetDisplayFormat(u",0.0000"_s);
     Key(Qt::Key_Return);
@@ -375,7 +376,7 @@ TEST_F(CalculatorPopupTest, FailingChangeHandlerIsReportedOnce) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0], u"Invalid floating point operation.");
         ExpectClosed(window->Sk);
-        EXPECT_EQ(window->Sk->Value(), 1e15L);
+        EXPECT_EQ(window->Sk->Value(), Dec("1e15"));
         EXPECT_EQ(window->Sk->selectedText(), window->Sk->text());
     }
 }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <vector>
+#include "tests/support/extended_text.h"
 #include "tests/support/window_fixture.h"
 #include "ui/copy_note.h"
 #include "ui/count_label.h"
@@ -128,7 +129,7 @@ TEST_F(FirstUseTest, RightClickAndPressesElsewhereCountNothing) {
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
                       Picture("S500")->geometry().center());
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, QPoint(430, 300));
-    EXPECT_EQ(window->ESk->Value(), 0.0L);
+    EXPECT_EQ(window->ESk->Value(), 0);
     EXPECT_EQ(window->ESk->text(), QStringLiteral("0"));
 }
 
@@ -180,7 +181,7 @@ TEST_F(FirstUseTest, ClickWhileTheOtherFieldHoldsNoNumberReportsThatAndCountsNot
     EXPECT_EQ(reports, QStringList{QStringLiteral("'+' is not a valid floating point value.")});
     EXPECT_EQ(QApplication::focusWidget(), window->EEur);
     EXPECT_EQ(window->EEur->text(), QStringLiteral("+"));
-    EXPECT_EQ(window->ESk->Value(), 0.0L);
+    EXPECT_EQ(window->ESk->Value(), 0);
 }
 
 TEST_F(FirstUseTest, PicturesOfferAddingAndTakingAwayToAssistiveTechnology) {
@@ -194,11 +195,11 @@ TEST_F(FirstUseTest, PicturesOfferAddingAndTakingAwayToAssistiveTechnology) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     actions->doAction(QAccessibleActionInterface::increaseAction());
     actions->doAction(QAccessibleActionInterface::decreaseAction());
-    EXPECT_EQ(window->ESk->Value(), 500.0L);
+    EXPECT_EQ(window->ESk->Value(), 500);
     EXPECT_EQ(note->text(QAccessible::Name), QStringLiteral("500 Sk: 1x"));
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     actions->doAction(QAccessibleActionInterface::decreaseAction());
-    EXPECT_EQ(window->ESk->Value(), 0.0L);
+    EXPECT_EQ(window->ESk->Value(), 0);
     EXPECT_EQ(beeps, 1);
     // Still out of the tab order.
     EXPECT_EQ(Picture("S500")->focusPolicy(), Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "core/denominations.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(RecalcTest, TypedAmountsConvertAndBreakDown) {
 TEST_F(RecalcTest, EurEnteredFillsSkField) {
     ClickInto(window->EEur);
     Type(QStringLiteral("1000"));
-    EXPECT_EQ(window->ESk->Value(), 30126.0L);
+    EXPECT_EQ(window->ESk->Value(), 30126);
     EXPECT_EQ(Plain(window->ESk->DisplayText()), QStringLiteral("30 126,00"));
 }
 

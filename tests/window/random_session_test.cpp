@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "tests/support/extended_text.h"
 #include "tests/support/shorten.h"
 #include "tests/support/watchdog.h"
 #include "tests/support/window_fixture.h"
@@ -429,9 +430,9 @@ struct TFailure {
 // its breakdown display used, and the error that ended it, if one did.
 struct TLastUpdate {
     bool FromEur = false;
-    long double Source = 0;
-    long double Sk = 0;
-    long double Eur = 0;
+    Extended Source = 0;
+    Extended Sk = 0;
+    Extended Eur = 0;
     QLocale Locale;
     QString Error;
 };
@@ -599,8 +600,8 @@ private:
     static TSeparators Separators() { return LocaleSeparators(QLocale()); }
 
     // A field's value as reading it gives, without touching the field.
-    static long double Read(const TAmountEdit* field) {
-        return ReadNumber(field->text(), Separators(), field->TextOrigin()).value_or(0.0L);
+    static Extended Read(const TAmountEdit* field) {
+        return ReadNumber(field->text(), Separators(), field->TextOrigin()).value_or(Extended(0));
     }
 
     static bool CalculatorOpen(const TPl* w) {
@@ -934,9 +935,9 @@ private:
                    : was == separatorsBefore.Thousands ? text[i] == separators.Thousands
                                                        : text[i] == was;
         }
-        const std::optional<long double> held =
+        const std::optional<Extended> held =
             ReadNumber(before.Text, separatorsBefore, before.Origin);
-        const std::optional<long double> holds = ReadNumber(text, separators, field->TextOrigin());
+        const std::optional<Extended> holds = ReadNumber(text, separators, field->TextOrigin());
         if (!same || held.has_value() != holds.has_value() || (held && *held != *holds)) {
             return TFailure{0, "a change of locale or language keeps the text being typed", detail};
         }
@@ -954,7 +955,7 @@ private:
         return std::nullopt;
     }
 
-    static bool BreaksDown(long double sk, long double eur) {
+    static bool BreaksDown(Extended sk, Extended eur) {
         TTables tables = FaceValueTables();
         try {
             Breakdown(sk, tables.Sk);
@@ -974,7 +975,7 @@ private:
                                                                : m_tally.RangeErrors);
         }
         for (const TAmountEdit* field : {window->ESk, window->EEur}) {
-            const std::optional<long double> value =
+            const std::optional<Extended> value =
                 ReadNumber(field->text(), Separators(), field->TextOrigin());
             m_tally.EditedNonNumbers += field->IsEditing() && !value ? 1 : 0;
             m_tally.ExponentForms += field->text().contains(u'E', Qt::CaseInsensitive) ? 1 : 0;
@@ -1039,10 +1040,10 @@ private:
             return TFailure{0, "a field is editing exactly while it has the focus", detail};
         }
         const TTextOrigin origin = field->TextOrigin();
-        const std::optional<long double> value = ReadNumber(text, separators, origin);
+        const std::optional<Extended> value = ReadNumber(text, separators, origin);
         // Only the field's own text of a value from 10^18 on keeps an "E".
         const bool exponentForm = origin == TTextOrigin::Field && value &&
-                                  std::fabs(*value) >= 1e18L &&
+                                  value->Abs() >= Dec("1e18") &&
                                   text.contains(u'E', Qt::CaseInsensitive);
         if (field->IsEditing()) {
             // Typing, deleting, cutting, undoing and pasting leave a regrouped text of digits,
@@ -1142,8 +1143,8 @@ private:
                                    target->objectName().toStdString() + " \"" +
                                    target->text().toStdString() + "\"";
         const QString editPattern = EditPattern(kFieldDecimals);
-        const long double now = Read(source);
-        const std::optional<long double> rounded = ReadNumber(
+        const Extended now = Read(source);
+        const std::optional<Extended> rounded = ReadNumber(
             FormatNumber(m_last.Source, editPattern, separators), separators, TTextOrigin::Field);
         if (now != m_last.Source && (!rounded || now != *rounded)) {
             return TFailure{0, "the source field still holds the value that was converted", detail};
@@ -1151,8 +1152,8 @@ private:
         if (target->IsEditing()) {
             return std::nullopt;
         }
-        const long double converted = m_last.FromEur ? SkFromEur(m_last.Source, kSkPerEur)
-                                                     : EurFromSk(m_last.Source, kSkPerEur);
+        const Extended converted = m_last.FromEur ? SkFromEur(m_last.Source, kSkPerEur)
+                                                  : EurFromSk(m_last.Source, kSkPerEur);
         const QString expected = target == window->EEur && converted == 0
                                      ? QString()
                                      : FormatNumber(converted, editPattern, separators);
