@@ -1,4 +1,6 @@
 # Fails when a tracked C++ source differs from its clang-formatted form.
+# Never into a linked folder: a Wine prefix in a build folder links its drive Z: to /.
+cmake_policy(SET CMP0009 NEW)
 execute_process(COMMAND git ls-files "*.cpp" "*.h"
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files RESULT_VARIABLE rc ERROR_QUIET)
 if(rc EQUAL 0 AND NOT WITHOUT_GIT)

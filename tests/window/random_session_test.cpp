@@ -450,8 +450,9 @@ struct TClickState {
     TLastUpdate Last;
     bool Stale = false;
 
-    // The breakdown is only compared where it showed what the fields held.
-    std::string Difference(const TClickState& expected) const {
+    // The breakdown is only compared where it showed what the fields held; with exact false
+    // only the amounts the texts read as, and the focus.
+    std::string Difference(const TClickState& expected, bool exact = true) const {
         std::string difference;
         const auto differs = [&difference](const char* what, const QString& got,
                                            const QString& wanted) {
@@ -460,13 +461,28 @@ struct TClickState {
                               got.toStdString() + "\", expected \"" + wanted.toStdString() + "\"";
             }
         };
-        differs("ESk", Sk, expected.Sk);
-        differs("EEur", Eur, expected.Eur);
+        if (exact) {
+            differs("ESk", Sk, expected.Sk);
+            differs("EEur", Eur, expected.Eur);
+        } else {
+            const TSeparators separators = LocaleSeparators(QLocale());
+            const auto amount = [&separators](const QString& text) {
+                const std::optional<Extended> value =
+                    ReadNumber(text, separators, TTextOrigin::Field);
+                return value ? FormatNumber(*value, EditPattern(kFieldDecimals), separators)
+                             : u"no number"_s;
+            };
+            differs("ESk's amount", amount(Sk), amount(expected.Sk));
+            differs("EEur's amount", amount(Eur), amount(expected.Eur));
+        }
         const auto name = [](const QWidget* w) {
             return w ? w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className())
                      : u"nothing"_s;
         };
         differs("focus", name(Focus), name(expected.Focus));
+        if (!exact) {
+            return difference;
+        }
         differs("selection",
                 QString::number(SelectionStart) + u'+' + QString::number(SelectionLength),
                 QString::number(expected.SelectionStart) + u'+' +
@@ -481,6 +497,10 @@ struct TClickState {
 struct TClickStep {
     TClickState Before;
     TClickState After;
+    // A click made while the pop-up calculator was open: closing it first wrote the field (its
+    // result, selected), so what the click started from was never seen here. Undoing it is
+    // held to the amounts and the focus only.
+    bool BeforeSeen = true;
 };
 
 class RandomSessionTest : public WindowTest {
@@ -755,6 +775,7 @@ private:
         const bool settingsChange =
             action.Kind == TActionKind::Locale || action.Kind == TActionKind::Language;
         const TSeparators separatorsBefore = Separators();
+        const QWidget* focusBefore = QApplication::focusWidget();
         std::vector<TEditing> editing;
         for (const TAmountEdit* field : {window->ESk, window->EEur}) {
             if (settingsChange && field->IsEditing()) {
@@ -775,7 +796,8 @@ private:
         const std::int64_t elapsed = ThreadMilliseconds() - started;
         m_pasteText.clear();
         if (before) {
-            if (auto failure = FollowClickHistory(action, *before, m_changes != changesBefore)) {
+            if (auto failure = FollowClickHistory(action, *before, m_changes != changesBefore,
+                                                  calculatorBefore)) {
                 return failure;
             }
         }
@@ -795,7 +817,12 @@ private:
             return TFailure{0, "a change of locale or language reports one error at most",
                             std::to_string(reports.size() - reportsBefore) + " reports"};
         }
+        // A timer of its own (the copy note's, say) may move the focus while the events of the
+        // change are processed; an edit that lost the focus has ended, and is not the change's.
         for (const TEditing& held : editing) {
+            if (QApplication::focusWidget() != focusBefore) {
+                break;
+            }
             if (auto failure = CheckKeptWhileEditing(held, separatorsBefore)) {
                 return failure;
             }
@@ -852,7 +879,7 @@ private:
     // click done, or after the last one undone. The window may forget its history where the
     // amounts moved on; the mirror keeps the older steps, which the window then never reaches.
     std::optional<TFailure> FollowClickHistory(const TAction& action, const TClickState& before,
-                                               bool changeEvents) {
+                                               bool changeEvents, bool calculatorBefore) {
         const TSeparators separators = Separators();
         const auto amounts = [&separators](const TClickState& state) {
             return std::pair(ReadNumber(state.Sk, separators, TTextOrigin::Field),
@@ -870,7 +897,8 @@ private:
                                     Describe(action) + " changed an amount silently"};
                 }
                 const TClickState& expected = m_clicksDone.back().Before;
-                const std::string difference = after.Difference(expected);
+                const std::string difference =
+                    after.Difference(expected, m_clicksDone.back().BeforeSeen);
                 if (!difference.empty()) {
                     return TFailure{0, "a Shift+click takes the click just made back exactly",
                                     Describe(action) + ": " + difference};
@@ -878,7 +906,7 @@ private:
                 m_last = after.Last = expected.Last;
                 m_stale = after.Stale = expected.Stale;
             }
-            m_clicksDone.push_back({std::move(before), std::move(after)});
+            m_clicksDone.push_back({std::move(before), std::move(after), !calculatorBefore});
             m_clicksUndone.clear();
             return std::nullopt;
         }
@@ -894,7 +922,7 @@ private:
                                 (undo ? "undo" : "redo")};
         }
         const TClickState& expected = undo ? from.back().Before : from.back().After;
-        const std::string difference = after.Difference(expected);
+        const std::string difference = after.Difference(expected, !undo || from.back().BeforeSeen);
         if (!difference.empty()) {
             return TFailure{0, "undoing and redoing picture clicks brings back the exact state",
                             Describe(action) + ": " + difference};
