@@ -436,8 +436,7 @@ public:
     // for a header, or nothing for a row without an amount, which is reported.
     QByteArray AddedCell(std::string_view row, char delimiter, long long line, bool first) {
         const std::optional<std::string> cell = CsvCell(row, delimiter, m_commandLine.Column);
-        const QString header =
-            m_commandLine.From == TSide::Sk ? QStringLiteral("EUR") : QStringLiteral("Sk");
+        const QString header = UnitText(OtherSide(m_commandLine.From));
         if (!cell) {
             if (first) {
                 return Encoded(header, delimiter);
