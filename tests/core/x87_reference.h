@@ -20,6 +20,7 @@
 
 #include "core/currency.h"
 #include "core/extended.h"
+#include "core/pieces.h"
 #include "core/scientific_digits.h"
 
 namespace x87 {
