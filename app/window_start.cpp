@@ -4,15 +4,12 @@
 
 #include "app/error_box.h"
 #include "app/theme.h"
-#include "core/fpu.h"
 #include "translations/language.h"
 #include "window/pl_accessible.h"
 
 // The language follows the desktop's; the number format keeps following the locale.
 TWindowStart::TWindowStart(QApplication& app)
     : m_translations(ChooseLanguage(QLocale::system().uiLanguages())) {
-    // After the application object: nothing it loads may leave the FPU in another mode.
-    EnsureExtendedPrecision();
     ApplyTheme(app);
     InstallErrorBox();
     InstallWindowAccessibility();

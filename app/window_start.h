@@ -5,7 +5,7 @@
 class QApplication;
 
 // What the window program sets up before it creates its window, in this order: the language
-// (the desktop's), the FPU's precision, the theme, the error box, and the screen readers'
+// (the desktop's), the theme, the error box, and the screen readers'
 // interfaces of our widgets and of the window. Keep it while the window lives: it holds the
 // loaded catalogues.
 class TWindowStart {

@@ -6,7 +6,7 @@
 // user's language, is ui/'s to say (ErrorMessage).
 enum class TMathErrorKind { InvalidOperation, Overflow, DivisionByZero };
 
-// An arithmetic failure. The FPU traps stay masked; every such failure is found by an explicit
+// An arithmetic failure. The arithmetic never traps; every such failure is found by an explicit
 // check and thrown as this. what() names the kind in English, for programs without Qt.
 class TMathError : public std::runtime_error {
 public:

@@ -37,7 +37,16 @@ block_windows() {
         ctest --preset windows-core
 }
 
-blocks=(linux sanitizers fuzzers windows)
+# The conversion core on other processors: Debian's cross compiler, its tests under qemu-user
+# (build-<name>/): 64-bit ARM, 32-bit ARM (no 128-bit integers) and s390x (big-endian).
+cross() {
+    cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1"
+}
+block_aarch64() { cross aarch64; }
+block_armhf() { cross armhf; }
+block_s390x() { cross s390x; }
+
+blocks=(linux sanitizers fuzzers aarch64 armhf s390x windows)
 
 usage() {
     echo "usage: $0 [block...]; the blocks, in the order they run: ${blocks[*]}" >&2

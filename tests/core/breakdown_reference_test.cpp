@@ -89,7 +89,9 @@ std::vector<Extended> Amounts() {
         // integer digits. Otherwise any extended value from 2^-15 to 2^50.
         const int decimals = static_cast<int>(random.Below(11));
         if (decimals <= 4) {
-            std::string digits(1 + random.Below(15) + decimals, '0');
+            std::string digits(
+                static_cast<std::size_t>(1 + random.Below(15)) + static_cast<std::size_t>(decimals),
+                '0');
             for (char& digit : digits) {
                 digit = static_cast<char>('0' + random.Below(10));
             }

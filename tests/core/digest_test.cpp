@@ -172,15 +172,15 @@ struct TRow {
 };
 
 const TRow kRows[] = {
-    {"add", 0xF32819D83E545C49,
+    {"add", 0x1F08565C17E0CEEE,
      [](const TArithmetic& m) { return Binary<&TArithmetic::Add>(m, 1); }},
-    {"subtract", 0xD957E0673B60ADB0,
+    {"subtract", 0xAC4ACDCE5F79E153,
      [](const TArithmetic& m) { return Binary<&TArithmetic::Subtract>(m, 2); }},
-    {"multiply", 0x771DF63FB6D4F120,
+    {"multiply", 0xCFB96B2EA887D0AE,
      [](const TArithmetic& m) { return Binary<&TArithmetic::Multiply>(m, 3); }},
-    {"divide", 0x6CE18EB6F56FBAA4,
+    {"divide", 0x2175DEF7F8C45A45,
      [](const TArithmetic& m) { return Binary<&TArithmetic::Divide>(m, 4); }},
-    {"sqrt", 0x97C70E1B1B615C58,
+    {"sqrt", 0xA5B8A966C281DF88,
      [](const TArithmetic& m) {
          return Fold(5, [&](TSplitMix& random, TDigest& digest, int) {
              digest.Add(m.Sqrt(AnyValue(random).Abs()));
@@ -195,7 +195,7 @@ const TRow kRows[] = {
              digest.Add(m.Compare(a, a));
          });
      }},
-    {"to_integers", 0x0EB424CED1E3E02B,
+    {"to_integers", 0x227601987796EC63,
      [](const TArithmetic& m) {
          return Fold(7, [&](TSplitMix& random, TDigest& digest, int) {
              const Extended a = AnyValue(random);
@@ -204,14 +204,14 @@ const TRow kRows[] = {
              digest.Add(m.TruncToInt64(a));
          });
      }},
-    {"decimal_reading", 0xD4F42602F21301AB,
+    {"decimal_reading", 0x4DAC7183A9EF2BFE,
      [](const TArithmetic& m) {
          return Fold(8, [&](TSplitMix& random, TDigest& digest, int i) {
              const TDecimalText d = i % 2 ? AnyDecimal(random) : TypedAmount(random);
              digest.Add(m.ReadDecimal(d.Negative, d.Digits, d.Exponent));
          });
      }},
-    {"decimal_writing", 0xEDCA082FBAF66F66,
+    {"decimal_writing", 0x037AADA60F053DBD,
      [](const TArithmetic& m) {
          return Fold(9, [&](TSplitMix& random, TDigest& digest, int i) {
              const int count =
@@ -219,7 +219,7 @@ const TRow kRows[] = {
              digest.Add(m.ScientificDigits(Writable(random), count));
          });
      }},
-    {"conversions", 0x18E375D8E3901ECB,
+    {"conversions", 0x9EE8F692407EE3BC,
      [](const TArithmetic& m) {
          return Fold(10, [&](TSplitMix& random, TDigest& digest, int i) {
              const TDecimalText d = TypedAmount(random);
@@ -230,7 +230,7 @@ const TRow kRows[] = {
              digest.Add(m.EurFromSk(amount));
          });
      }},
-    {"amount_to_currency", 0xED33D904A7435368,
+    {"amount_to_currency", 0xE3BD465224A9741D,
      [](const TArithmetic& m) {
          return Fold(11, [&](TSplitMix& random, TDigest& digest, int i) {
              const TDecimalText d = TypedAmount(random);
@@ -243,7 +243,7 @@ const TRow kRows[] = {
              }
          });
      }},
-    {"round_to_cents", 0xABE05B2049497BD1,
+    {"round_to_cents", 0xE3BBC27926CA4292,
      [](const TArithmetic& m) {
          return Fold(12, [&](TSplitMix& random, TDigest& digest, int i) {
              const TDecimalText d = TypedAmount(random);
@@ -255,7 +255,7 @@ const TRow kRows[] = {
              }
          });
      }},
-    {"add_pieces", 0x9FEC16D85A9CEDD2,
+    {"add_pieces", 0x3CF0900D8FFABF15,
      [](const TArithmetic& m) {
          const std::int64_t faces[] = {50'000'000, 5'000'000, 5'000, 100, 2'000, 10, 3};
          return Fold(13, [&](TSplitMix& random, TDigest& digest, int i) {

@@ -58,10 +58,12 @@ inline Extended AnyValue(TSplitMix& random) {
             return Extended::FromBits(random.Below(2) ? 0x8000 : 0, 0);
         case 1:
             return Extended::Infinity(random.Below(2) != 0);
-        case 2:
-            // Quiet and signalling NaNs with any payload.
-            return Extended::FromBits(random.Below(2) ? 0xFFFF : 0x7FFF,
-                                      kTopBit | (random.Next() >> 1) | 1);
+        case 2: {
+            // Quiet and signalling NaNs with any payload. One draw a statement: the order in
+            // which a call's arguments are evaluated differs between compilers and processors.
+            const std::uint16_t signAndExponent = random.Below(2) ? 0xFFFF : 0x7FFF;
+            return Extended::FromBits(signAndExponent, kTopBit | (random.Next() >> 1) | 1);
+        }
         default:
             return AnyFinite(random);
     }
@@ -105,22 +107,22 @@ inline TDecimalText AnyDecimal(TSplitMix& random) {
     d.Negative = random.Below(2) != 0;
     const std::uint64_t kind = random.Below(32);
     if (kind < 10) {  // as typed: up to 13 integer digits and 8 decimals
-        d.Digits = RandomDigits(random, 1 + random.Below(21));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(1 + random.Below(21)));
         d.Exponent = -static_cast<std::int64_t>(random.Below(9));
     } else if (kind < 20) {  // up to 25 digits, moderate exponents
-        d.Digits = RandomDigits(random, 1 + random.Below(25));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(1 + random.Below(25)));
         d.Exponent = static_cast<std::int64_t>(random.Below(81)) - 50;
     } else if (kind < 28) {  // long texts
-        d.Digits = RandomDigits(random, 26 + random.Below(60));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(26 + random.Below(60)));
         d.Exponent = static_cast<std::int64_t>(random.Below(200)) - 120;
     } else if (kind < 30) {  // anywhere in the range
-        d.Digits = RandomDigits(random, 1 + random.Below(25));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(1 + random.Below(25)));
         d.Exponent = static_cast<std::int64_t>(random.Below(9900)) - 4960;
     } else if (kind == 30) {  // at the subnormal end and below it
-        d.Digits = RandomDigits(random, 1 + random.Below(25));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(1 + random.Below(25)));
         d.Exponent = -4951 - static_cast<std::int64_t>(random.Below(45));
     } else {  // at the overflow end
-        d.Digits = RandomDigits(random, 1 + random.Below(25));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(1 + random.Below(25)));
         d.Exponent = 4932 - static_cast<std::int64_t>(d.Digits.size()) -
                      static_cast<std::int64_t>(random.Below(3));
     }
@@ -135,8 +137,8 @@ inline Extended Writable(TSplitMix& random) {
     if (random.Below(256) != 0) {
         const int biased = x.SignAndExponent() & 0x7FFF;
         if (biased < 0x3FFF - 1100 || biased > 0x3FFF + 1100) {
-            x = Extended::FromBits(static_cast<std::uint16_t>(0x3FFF - 1100 + random.Below(2201)),
-                                   random.Next() | kTopBit);
+            const auto exponent = static_cast<std::uint16_t>(0x3FFF - 1100 + random.Below(2201));
+            x = Extended::FromBits(exponent, random.Next() | kTopBit);
         }
     }
     return x;
@@ -148,11 +150,12 @@ inline TDecimalText TypedAmount(TSplitMix& random) {
     TDecimalText d;
     d.Negative = random.Below(2) != 0;
     if (random.Below(2) == 0) {
-        d.Digits = RandomDigits(random, random.Below(14)) + RandomDigits(random, 4) + "5";
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(random.Below(14)));
+        d.Digits += RandomDigits(random, 4) + "5";
         d.Exponent = -5;
     } else {
-        const std::size_t decimals = random.Below(9);
-        d.Digits = RandomDigits(random, 1 + random.Below(13) + decimals);
+        const auto decimals = static_cast<std::size_t>(random.Below(9));
+        d.Digits = RandomDigits(random, static_cast<std::size_t>(1 + random.Below(13)) + decimals);
         d.Exponent = -static_cast<std::int64_t>(decimals);
     }
     return d;

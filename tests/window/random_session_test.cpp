@@ -795,8 +795,8 @@ private:
             return TFailure{0, "a change of locale or language reports one error at most",
                             std::to_string(reports.size() - reportsBefore) + " reports"};
         }
-        for (const TEditing& before : editing) {
-            if (auto failure = CheckKeptWhileEditing(before, separatorsBefore)) {
+        for (const TEditing& held : editing) {
+            if (auto failure = CheckKeptWhileEditing(held, separatorsBefore)) {
                 return failure;
             }
         }
