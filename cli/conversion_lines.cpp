@@ -1,4 +1,4 @@
-#include "app/conversion_lines.h"
+#include "cli/conversion_lines.h"
 
 #include <QCoreApplication>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/amount_text.h"
+#include "cli/amount_text.h"
 #include "core/math_error.h"
 #include "text/csv.h"
 #include "translations/language.h"
