@@ -1,7 +1,7 @@
 #include "app/application.h"
-#include "app/command_line.h"
 #include "app/display.h"
 #include "app/window_start.h"
+#include "cli/command_line.h"
 #include "window/pl.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 # Run by the test layer_links (see LayerLinks.cmake): lists each include of another layer's
 # library that the including target does not link itself. Within a folder (a layer with its
-# build tools, app/ with the command line) the folder's own headers are not counted.
+# build tools) the folder's own headers are not counted.
 cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
 set(missing "")

@@ -321,33 +321,6 @@ namespace {
 
 constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
 
-// The magnitude of a finite value as an integer, rounded by the given rule; false when it does
-// not fit 64 bits.
-template <typename Rounding>
-bool IntegerMagnitude(const TParts& parts, Rounding rounds, std::uint64_t& magnitude) {
-    if (parts.Exponent >= 0) {
-        if (parts.Exponent > 0) {
-            return false;  // at least 2^64
-        }
-        magnitude = parts.Significand;
-        return true;
-    }
-    if (parts.Exponent < -64) {
-        magnitude = 0;
-        return true;  // below a half: nothing rounds up
-    }
-    const int shift = -parts.Exponent;
-    const std::uint64_t whole = shift == 64 ? 0 : parts.Significand >> shift;
-    const std::uint64_t fraction =
-        shift == 64 ? parts.Significand : parts.Significand << (64 - shift);
-    magnitude = whole;
-    if (rounds(whole, fraction)) {
-        ++magnitude;
-        return magnitude != 0;
-    }
-    return true;
-}
-
 std::int64_t SignedInteger(bool negative, std::uint64_t magnitude) {
     if (negative) {
         return magnitude <= kIntegerBit ? static_cast<std::int64_t>(0 - magnitude) : kIndefinite;
@@ -355,9 +328,10 @@ std::int64_t SignedInteger(bool negative, std::uint64_t magnitude) {
     return magnitude < kIntegerBit ? static_cast<std::int64_t>(magnitude) : kIndefinite;
 }
 
-}  // namespace
-
-std::int64_t RoundToInt64(Extended x) {
+// x as a signed 64-bit integer, its magnitude rounded by rounds(whole, fraction) (the fraction
+// as 64 bits below the binary point); the integer indefinite where that does not fit.
+template <typename Rounding>
+std::int64_t ToInt64(Extended x, Rounding rounds) {
     if (!x.IsFinite()) {
         return kIndefinite;
     }
@@ -365,30 +339,35 @@ std::int64_t RoundToInt64(Extended x) {
         return 0;
     }
     const TParts parts = Unpack(x);
-    std::uint64_t magnitude = 0;
-    const auto nearestEven = [](std::uint64_t whole, std::uint64_t fraction) {
-        return fraction > kIntegerBit || (fraction == kIntegerBit && (whole & 1) != 0);
-    };
-    if (!IntegerMagnitude(parts, nearestEven, magnitude)) {
-        return kIndefinite;
+    if (parts.Exponent > 0) {
+        return kIndefinite;  // at least 2^64
+    }
+    std::uint64_t magnitude = parts.Significand;
+    if (parts.Exponent < 0) {
+        // Below 2^-64 the value is under a half, and nothing rounds it up.
+        const int shift = -parts.Exponent;
+        const std::uint64_t whole = shift >= 64 ? 0 : parts.Significand >> shift;
+        const std::uint64_t fraction = shift > 64    ? 0
+                                       : shift == 64 ? parts.Significand
+                                                     : parts.Significand << (64 - shift);
+        magnitude = whole;
+        if (rounds(whole, fraction) && ++magnitude == 0) {
+            return kIndefinite;
+        }
     }
     return SignedInteger(parts.Negative, magnitude);
 }
 
+}  // namespace
+
+std::int64_t RoundToInt64(Extended x) {
+    return ToInt64(x, [](std::uint64_t whole, std::uint64_t fraction) {
+        return fraction > kIntegerBit || (fraction == kIntegerBit && (whole & 1) != 0);
+    });
+}
+
 std::int64_t TruncToInt64(Extended x) {
-    if (!x.IsFinite()) {
-        return kIndefinite;
-    }
-    if (x.IsZero()) {
-        return 0;
-    }
-    const TParts parts = Unpack(x);
-    std::uint64_t magnitude = 0;
-    if (!IntegerMagnitude(
-            parts, [](std::uint64_t, std::uint64_t) { return false; }, magnitude)) {
-        return kIndefinite;
-    }
-    return SignedInteger(parts.Negative, magnitude);
+    return ToInt64(x, [](std::uint64_t, std::uint64_t) { return false; });
 }
 
 double ToDouble(Extended x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/currency.h"
@@ -11,3 +12,14 @@
 // amount then. Throws the invalid-operation TMathError when the amount or the result lies
 // outside the Currency range, as the breakdown of such an amount would.
 std::optional<Extended> AddPieces(Extended amount, Currency face, int pieces);
+
+// AddPieces' exact step, in integers: an amount as whole units and eighth decimals, both with
+// the amount's sign, plus pieces x face, in the same form. nullopt when taking pieces away
+// would leave less than 0. Also what the arithmetic's tests add with, whatever they round with.
+inline constexpr std::int64_t kEighthsPerUnit = 100'000'000;
+struct TUnitsAndEighths {
+    std::int64_t Units = 0;
+    std::int64_t Eighths = 0;
+};
+std::optional<TUnitsAndEighths> AddPiecesExactly(TUnitsAndEighths amount, Currency face,
+                                                 int pieces);

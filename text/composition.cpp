@@ -7,11 +7,11 @@
 
 namespace {
 
-QString FaceText(std::int64_t raw, const char* currency, TSeparators separators) {
+QString FaceText(std::int64_t raw, TSide side, TSeparators separators) {
     const Extended value = Extended(raw) / 10000;
     // Notes and whole units without decimals, coins below one unit with their cents.
     const QString pattern = raw % 10000 == 0 ? QStringLiteral(",0") : QStringLiteral(",0.00");
-    return FormatNumber(value, pattern, separators) + u' ' + QLatin1String(currency);
+    return WithUnit(FormatNumber(value, pattern, separators), side);
 }
 
 template <std::size_t N>
@@ -28,10 +28,10 @@ std::array<std::int32_t, N> Counts(const std::array<TDenomination, N>& table) {
 TFaces FaceTexts(TSeparators separators) {
     TFaces faces;
     for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
-        faces.Sk[i] = FaceText(kSkFaceValues[i], "Sk", separators);
+        faces.Sk[i] = FaceText(kSkFaceValues[i], TSide::Sk, separators);
     }
     for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
-        faces.Eur[i] = FaceText(kEurFaceValues[i], "EUR", separators);
+        faces.Eur[i] = FaceText(kEurFaceValues[i], TSide::Eur, separators);
     }
     //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
     faces.Words.Count = QCoreApplication::translate("TBreakdownText", "%1: %2x");
@@ -60,6 +60,29 @@ QString PictureText(const QString& face, std::int32_t count, bool allInColour,
     return allInColour ? face : words.NotNeeded.arg(face);
 }
 
+QString UnitText(TSide side) {
+    return side == TSide::Sk ? QStringLiteral("Sk") : QStringLiteral("EUR");
+}
+
+QString WithUnit(const QString& amount, TSide side) {
+    return amount + u' ' + UnitText(side);
+}
+
+bool AllInColour(Extended sk) {
+    return sk == 0;
+}
+
+TSkRest BreakDownSk(Extended sk, std::span<TDenomination> table, TSeparators separators) {
+    const std::int64_t raw = Breakdown(sk, table).raw();
+    return {raw, RemainderText(raw, separators)};
+}
+
+Extended BreakDownPaidEur(Extended eur, std::span<TDenomination> table) {
+    const Extended paid = RoundToCents(eur);
+    Breakdown(paid, table);
+    return paid;
+}
+
 TConversion Compose(TSide from, Extended amount, int decimals, TSeparators separators) {
     TConversion result;
     if (from == TSide::Sk) {
@@ -74,13 +97,13 @@ TConversion Compose(TSide from, Extended amount, int decimals, TSeparators separ
     result.EurText = FormatNumber(result.Eur, pattern, separators);
 
     TTables tables = FaceValueTables();
-    result.SkRemainder = Breakdown(result.Sk, tables.Sk).raw();
+    const TSkRest rest = BreakDownSk(result.Sk, tables.Sk, separators);
+    result.SkRemainder = rest.Raw;
+    result.Remainder = rest.Line;
     result.SkCounts = Counts(tables.Sk);
-    result.Remainder = RemainderText(result.SkRemainder, separators);
-    result.EurPaid = RoundToCents(result.Eur);
-    Breakdown(result.EurPaid, tables.Eur);
+    result.EurPaid = BreakDownPaidEur(result.Eur, tables.Eur);
     result.EurCounts = Counts(tables.Eur);
 
-    result.AllInColour = result.Sk == 0;
+    result.AllInColour = AllInColour(result.Sk);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/denominations.h"
 #include "text/number_text.h"
@@ -14,6 +15,17 @@
 // the command line, the tests' oracle and the benchmark take it whole.
 
 enum class TSide { Sk, Eur };
+
+// The other field's side.
+constexpr TSide OtherSide(TSide side) {
+    return side == TSide::Sk ? TSide::Eur : TSide::Sk;
+}
+
+// A side's unit as amounts are written with it: "Sk", "EUR".
+QString UnitText(TSide side);
+
+// An amount's text with its side's unit: "3,32 EUR".
+QString WithUnit(const QString& amount, TSide side);
 
 // The words a picture says beside its face, in the language of the moment.
 struct TPictureWords {
@@ -46,6 +58,24 @@ QString PieceText(std::int32_t count, const QString& face);
 // shown in colour.
 QString PictureText(const QString& face, std::int32_t count, bool allInColour,
                     const TPictureWords& words);
+
+// The steps of a conversion's breakdown, by name, for Compose and for the window, which takes
+// them one by one so that it can stop where one fails.
+
+// At Sk amount 0 every picture is shown in colour, neither needed nor not (PictureText).
+bool AllInColour(Extended sk);
+
+// The Sk breakdown into table, and what it leaves below the smallest coin: in raw units of
+// 0.0001 Sk and as the remainder line.
+struct TSkRest {
+    std::int64_t Raw = 0;
+    QString Line;
+};
+TSkRest BreakDownSk(Extended sk, std::span<TDenomination> table, TSeparators separators);
+
+// The EUR coins make up the amount as it is paid, rounded to whole cents (halves away from
+// zero, as a sum to be paid was rounded); the breakdown goes into table. Returns that amount.
+Extended BreakDownPaidEur(Extended eur, std::span<TDenomination> table);
 
 struct TConversion {
     // Both amounts as the two fields hold them, and as they show them with the decimals asked.

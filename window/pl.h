@@ -74,7 +74,7 @@ public:
     // the summaries of both breakdowns are announced when they change.
     void UpdateAccessibleTexts();
     // The breakdown of one side in words; sk: the Sk side, with its remainder line.
-    QString BreakdownSummary(bool sk) const;
+    QString BreakdownSummary(TSide side) const;
 
     // Gives every picture component and both copy buttons their pictures made for a screen of
     // device pixel ratio ratio; nothing happens when they have those already.
@@ -111,6 +111,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The side of one of the two amount fields.
+    TSide Side(const TAmountEdit* field) const { return field == ESk ? TSide::Sk : TSide::Eur; }
     // What a picture click changes and its undo puts back.
     struct TPictureState {
         TAmountEdit::TContents Sk;

@@ -18,14 +18,11 @@
 
 namespace {
 
-constexpr int kSkSide = 0;
-constexpr int kEurSide = 1;
-
 // The pictures of one side, with the breakdown in words as the group's description. It exists
 // only for screen readers.
 class TPictureGroupAccessible : public QAccessibleInterface {
 public:
-    TPictureGroupAccessible(TEPanel* panel, int side)
+    TPictureGroupAccessible(TEPanel* panel, TSide side)
         : m_panel(panel), m_side(side), m_announced(Summary()) {}
 
     bool isValid() const override { return Window() != nullptr; }
@@ -61,8 +58,8 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return m_side == kSkSide ? TPl::tr("Bankovky a mince v Sk")
-                                         : TPl::tr("Bankovky a mince v EUR");
+                return m_side == TSide::Sk ? TPl::tr("Bankovky a mince v Sk")
+                                           : TPl::tr("Bankovky a mince v EUR");
             case QAccessible::Description:
                 return Summary();
             default:
@@ -103,7 +100,7 @@ private:
     QList<TImage*> Pictures() const {
         QList<TImage*> pictures;
         if (const TPl* window = Window()) {
-            if (m_side == kSkSide) {
+            if (m_side == TSide::Sk) {
                 pictures = QList<TImage*>(window->SkPictures.begin(), window->SkPictures.end());
             } else {
                 pictures = QList<TImage*>(window->EurPictures.begin(), window->EurPictures.end());
@@ -115,11 +112,11 @@ private:
 
     QString Summary() const {
         const TPl* window = Window();
-        return window ? window->BreakdownSummary(m_side == kSkSide) : QString();
+        return window ? window->BreakdownSummary(m_side) : QString();
     }
 
     QPointer<TEPanel> m_panel;
-    int m_side;
+    TSide m_side;
     QString m_announced;
 };
 
@@ -164,7 +161,7 @@ TPl* TPanelAccessible::Window() const {
     return dynamic_cast<TPl*>(widget()->parentWidget());
 }
 
-QAccessibleInterface* TPanelAccessible::Group(int side) const {
+QAccessibleInterface* TPanelAccessible::Group(TSide side) const {
     QAccessible::Id& id = m_groups[static_cast<std::size_t>(side)];
     if (id == 0) {
         id = QAccessible::registerAccessibleInterface(
@@ -190,11 +187,11 @@ QList<QAccessibleInterface*> TPanelAccessible::Children() const {
     add(widget()->findChild<QLabel*>(QStringLiteral("Label1"), Qt::FindDirectChildrenOnly));
     add(window->BSk);
     add(window->RG);
-    children << Group(kSkSide);
+    children << Group(TSide::Sk);
     add(window->EEur);
     add(widget()->findChild<QLabel*>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly));
     add(window->BEur);
-    children << Group(kEurSide);
+    children << Group(TSide::Eur);
     return children;
 }
 
@@ -227,11 +224,11 @@ QAccessibleInterface* TPanelAccessible::GroupOf(const TImage* picture) const {
     }
     if (std::find(window->SkPictures.begin(), window->SkPictures.end(), picture) !=
         window->SkPictures.end()) {
-        return Group(kSkSide);
+        return Group(TSide::Sk);
     }
     if (std::find(window->EurPictures.begin(), window->EurPictures.end(), picture) !=
         window->EurPictures.end()) {
-        return Group(kEurSide);
+        return Group(TSide::Eur);
     }
     return nullptr;
 }
@@ -287,9 +284,9 @@ void TPictureAccessible::doAction(const QString& actionName) {
     }
 }
 
-QString TPl::BreakdownSummary(bool sk) const {
+QString TPl::BreakdownSummary(TSide side) const {
     QList<TPieceCount> pieces;
-    if (sk) {
+    if (side == TSide::Sk) {
         for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
             pieces.append({m_faces.Sk[i], SkDenominations[i].Count});
         }
@@ -298,7 +295,7 @@ QString TPl::BreakdownSummary(bool sk) const {
             pieces.append({m_faces.Eur[i], EurDenominations[i].Count});
         }
     }
-    return ::BreakdownSummary(pieces, sk && l0 ? l0->text() : QString());
+    return ::BreakdownSummary(pieces, side == TSide::Sk && l0 ? l0->text() : QString());
 }
 
 void InstallWindowAccessibility() {
@@ -312,8 +309,8 @@ void InstallWindowAccessibility() {
 
 void TPl::UpdateAccessibleTexts() {
     // Heard when a field gets the focus and whenever the other amount follows the typing.
-    ESk->setAccessibleDescription(EEur->DisplayText() + QStringLiteral(" EUR"));
-    EEur->setAccessibleDescription(ESk->DisplayText() + QStringLiteral(" Sk"));
+    ESk->setAccessibleDescription(WithUnit(EEur->DisplayText(), TSide::Eur));
+    EEur->setAccessibleDescription(WithUnit(ESk->DisplayText(), TSide::Sk));
     if (QAccessible::isActive()) {
         if (auto* panel =
                 dynamic_cast<TPanelAccessible*>(QAccessible::queryAccessibleInterface(EPanel1))) {

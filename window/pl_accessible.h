@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <array>
 
+#include "text/composition.h"
+
 class TEPanel;
 class TImage;
 class TPl;
@@ -41,7 +43,7 @@ public:
 private:
     TPl* Window() const;
     QList<QAccessibleInterface*> Children() const;
-    QAccessibleInterface* Group(int side) const;
+    QAccessibleInterface* Group(TSide side) const;
 
     mutable std::array<QAccessible::Id, 2> m_groups{};
 };

@@ -33,9 +33,8 @@ void TPl::UpdateBreakdown() {
     // reader hears them too.
     const auto describe = qScopeGuard([this] { UpdateAccessibleTexts(); });
     const Extended skAmount = ESk->Value();
-    m_allInColour = skAmount == 0;
-    const Currency remainder = Breakdown(skAmount, SkDenominations);
-    l0->setText(RemainderText(remainder.raw(), LocaleSeparators(QLocale())));
+    m_allInColour = AllInColour(skAmount);
+    l0->setText(BreakDownSk(skAmount, SkDenominations, LocaleSeparators(QLocale())).Line);
     // What the line means, only while it says something.
     const QString meaning = l0->text().isEmpty() ? QString() : m_remainderHint;
     l0->setToolTip(meaning);
@@ -48,9 +47,9 @@ void TPl::UpdateBreakdown() {
         ShowSkCount(i + 1, SkLabels[static_cast<std::size_t>(i)]);
     }
 
-    // The coins add up to the amount shown: whole cents, halves away from zero, as a sum to be
-    // paid was rounded. Truncating the eight decimals paid a cent too little half of the time.
-    Breakdown(RoundToCents(EEur->Value()), EurDenominations);
+    // The coins add up to the amount shown: truncating the eight decimals instead paid a cent
+    // too little half of the time.
+    BreakDownPaidEur(EEur->Value(), EurDenominations);
     for (int i = 0; i < kEurCount; ++i) {
         EurOverlays[static_cast<std::size_t>(i)]->setVisible(
             EurDenominations[static_cast<std::size_t>(i)].Count == 0);

@@ -49,9 +49,7 @@ void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
     CopyNote->ShowBelow(field);
     //: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
     const QString copied =
-        tr("Skopírované: %1")
-            .arg(QGuiApplication::clipboard()->text() +
-                 (field == ESk ? QStringLiteral(" Sk") : QStringLiteral(" EUR")));
+        tr("Skopírované: %1").arg(WithUnit(QGuiApplication::clipboard()->text(), Side(field)));
     if (teller == EPanel1) {
         // Copied again while the panel has the focus: the name must change to be read.
         if (EPanel1->accessibleName() == copied) {
@@ -97,8 +95,7 @@ void TPl::LLClick(QLabel* sender) {
 bool TPl::Shows(TAmountEdit* field, Extended amount) const {
     const TSeparators separators = LocaleSeparators(QLocale());
     try {
-        Compose(field == ESk ? TSide::Sk : TSide::Eur, AsFieldHoldsIt(amount, separators), 2,
-                separators);
+        Compose(Side(field), AsFieldHoldsIt(amount, separators), 2, separators);
         return true;
     } catch (const TMathError&) {
         return false;

@@ -572,7 +572,6 @@ TEST_F(ExtendedOracle, CoreOperations) {
 
 // AddPieces with each step rounded by MPFR.
 std::optional<std::optional<Extended>> OraclePieces(Extended amount, Currency face, int pieces) {
-    constexpr std::int64_t kEighthsPerUnit = 100'000'000;
     if (!OracleCurrency(amount)) {
         return std::nullopt;
     }
@@ -585,21 +584,12 @@ std::optional<std::optional<Extended>> OraclePieces(Extended amount, Currency fa
     fraction.Set(scaled);
     mpfr_rint(fraction.get(), fraction.get(), MPFR_RNDN);
     std::int64_t eighths = mpfr_get_sj(fraction.get(), MPFR_RNDN);
-    const std::int64_t added = face.raw() * pieces;
-    units += added / 10'000;
-    eighths += added % 10'000 * (kEighthsPerUnit / 10'000);
-    units += eighths / kEighthsPerUnit;
-    eighths %= kEighthsPerUnit;
-    if (units > 0 && eighths < 0) {
-        --units;
-        eighths += kEighthsPerUnit;
-    } else if (units < 0 && eighths > 0) {
-        ++units;
-        eighths -= kEighthsPerUnit;
-    }
-    if (pieces < 0 && (units < 0 || eighths < 0)) {
+    const auto added = AddPiecesExactly({units, eighths}, face, pieces);
+    if (!added) {
         return std::optional<Extended>();
     }
+    units = added->Units;
+    eighths = added->Eighths;
     TBig part, sum, integer;
     mpfr_set_sj(part.get(), eighths, MPFR_RNDN);
     part.Set(part.Get(mpfr_div_si(part.get(), part.get(), kEighthsPerUnit, MPFR_RNDN)));

@@ -20,6 +20,7 @@
 
 #include "core/currency.h"
 #include "core/extended.h"
+#include "core/pieces.h"
 #include "core/scientific_digits.h"
 
 namespace x87 {
@@ -183,7 +184,6 @@ struct TPiecesResult {
 };
 
 inline TPiecesResult AddPieces(Extended amount, Currency face, int pieces) {
-    constexpr std::int64_t kEighthsPerUnit = 100'000'000;
     if (!x87::AmountToCurrency(amount)) {
         return {true, std::nullopt};
     }
@@ -192,21 +192,12 @@ inline TPiecesResult AddPieces(Extended amount, Currency face, int pieces) {
     std::int64_t units = static_cast<std::int64_t>(whole);
     volatile long double fraction = (x - whole) * static_cast<long double>(kEighthsPerUnit);
     std::int64_t eighths = std::llrint(fraction);
-    const std::int64_t added = face.raw() * pieces;
-    units += added / 10'000;
-    eighths += added % 10'000 * (kEighthsPerUnit / 10'000);
-    units += eighths / kEighthsPerUnit;
-    eighths %= kEighthsPerUnit;
-    if (units > 0 && eighths < 0) {
-        --units;
-        eighths += kEighthsPerUnit;
-    } else if (units < 0 && eighths > 0) {
-        ++units;
-        eighths -= kEighthsPerUnit;
-    }
-    if (pieces < 0 && (units < 0 || eighths < 0)) {
+    const auto added = AddPiecesExactly({units, eighths}, face, pieces);
+    if (!added) {
         return {false, std::nullopt};
     }
+    units = added->Units;
+    eighths = added->Eighths;
     volatile long double part = static_cast<long double>(eighths) / kEighthsPerUnit;
     volatile long double result = static_cast<long double>(units) + part;
     const Extended sum = FromNative(result);

@@ -987,7 +987,7 @@ private:
         TTables tables = FaceValueTables();
         try {
             Breakdown(sk, tables.Sk);
-            Breakdown(RoundToCents(eur), tables.Eur);
+            BreakDownPaidEur(eur, tables.Eur);
             return true;
         } catch (const TMathError&) {
             return false;

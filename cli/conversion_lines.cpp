@@ -1,4 +1,4 @@
-#include "app/conversion_lines.h"
+#include "cli/conversion_lines.h"
 
 #include <QCoreApplication>
 #include <cstddef>
@@ -28,19 +28,19 @@ QString PiecesLine(const QString& currency, const std::array<std::int32_t, N>& c
 
 QStringList ConversionLines(const TConversion& conversion, TSide from, bool breakdown,
                             TSeparators separators, const TFaces& faces) {
-    const QString sk = conversion.SkText + QStringLiteral(" Sk");
-    const QString eur = conversion.EurText + QStringLiteral(" EUR");
+    const QString sk = WithUnit(conversion.SkText, TSide::Sk);
+    const QString eur = WithUnit(conversion.EurText, TSide::Eur);
     QStringList lines{from == TSide::Sk ? sk + QStringLiteral(" = ") + eur
                                         : eur + QStringLiteral(" = ") + sk};
     if (!breakdown) {
         return lines;
     }
-    lines << PiecesLine(QStringLiteral("Sk"), conversion.SkCounts, faces.Sk, conversion.Sk < 0);
+    lines << PiecesLine(UnitText(TSide::Sk), conversion.SkCounts, faces.Sk, conversion.Sk < 0);
     if (conversion.SkRemainder != 0) {
         lines << QStringLiteral("  ") +
                      RemainderText(conversion.SkRemainder, separators, TRemainderSign::One);
     }
-    lines << PiecesLine(QStringLiteral("EUR"), conversion.EurCounts, faces.Eur, conversion.Eur < 0);
+    lines << PiecesLine(UnitText(TSide::Eur), conversion.EurCounts, faces.Eur, conversion.Eur < 0);
     return lines;
 }
 

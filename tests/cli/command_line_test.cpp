@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/amount_text.h"
-#include "app/command_line.h"
-#include "app/conversion_lines.h"
+#include "cli/amount_text.h"
+#include "cli/command_line.h"
+#include "cli/conversion_lines.h"
 #include "core/math_error.h"
 #include "tests/support/extended_text.h"
 #include "tests/support/print_to.h"

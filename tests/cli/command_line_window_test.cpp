@@ -1,7 +1,7 @@
 #include <QLocale>
 
-#include "app/amount_text.h"
-#include "app/conversion_lines.h"
+#include "cli/amount_text.h"
+#include "cli/conversion_lines.h"
 #include "core/denominations.h"
 #include "tests/support/window_fixture.h"
 

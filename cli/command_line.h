@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <iosfwd>
 
-#include "app/conversion_lines.h"
+#include "cli/conversion_lines.h"
 #include "text/number_text.h"
 
 // The command line: --help, --version and conversions in a terminal. None of it needs a

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/amount_text.h"
+#include "cli/amount_text.h"
 #include "core/math_error.h"
 #include "text/csv.h"
 #include "translations/language.h"
@@ -436,8 +436,7 @@ public:
     // for a header, or nothing for a row without an amount, which is reported.
     QByteArray AddedCell(std::string_view row, char delimiter, long long line, bool first) {
         const std::optional<std::string> cell = CsvCell(row, delimiter, m_commandLine.Column);
-        const QString header =
-            m_commandLine.From == TSide::Sk ? QStringLiteral("EUR") : QStringLiteral("Sk");
+        const QString header = UnitText(OtherSide(m_commandLine.From));
         if (!cell) {
             if (first) {
                 return Encoded(header, delimiter);

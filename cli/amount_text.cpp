@@ -1,4 +1,4 @@
-#include "app/amount_text.h"
+#include "cli/amount_text.h"
 
 #include <QStringView>
 #include <algorithm>
