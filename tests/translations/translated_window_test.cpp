@@ -191,12 +191,12 @@ TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
     EXPECT_EQ(Label("Label1")->text(), QStringLiteral("Sk"));
     EXPECT_EQ(Label("Label2")->text(), QStringLiteral("EUR"));
     EXPECT_EQ(window->ESk->accessibleName(), Text(row.SkField));
-    EXPECT_EQ(window->BreakdownSummary(true), Text(row.NoPieces));
+    EXPECT_EQ(window->BreakdownSummary(TSide::Sk), Text(row.NoPieces));
     EXPECT_EQ(window->RG->Shortcut(), QKeySequence(Text(row.DecimalsKey)));
     EXPECT_EQ(window->ESk->toolTip(), Text(row.FieldHint));
 
     Type(QStringLiteral("10000"));
-    EXPECT_EQ(window->BreakdownSummary(true), Text(row.SkPieces));
+    EXPECT_EQ(window->BreakdownSummary(TSide::Sk), Text(row.SkPieces));
     EXPECT_EQ(window->SkPictures[0]->accessibleName(), Text(row.TwoBigNotes));
     EXPECT_EQ(window->SkPictures[0]->toolTip(),
               Text(row.TwoBigNotes) + QLatin1Char('\n') + Text(row.ClickHint));
