@@ -9,7 +9,7 @@
 // exactly as the x87 unit does with 64-bit precision, rounding to nearest even and every
 // exception masked: + - x / and the square root correctly rounded, subnormals kept, overflow to
 // an infinity, invalid operations to the x87 default NaN. Plain integer arithmetic, so it gives
-// the same bits on every processor; `long double` is a different number on each of them.
+// the same bits on every processor, where the compiler's own extended type differs on each.
 class Extended {
 public:
     constexpr Extended() = default;
