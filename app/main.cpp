@@ -1,3 +1,7 @@
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/application.h"
 #include "app/display.h"
 #include "app/window_start.h"
@@ -19,5 +23,12 @@ int main(int argc, char** argv) {
     const TWindowStart start(app);
     TPl window;
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    if (QGuiApplication::platformName() == u"wayland") {
+        // Qt 6.4's Wayland display can deadlock tearing down its event thread, and the process
+        // would never end. Nothing is left to save or hand over: end here.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -46,10 +46,14 @@ def check(condition, message):
 def start_weston(children, desktop, runtime, scratch):
     """Weston on the X server; returns its X window, through which keys reach its clients."""
     log = scratch / "weston.log"
+    # No input method: weston's own on-screen keyboard would otherwise open over the window
+    # whenever a field has the focus, now and then taking the keys meant for the program.
+    config = scratch / "weston.ini"
+    config.write_text("[input-method]\npath=\n")
     env = dict(desktop.env, XDG_RUNTIME_DIR=str(runtime))
     children.start(
         ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={OUTPUT[0]}",
-         f"--height={OUTPUT[1]}", f"--socket={SOCKET}", "--idle-time=0", "--no-config",
+         f"--height={OUTPUT[1]}", f"--socket={SOCKET}", "--idle-time=0", f"--config={config}",
          f"--log={log}"],
         env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
