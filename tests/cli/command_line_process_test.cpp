@@ -40,7 +40,8 @@ struct TRun {
 // The installed program's way of running: no display of any kind, the Slovak locale, texts in
 // language ("" for the locale's own, Slovak).
 TRun RunVarnel(const QStringList& arguments, const QByteArray& input = {},
-               const QString& outputFile = {}, const char* language = "en") {
+               const QString& outputFile = {}, const char* language = "en",
+               const QString& workingDirectory = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) {
@@ -54,6 +55,9 @@ TRun RunVarnel(const QStringList& arguments, const QByteArray& input = {},
     process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty()) {
         process.setStandardOutputFile(outputFile);
+    }
+    if (!workingDirectory.isEmpty()) {
+        process.setWorkingDirectory(workingDirectory);
     }
     process.start(QStringLiteral(VARNEL_PROGRAM), arguments);
     EXPECT_TRUE(process.waitForStarted());
@@ -331,11 +335,14 @@ TEST(CommandLineProcess, MistakesNameTheWayOut) {
         u"file with one amount on each line through - with a redirection: varnel --sk - < "))
         << file.Err.toStdString();
 
-    // Files that cannot be read are named, and the others still converted.
-    const QString folder = QStringLiteral(VARNEL_LEDGER_DIR);
-    const TRun unreadable = RunVarnel({QStringLiteral("--sk"), QStringLiteral("-c5"), folder,
-                                       folder + QStringLiteral("/missing.csv"),
-                                       folder + QStringLiteral("/ledger.csv")});
+    // Files that cannot be read are named, and the others still converted. Named from the
+    // folder above, so that no name is long enough to be cut short wherever the tree lies.
+    const QString folder = QStringLiteral("ledger");
+    const QString above = QFileInfo(QStringLiteral(VARNEL_LEDGER_DIR)).path();
+    const TRun unreadable =
+        RunVarnel({QStringLiteral("--sk"), QStringLiteral("-c5"), folder,
+                   folder + QStringLiteral("/missing.csv"), folder + QStringLiteral("/ledger.csv")},
+                  {}, {}, "en", above);
     EXPECT_EQ(unreadable.Status, 1);
     EXPECT_TRUE(unreadable.Err.startsWith(QStringLiteral("varnel: ") + folder +
                                           QStringLiteral(": the file could not be "
