@@ -157,11 +157,12 @@ struct TNumberForm {
 };
 
 inline std::optional<TNumberForm> MatchNumberForm(const QString& text, QChar decimal) {
+    // Possessive runs: no backtracking, so no match limit is reached on texts of any length.
     static QHash<QChar, QRegularExpression> forms;
     auto form = forms.find(decimal);
     if (form == forms.end()) {
         const QString pattern =
-            QStringLiteral(R"(\A *([+-]?)([0-9]*)(%1([0-9]*))?([eE]([+-]?)([0-9]*))? *\z)")
+            QStringLiteral(R"(\A *+([+-]?)([0-9]*+)(%1([0-9]*+))?([eE]([+-]?)([0-9]*+))? *\z)")
                 .arg(QRegularExpression::escape(QString(decimal)));
         form = forms.insert(decimal, QRegularExpression(pattern));
     }
@@ -203,11 +204,18 @@ inline std::optional<Extended> ReferenceParse(const QString& text, TSeparators s
     if (!form) {
         return std::nullopt;
     }
+    // An exponent of more than nine digits goes beyond the range with any digits a fuzzer
+    // gives, and MPFR misreads one too long for a long: it is read as 999 999 999.
+    QString tens = form->Exponent;
+    const qsizetype firstDigit = tens.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    tens.remove(0, firstDigit < 0 ? tens.size() : firstDigit);
+    if (tens.size() > 9) {
+        tens = QStringLiteral("999999999");
+    }
     // The fuzzers never set a locale: MPFR's decimal point is the C locale's.
-    const QString ascii = form->Sign +
-                          (form->Integer.isEmpty() ? QStringLiteral("0") : form->Integer) + u'.' +
-                          form->Fraction + u'e' + form->ExponentSign +
-                          (form->Exponent.isEmpty() ? QStringLiteral("0") : form->Exponent);
+    const QString ascii =
+        form->Sign + (form->Integer.isEmpty() ? QStringLiteral("0") : form->Integer) + u'.' +
+        form->Fraction + u'e' + form->ExponentSign + (tens.isEmpty() ? QStringLiteral("0") : tens);
     const std::string latin = ascii.toStdString();
     mpfr_set_emin(-16444);
     mpfr_set_emax(16384);
