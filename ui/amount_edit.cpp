@@ -88,7 +88,7 @@ bool IsRedoKey(const QKeyEvent* event) {
 TAmountEdit::TAmountEdit(QWidget* parent)
     : QLineEdit(parent),
       m_field(LocaleSeparators(QLocale())),
-      m_calculator(new TCalculatorHost(this)) {
+      m_calculator(std::make_unique<TCalculatorHost>(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
@@ -111,7 +111,8 @@ TAmountEdit::TAmountEdit(QWidget* parent)
 TAmountEdit::~TAmountEdit() {
     // The focus leaving a widget that is going away must not call back into this one.
     disconnect(m_focusChanged);
-    delete m_calculator;
+    // Before this field is half gone: the calculator watches it and calls back into it.
+    m_calculator.reset();
 }
 
 Extended TAmountEdit::Value() {

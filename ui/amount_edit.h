@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "text/amount_field.h"
@@ -198,5 +199,5 @@ private:
     QMetaObject::Connection m_focusChanged;
     QFont m_fullFont;
     bool m_fittingFont = false;  // the font change is the field's own
-    TCalculatorHost* m_calculator;
+    std::unique_ptr<TCalculatorHost> m_calculator;
 };

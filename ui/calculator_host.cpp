@@ -8,7 +8,6 @@
 TCalculatorHost::TCalculatorHost(QLineEdit* field) : m_field(field) {}
 
 TCalculatorHost::~TCalculatorHost() {
-    // Before the field is half gone: the calculator watches it and calls back into it.
     delete m_popup;
 }
 
