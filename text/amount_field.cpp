@@ -1,19 +1,9 @@
 #include "text/amount_field.h"
 
-#include <QString>
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-QString ToQ(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
-std::u16string FromQ(const QString& text) {
-    return text.toStdU16String();
-}
 
 int Size(const std::u16string& text) {
     return static_cast<int>(text.size());
@@ -34,19 +24,20 @@ bool IsLowSurrogate(char16_t c) {
 // Cut, it shows the same with every number of decimals the field can show.
 std::u16string WithoutExtraDecimals(const std::u16string& text, int decimalPlaces,
                                     TSeparators separators) {
-    const QString normalised = NormaliseForRead(ToQ(text), separators);
-    const qsizetype point = normalised.indexOf(separators.Decimal);
-    if (point < 0 || normalised.size() - point - 1 <= decimalPlaces) {
+    const std::u16string normalised = NormaliseForRead(text, separators);
+    const std::size_t point = normalised.find(separators.Decimal);
+    if (point == std::u16string::npos ||
+        normalised.size() - point - 1 <= static_cast<std::size_t>(decimalPlaces)) {
         return text;
     }
-    const QString cut = normalised.left(point + 1 + decimalPlaces);
-    return ParseNumber(cut, separators) ? FromQ(cut) : text;
+    std::u16string cut = normalised.substr(0, point + 1 + static_cast<std::size_t>(decimalPlaces));
+    return ParseNumber(cut, separators) ? cut : text;
 }
 
 }  // namespace
 
 TAmountField::TAmountField(TSeparators separators)
-    : m_separators(separators), m_displayFormat(FromQ(DisplayPattern(2))) {
+    : m_separators(separators), m_displayFormat(DisplayPattern(2)) {
     RenderGuarded();
 }
 
@@ -68,15 +59,15 @@ bool TAmountField::CanRedo() const {
 }
 
 std::u16string TAmountField::DisplayText() const {
-    return FromQ(FormatNumber(m_value, ToQ(m_displayFormat), m_separators));
+    return FormatNumber(m_value, m_displayFormat, m_separators);
 }
 
 std::optional<Extended> TAmountField::Number() const {
-    return ReadNumber(ToQ(m_shown.Text), m_separators, Origin());
+    return ReadNumber(m_shown.Text, m_separators, Origin());
 }
 
 std::u16string TAmountField::NormalisedText() const {
-    return FromQ(NormaliseForRead(ToQ(m_shown.Text), m_separators));
+    return NormaliseForRead(m_shown.Text, m_separators);
 }
 
 std::optional<Extended> TAmountField::Read() {
@@ -118,7 +109,7 @@ void TAmountField::SetSeparators(TSeparators separators) {
     // new ones, one character for one, so that reading it does not mistake old separators for
     // new ones, and the caret and the selection stay where they were.
     const auto rewrite = [&](std::u16string& text) {
-        text = FromQ(WithSeparators(ToQ(text), before, separators));
+        text = WithSeparators(text, before, separators);
     };
     rewrite(m_ownText);
     rewrite(m_shown.Text);
@@ -185,19 +176,18 @@ TFieldOutcome TAmountField::TypeCharacter(std::u16string_view character) {
     }
     std::u16string typed(character);
     if (typed.size() == 1) {
-        typed[0] = TypedCharacter(QChar(typed[0]), m_separators).unicode();
+        typed[0] = TypedCharacter(typed[0], m_separators);
     }
     const int start = m_shown.SelectionStart();
-    const QString candidate =
-        CandidateText(ToQ(m_shown.Text), start, m_shown.SelectionLength(), ToQ(typed));
+    std::u16string candidate = CandidateText(m_shown.Text, start, m_shown.SelectionLength(), typed);
     if (!CandidateAccepted(candidate, kDecimalPlaces, m_separators)) {
         return {0, true};
     }
-    if (candidate.size() > kMaxLength) {
+    if (Size(candidate) > kMaxLength) {
         return {};
     }
     TFieldText before = m_shown;
-    Replace(FromQ(candidate));
+    Replace(std::move(candidate));
     m_shown.Caret = m_shown.Anchor = start + Size(typed);
     return UserEdited(std::move(before));
 }
@@ -255,9 +245,8 @@ TFieldOutcome TAmountField::Paste(std::u16string_view clip) {
     TFieldOutcome outcome;
     // Even when nothing is inserted, the text is read and, if it is no number, put back.
     if (!piece.empty()) {
-        const std::u16string candidate =
-            WithoutExtraDecimals(FromQ(CandidateText(ToQ(before.Text), start, length, ToQ(piece))),
-                                 kDecimalPlaces, m_separators);
+        const std::u16string candidate = WithoutExtraDecimals(
+            CandidateText(before.Text, start, length, piece), kDecimalPlaces, m_separators);
         Replace(candidate);
         m_shown.Caret = m_shown.Anchor =
             std::min(start + static_cast<int>(piece.size()), Size(candidate));
@@ -328,7 +317,7 @@ void TAmountField::SetContents(const TFieldContents& contents) {
 bool TAmountField::HoldsAmountOf(const TFieldContents& contents) const {
     const TTextOrigin origin =
         contents.Shown.Text == contents.OwnText ? TTextOrigin::Field : TTextOrigin::User;
-    return Number() == ReadNumber(ToQ(contents.Shown.Text), m_separators, origin);
+    return Number() == ReadNumber(contents.Shown.Text, m_separators, origin);
 }
 
 TFieldOutcome TAmountField::UserEdited(TFieldText before) {
@@ -347,11 +336,10 @@ TFieldOutcome TAmountField::TextChanged() {
 }
 
 void TAmountField::Regroup() {
-    const TRegrouped regrouped = RegroupText(ToQ(m_shown.Text), m_shown.SelectionStart(),
-                                             Grouping(), m_separators, Origin());
-    std::u16string text = FromQ(regrouped.Text);
-    if (text != m_shown.Text) {
-        Replace(std::move(text));
+    TRegrouped regrouped =
+        RegroupText(m_shown.Text, m_shown.SelectionStart(), Grouping(), m_separators, Origin());
+    if (regrouped.Text != m_shown.Text) {
+        Replace(std::move(regrouped.Text));
     }
     if (m_editing) {
         m_shown.Caret = m_shown.Anchor = regrouped.Caret;
@@ -361,7 +349,7 @@ void TAmountField::Regroup() {
 std::u16string TAmountField::RenderOwnText() {
     m_ownText = m_zeroEmpty && m_value == 0
                     ? std::u16string()
-                    : FromQ(FormatNumber(m_value, EditPattern(kDecimalPlaces), m_separators));
+                    : FormatNumber(m_value, EditPattern(kDecimalPlaces), m_separators);
     return m_ownText;
 }
 

@@ -8,7 +8,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,10 +65,6 @@ Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
     return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
 }  // namespace
 
 bool IsUndoKey(const QKeyEvent* event) {
@@ -87,7 +82,7 @@ bool IsRedoKey(const QKeyEvent* event) {
 
 TAmountEdit::TAmountEdit(QWidget* parent)
     : QLineEdit(parent),
-      m_field(LocaleSeparators(QLocale())),
+      m_field(CurrentSeparators()),
       m_calculator(std::make_unique<TCalculatorHost>(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Text gets in only by typing and pasting, where it is checked.
@@ -135,7 +130,7 @@ void TAmountEdit::SetDisplayFormat(const QString& format) {
     }
     Sync();
     update();
-    Show(m_field.SetDisplayFormat(format.toStdU16String()));
+    Show(m_field.SetDisplayFormat(ToU16(format)));
 }
 
 QString TAmountEdit::DisplayText() const {
@@ -366,7 +361,7 @@ void TAmountEdit::changeEvent(QEvent* event) {
         }
         if (event->type() == QEvent::LocaleChange) {
             Sync();
-            m_field.SetSeparators(Separators());
+            m_field.SetSeparators(CurrentSeparators());
             Show();
             update();
         }
@@ -459,7 +454,7 @@ void TAmountEdit::TypeText(const QString& typed) {
         return;
     }
     Sync();
-    Show(m_field.Type(typed.toStdU16String()));
+    Show(m_field.Type(ToU16(typed)));
 }
 
 template <class F>
@@ -485,7 +480,7 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     }
     Sync();
     // Whatever the clipboard holds, only the first characters can ever fit.
-    const TFieldOutcome outcome = m_field.Paste(held->left(kMaxLength).toStdU16String());
+    const TFieldOutcome outcome = m_field.Paste(ToU16(held->left(kMaxLength)));
     if (outcome.Beep) {
         setFocus();
     }
@@ -616,7 +611,7 @@ void TAmountEdit::CalculatorCancelled() {
 
 TFieldText TAmountEdit::LineText() const {
     TFieldText shown;
-    shown.Text = text().toStdU16String();
+    shown.Text = ToU16(text());
     shown.Caret = cursorPosition();
     shown.Anchor = !hasSelectedText()                ? shown.Caret
                    : selectionStart() == shown.Caret ? selectionEnd()
@@ -664,10 +659,6 @@ std::optional<Extended> TAmountEdit::ReadValue() {
         update();
     }
     return value;
-}
-
-TSeparators TAmountEdit::Separators() const {
-    return LocaleSeparators(QLocale());
 }
 
 TAmountEdit::TContents TAmountEdit::Contents() const {

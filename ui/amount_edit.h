@@ -9,6 +9,7 @@
 
 #include "text/amount_field.h"
 #include "text/number_text.h"
+#include "ui/qt_text.h"
 
 class QKeyEvent;
 class TCalculatorHost;
@@ -191,7 +192,6 @@ private:
     void Render();
     // Value, repainting when the value read differs from the one stored.
     std::optional<Extended> ReadValue();
-    TSeparators Separators() const;
 
     TAmountField m_field;
     bool m_refusing = false;
