@@ -241,7 +241,8 @@ TFieldOutcome TAmountField::Paste(std::u16string_view clip) {
     const int length = before.SelectionLength();
     // Whatever the clipboard holds, only the first characters can ever fit.
     const int room = std::max(kMaxLength - (Size(before.Text) - length), 0);
-    const std::u16string_view piece = clip.substr(0, std::min<std::size_t>(clip.size(), room));
+    const std::u16string_view piece =
+        clip.substr(0, std::min(clip.size(), static_cast<std::size_t>(room)));
     TFieldOutcome outcome;
     // Even when nothing is inserted, the text is read and, if it is no number, put back.
     if (!piece.empty()) {
