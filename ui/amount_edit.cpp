@@ -257,7 +257,7 @@ void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
         items.CanRedo = writable && m_field.CanRedo();
         items.CanCut = writable && selected;
         // Whenever Ctrl+C copies: without a selection it copies the amount.
-        items.CanCopy = selected || m_field.Number().has_value();
+        items.CanCopy = m_field.CopiedText().has_value();
         // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
         items.CanPaste = writable && ClipboardMayHoldText(QClipboard::Clipboard);
         items.CanDelete = writable && selected;
@@ -488,17 +488,13 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
 }
 
 void TAmountEdit::Copy() {
-    if (hasSelectedText()) {
-        copy();
-    } else {
-        // Nothing selected: the amount as the field shows it when left, as its copy button
-        // copies it, never the eight decimals of the edit text.
-        if (!ReadValue()) {
-            Beep();
-            return;
-        }
-        QGuiApplication::clipboard()->setText(DisplayText());
+    Sync();
+    const std::optional<std::u16string> copied = m_field.CopiedText();
+    if (!copied) {
+        Beep();
+        return;
     }
+    QGuiApplication::clipboard()->setText(ToQString(*copied));
     if (OnCopy) {
         OnCopy(this);
     }
