@@ -134,7 +134,8 @@ protected:
     virtual void CalculatorKey();
 
 private:
-    // The field's state beside the model's editing state, and the events that move it:
+    // The field's states, the model's editing state (IsEditing) with refusing on top of it
+    // (m_refusing), and the events that move them:
     //   Showing  -> Editing   the focus arrives (Enter)
     //   Editing  -> Showing   the field is left with a number in its text (Leave)
     //   Editing  -> Refusing  the field is left with no number: the focus is taken back and the
@@ -146,6 +147,7 @@ private:
     // taking the focus is not leaving. Refusing counts as editing. The pop-up calculator lies
     // over the state: while open it takes the keys and the painting, and a focus loss closes
     // it before leaving.
+    //
     // The mouse press under way: a left press, a click if released inside the field, or a
     // press whose focus the field being left refused, whose release does nothing either.
     enum class TPress { None, Click, Ignored };
