@@ -451,6 +451,16 @@ TEST(UndoStackTest, RecordUndoRedo) {
     stack.ForEach([](int& step) { step *= 10; });
     EXPECT_EQ(*stack.Undo(), 40);
     EXPECT_EQ(*stack.Undo(), 20);
+    // Each side can be forgotten alone.
+    stack.Redo();
+    stack.ForgetUndo();
+    EXPECT_FALSE(stack.CanUndo());
+    EXPECT_EQ(*stack.Redo(), 40);
+    stack.Record(5);
+    stack.Undo();
+    stack.ForgetRedo();
+    EXPECT_FALSE(stack.CanRedo());
+    EXPECT_TRUE(stack.CanUndo());
 }
 
 }  // namespace
