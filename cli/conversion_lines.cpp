@@ -4,23 +4,25 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "text/breakdown_summary.h"
 
 namespace {
 
 template <std::size_t N>
 QString PiecesLine(const QString& currency, const std::array<std::int32_t, N>& counts,
                    const std::array<std::u16string, N>& faces, bool owed) {
-    QStringList pieces;
+    std::vector<TPieceCount> pieces;
     for (std::size_t i = 0; i < N; ++i) {
-        if (counts[i] != 0) {
-            // A negative amount lists its pieces, marked as owed below.
-            pieces << Shown(PieceText(counts[i], faces[i]));
-        }
+        pieces.push_back({faces[i], counts[i]});
     }
-    const QString list = pieces.isEmpty() ? QCoreApplication::translate("TCommandLine", "žiadne")
-                                          : pieces.join(u", ");
+    // A negative amount lists its pieces, marked as owed below.
+    const std::u16string needed = PieceList(pieces);
+    const QString list =
+        needed.empty() ? QCoreApplication::translate("TCommandLine", "žiadne") : Shown(needed);
     const QString label =
-        owed && !pieces.isEmpty()
+        owed && !needed.empty()
             ? QCoreApplication::translate("TCommandLine", "%1 (zostáva doplatiť)").arg(currency)
             : currency;
     return QStringLiteral("  ") + label + QStringLiteral(": ") + list;

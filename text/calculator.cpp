@@ -79,9 +79,7 @@ std::u16string GeneralNumberText(Extended value, TSeparators separators, bool gr
     const bool negative = value < 0;
 
     if (exponent < -4 || exponent >= kSignificantDigits) {
-        std::u16string result = JoinNumber(negative, digits.substr(0, 1), digits.substr(1),
-                                           digits.size() > 1, separators, false);
-        return result + u'E' + Widened(std::to_string(exponent));
+        return ExponentForm(value, separators);
     }
     if (exponent < 0) {
         const std::string fraction =

@@ -94,7 +94,7 @@ void TPl::LLClick(QLabel* sender) {
     }
 }
 
-bool TPl::Shows(TAmountEdit* field, Extended amount) const {
+bool TPl::WithinRange(TAmountEdit* field, Extended amount) const {
     const TSeparators separators = CurrentSeparators();
     try {
         Compose(Side(field), AsFieldHoldsIt(amount, separators), 2, separators);
@@ -166,7 +166,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         counted = AddPieces(amount, face, pieces);
     } catch (const TMathError&) {
     }
-    if (!counted || !Shows(field, *counted)) {
+    if (!counted || !WithinRange(field, *counted)) {
         Beep();
         return;
     }
