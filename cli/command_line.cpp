@@ -386,6 +386,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
 namespace {
 
+// Locales a hint may name, one for each way of writing numbers: a decimal comma with a space
+// for grouping, a decimal point, a decimal comma with a point for grouping.
+constexpr const char16_t* kHintLocales[] = {u"sk_SK", u"en_US", u"de_DE"};
+
 QString OutputFailed() {
     return QCoreApplication::translate("TCommandLine",
                                        "na štandardný výstup sa nepodarilo zapísať.");
@@ -410,6 +414,7 @@ public:
 
     // The file whose lines the reports name; empty for standard input and arguments.
     void SetFile(const QString& file) { m_file = file; }
+    bool InFile() const { return !m_file.isEmpty(); }
 
     // bytes of input as text; nullopt, reported, when they are not in the input's encoding.
     std::optional<QString> Decoded(std::string_view bytes, long long line) {
@@ -475,7 +480,7 @@ public:
         Report(line, amount.Kind == TAmountKind::Empty
                          ? QCoreApplication::translate("TCommandLine", "stĺpec %1 je prázdny.")
                                .arg(m_commandLine.Column)
-                         : Problem(amount.Kind, *text));
+                         : Problem(amount, *text));
         return {};
     }
 
@@ -527,7 +532,7 @@ public:
                                                                      ? QStringLiteral(" --sk")
                                                                      : QStringLiteral(" --eur"))));
         } else if (amount.Kind != TAmountKind::Empty) {
-            Report(lineNumber, Problem(amount.Kind, text));
+            Report(lineNumber, Problem(amount, text));
         }
         Write(QString());
         return Written();
@@ -590,20 +595,66 @@ private:
             .arg(Escaped(ShownBytes(bytes, true)));
     }
 
+    // The first locale of kHintLocales, other than the one in use, that reads text as an
+    // amount of value (of any value when value is empty); empty when none does. A hint is
+    // only given once it has been checked.
+    QString LocaleReading(const QString& text, std::optional<Extended> value) const {
+        for (const char16_t* name : kHintLocales) {
+            const TSeparators other = LocaleSeparators(QLocale(QString::fromUtf16(name)));
+            if (other.Decimal == m_separators.Decimal &&
+                other.Thousands == m_separators.Thousands) {
+                continue;
+            }
+            const TAmount amount = ReadAmount(text, m_commandLine.From, other);
+            if (amount.Kind == TAmountKind::Amount && (!value || amount.Value == *value)) {
+                return QString::fromUtf16(name);
+            }
+        }
+        return {};
+    }
+
+    QString Problem(const TAmount& amount, const QString& text) const {
+        if (amount.Kind != TAmountKind::Ambiguous) {
+            return Problem(amount.Kind, text);
+        }
+        const QString decimal = FormatNumber(amount.Value, QStringLiteral("0.########"), m_separators);
+        const QString grouped = FormatNumber(amount.Grouped, QStringLiteral(",0"), m_separators);
+        const QString digits = FormatNumber(amount.Grouped, QStringLiteral("0"), m_separators);
+        const QString decimalLocale = LocaleReading(text, amount.Value);
+        const QString groupedLocale = LocaleReading(text, amount.Grouped);
+        if (decimalLocale.isEmpty() || groupedLocale.isEmpty()) {
+            return QCoreApplication::translate(
+                       "TCommandLine",
+                       "„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.")
+                .arg(Escaped(text), decimal, grouped, digits);
+        }
+        return QCoreApplication::translate(
+                   "TCommandLine",
+                   "„%1“ môže byť %2 aj %3; napíšte %2 alebo %4, alebo zadajte --locale %5 "
+                   "(%2) či --locale %6 (%3).")
+            .arg(Escaped(text), decimal, grouped, digits, decimalLocale, groupedLocale);
+    }
+
     QString Problem(TAmountKind kind, const QString& text) const {
         const QString shown = Escaped(text);
         const bool sk = m_commandLine.From == TSide::Sk;
         switch (kind) {
-            case TAmountKind::OtherLocale:
-                // The likely locale of the number: one of the other decimal separator.
+            case TAmountKind::OtherLocale: {
+                const QString locale = LocaleReading(text, std::nullopt);
+                if (locale.isEmpty()) {
+                    return QCoreApplication::translate(
+                               "TCommandLine",
+                               "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa "
+                               "desatinná časť oddeľuje „%2“.")
+                        .arg(shown, m_separators.Decimal);
+                }
                 return QCoreApplication::translate(
                            "TCommandLine",
                            "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
                            "časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad "
                            "--locale %3.")
-                    .arg(shown, m_separators.Decimal,
-                         m_separators.Decimal == u',' ? QStringLiteral("en_US")
-                                                      : QStringLiteral("sk_SK"));
+                    .arg(shown, m_separators.Decimal, locale);
+            }
             case TAmountKind::OtherCurrency:
                 return (sk ? QCoreApplication::translate(
                                  "TCommandLine",
@@ -623,6 +674,7 @@ private:
             case TAmountKind::Amount:
             case TAmountKind::Empty:
             case TAmountKind::NotAnAmount:
+            case TAmountKind::Ambiguous:  // told by the other Problem, with its readings
                 break;
         }
         return QCoreApplication::translate("TCommandLine", "„%1“ nie je suma.").arg(shown);
@@ -652,7 +704,7 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
     out << reader.ByteOrderMark();
     for (; read != TCsvReader::TRead::End; read = reader.Next(row)) {
         if (delimiter == 0) {
-            delimiter = FindDelimiter(row.Text);
+            delimiter = reader.Delimiter();
             if (delimiter == 0) {
                 // A file of one column: the delimiter a spreadsheet of the locale would use.
                 delimiter = separators.Decimal == u',' ? ';' : ',';
@@ -686,8 +738,11 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
         }
     }
     if (reader.Unreadable()) {
-        converter.Report(0, QCoreApplication::translate(
-                                "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
+        converter.Report(0, converter.InFile()
+                                ? QCoreApplication::translate("TCommandLine",
+                                                              "súbor sa nepodarilo prečítať.")
+                                : QCoreApplication::translate(
+                                      "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
     }
     return true;
 }
