@@ -32,8 +32,10 @@ TCommandLine UsageError(const QString& program, const QString& message) {
     return result;
 }
 
-// Whether Qt converts name, and writes ASCII as ASCII, one byte each: then delimiters, quotes
-// and line ends are found in the bytes as they came.
+// Whether Qt converts name, writes ASCII as ASCII, one byte each, and writes no other
+// character with a byte below 0x80: then delimiters, quotes and line ends are found in the
+// bytes as they came. Stateful encodings (ISO-2022-JP, SCSU, UTF-7) and those with ASCII
+// bytes inside their characters (Shift_JIS, GB18030) write a ";" that is no delimiter.
 bool IsAsciiEncoding(const QString& name) {
     if (name.isEmpty() || name.size() > 64) {
         return false;
@@ -45,7 +47,69 @@ bool IsAsciiEncoding(const QString& name) {
     }
     const QString ascii = QStringLiteral("\t\r\n \"(),-.;0123456789ABCEKRSUZabekz");
     const QByteArray encoded = encoder(ascii);
-    return !encoder.hasError() && encoded == ascii.toLatin1();
+    if (encoder.hasError() || encoded != ascii.toLatin1()) {
+        return false;
+    }
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) {
+            continue;  // surrogates
+        }
+        // A fresh encoder for each: Qt's ICU ones do not tell a later failure once reused.
+        QStringEncoder one(bytes.constData(), QStringConverter::Flag::Stateless);
+        const QByteArray character = one(QString(QChar(static_cast<char16_t>(c))));
+        if (!one.hasError() &&
+            std::any_of(character.begin(), character.end(),
+                        [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a decoder gives for a byte that is no character: a replacement, or a C1 control, which
+// encodings such as windows-1250 give for the bytes they leave unassigned and no text holds.
+bool IsReplacement(QChar c, std::string_view sequence) {
+    return c == QChar::ReplacementCharacter || (c == QChar(0x1A) && sequence != "\x1A") ||
+           (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+}
+
+// The offset of the first byte of bytes that is no character in encoding (see IsReplacement);
+// nullopt when all are.
+std::optional<std::size_t> FirstInvalidByte(const QByteArray& encoding, std::string_view bytes) {
+    {
+        QStringDecoder whole(encoding.constData(), QStringConverter::Flag::Stateless);
+        const QString text =
+            whole(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!whole.hasError() &&
+            std::none_of(text.begin(), text.end(), [](QChar c) {
+                return c == QChar::ReplacementCharacter || c == QChar(0x1A) ||
+                       (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+            })) {
+            return std::nullopt;
+        }
+    }
+    // Byte by byte, to find where: each character is the bytes fed since the last one.
+    QStringDecoder decoder(encoding.constData());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const QString piece = decoder(QByteArrayView(bytes.data() + i, 1));
+        if (decoder.hasError()) {
+            return start;
+        }
+        if (piece.isEmpty()) {
+            continue;
+        }
+        const std::string_view sequence = bytes.substr(start, i + 1 - start);
+        if (std::any_of(piece.begin(), piece.end(),
+                        [sequence](QChar c) { return IsReplacement(c, sequence); })) {
+            return start;
+        }
+        start = i + 1;
+    }
+    if (start < bytes.size()) {
+        return start;  // a character cut short at the end
+    }
+    return std::nullopt;
 }
 
 // "-300", "-0,5", "-.5": an amount, not options.
@@ -425,16 +489,31 @@ public:
             Report(line, NotUtf8(bytes));
             return std::nullopt;
         }
+        if (!Encoded(bytes, line)) {
+            return std::nullopt;
+        }
         QString text =
             m_decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (!m_decoder.hasError()) {
-            return text;
-        }
         m_decoder.resetState();
-        Report(line, QCoreApplication::translate("TCommandLine", "„%1“ nie je text v kódovaní %2.")
-                         .arg(Escaped(ShownBytes(bytes, false)),
+        return text;
+    }
+
+    // Whether bytes are all characters of the input's encoding; reported when not, with the
+    // place of the first that is not.
+    bool Encoded(std::string_view bytes, long long line) {
+        const std::optional<std::size_t> invalid =
+            FirstInvalidByte(m_commandLine.Encoding, bytes);
+        if (!invalid) {
+            return true;
+        }
+        Report(line, QCoreApplication::translate(
+                         "TCommandLine", "„%1“: bajt %2 (\\x%3) nie je znak v kódovaní %4.")
+                         .arg(Escaped(ShownBytes(bytes, false)), QString::number(*invalid + 1),
+                              QStringLiteral("%1").arg(
+                                  static_cast<unsigned char>(bytes[*invalid]), 2, 16,
+                                  QLatin1Char('0')),
                               QString::fromLatin1(m_commandLine.Encoding)));
-        return std::nullopt;
+        return false;
     }
 
     // The cell a row of a --column file gets: the converted amount, the other currency's name
@@ -451,8 +530,10 @@ public:
             return {};
         }
         // A row in another encoding is refused whole: its other cells are as wrong.
-        if (m_commandLine.Encoding.isEmpty() && !IsUtf8(row)) {
-            Report(line, NotUtf8(IsUtf8(*cell) ? row : std::string_view(*cell)));
+        if (m_commandLine.Encoding.isEmpty() ? !IsUtf8(row) : !Encoded(row, line)) {
+            if (m_commandLine.Encoding.isEmpty()) {
+                Report(line, NotUtf8(row));
+            }
             return {};
         }
         const std::optional<QString> text = Decoded(*cell, line);
@@ -590,9 +671,9 @@ private:
     static QString NotUtf8(std::string_view bytes) {
         return QCoreApplication::translate(
                    "TCommandLine",
-                   "„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad "
-                   "--encoding windows-1250.")
-            .arg(Escaped(ShownBytes(bytes, true)));
+                   "„%1“ nie je text v UTF-8 (bajt %2); iné kódovanie vstupu zadá --encoding, "
+                   "napríklad --encoding windows-1250.")
+            .arg(Escaped(ShownBytes(bytes, true)), QString::number(Utf8Length(bytes) + 1));
     }
 
     // The first locale of kHintLocales, other than the one in use, that reads text as an
