@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cli/amount_text.h"
+#include "core/conversion.h"
 #include "core/math_error.h"
 #include "text/csv.h"
 #include "translations/language.h"
@@ -153,6 +154,12 @@ constexpr TOption kOptions[] = {
      QT_TRANSLATE_NOOP("TCommandLine",
                        "Kódovanie vstupu (predvolene UTF-8), napríklad windows-1250 alebo\n"
                        "ISO-8859-2; výstup --column je v tom istom kódovaní.")},
+    {'t', "total", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Na konci vypíše na štandardný chybový výstup počet prepočítaných a "
+                       "odmietnutých riadkov, súčet súm, súčet vypísaných súm (ten sčíta "
+                       "tabuľka), súčet prepočítaný naraz a rozdiel, ktorý nechá "
+                       "zaokrúhlenie každej sumy zvlášť.")},
     {'h', "help", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí tohto pomocníka a skončí.")},
     {'v', "version", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí verziu a skončí.")},
 };
@@ -259,6 +266,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     bool version = false;
     bool breakdown = false;
     bool plain = false;
+    bool total = false;
     std::optional<QString> decimals;
     std::optional<QString> column;
     std::optional<QString> delimiter;
@@ -277,6 +285,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         breakdown = breakdown || name == "breakdown";
         plain = plain || name == "plain";
+        total = total || name == "total";
         help = help || name == "help";
         version = version || name == "version";
         sk = sk || name == "sk";
@@ -371,6 +380,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     result.From = sk ? TSide::Sk : TSide::Eur;
     result.WithBreakdown = breakdown;
     result.Plain = plain;
+    result.Total = total;
     if (column) {
         bool number = false;
         result.Column = column->toInt(&number);
@@ -486,10 +496,10 @@ public:
             if (IsUtf8(bytes)) {
                 return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
             }
-            Report(line, NotUtf8(bytes));
+            Refuse(line, NotUtf8(bytes));
             return std::nullopt;
         }
-        if (!Encoded(bytes, line)) {
+        if (!InEncoding(bytes, line)) {
             return std::nullopt;
         }
         QString text =
@@ -500,13 +510,13 @@ public:
 
     // Whether bytes are all characters of the input's encoding; reported when not, with the
     // place of the first that is not.
-    bool Encoded(std::string_view bytes, long long line) {
+    bool InEncoding(std::string_view bytes, long long line) {
         const std::optional<std::size_t> invalid =
             FirstInvalidByte(m_commandLine.Encoding, bytes);
         if (!invalid) {
             return true;
         }
-        Report(line, QCoreApplication::translate(
+        Refuse(line, QCoreApplication::translate(
                          "TCommandLine", "„%1“: bajt %2 (\\x%3) nie je znak v kódovaní %4.")
                          .arg(Escaped(ShownBytes(bytes, false)), QString::number(*invalid + 1),
                               QStringLiteral("%1").arg(
@@ -525,14 +535,14 @@ public:
             if (first) {
                 return Encoded(header, delimiter);
             }
-            Report(line, QCoreApplication::translate("TCommandLine", "riadok nemá stĺpec %1.")
+            Refuse(line, QCoreApplication::translate("TCommandLine", "riadok nemá stĺpec %1.")
                              .arg(m_commandLine.Column));
             return {};
         }
         // A row in another encoding is refused whole: its other cells are as wrong.
-        if (m_commandLine.Encoding.isEmpty() ? !IsUtf8(row) : !Encoded(row, line)) {
+        if (m_commandLine.Encoding.isEmpty() ? !IsUtf8(row) : !InEncoding(row, line)) {
             if (m_commandLine.Encoding.isEmpty()) {
-                Report(line, NotUtf8(row));
+                Refuse(line, NotUtf8(row));
             }
             return {};
         }
@@ -545,11 +555,12 @@ public:
             try {
                 const TConversion conversion =
                     Compose(m_commandLine.From, amount.Value, m_commandLine.Decimals, m_separators);
-                return Encoded(
-                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators),
-                    delimiter);
+                const QString plain =
+                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators);
+                Tally(amount.Value, plain);
+                return Encoded(plain, delimiter);
             } catch (const TMathError&) {
-                Report(line, Problem(TAmountKind::OutOfRange, *text));
+                Refuse(line, Problem(TAmountKind::OutOfRange, *text));
                 return {};
             }
         }
@@ -558,7 +569,7 @@ public:
         if (first && headerLike) {
             return Encoded(header, delimiter);
         }
-        Report(line, amount.Kind == TAmountKind::Empty
+        Refuse(line, amount.Kind == TAmountKind::Empty
                          ? QCoreApplication::translate("TCommandLine", "stĺpec %1 je prázdny.")
                                .arg(m_commandLine.Column)
                          : Problem(amount, *text));
@@ -567,7 +578,7 @@ public:
 
     // A row of a --column file longer than kLongestRow, of which start was read.
     void TooLongRow(std::string_view start, long long line) {
-        Report(line,
+        Refuse(line,
                QCoreApplication::translate(
                    "TCommandLine", "riadok „%1“ je dlhší ako %2 bajtov; jeho suma sa neprepočíta.")
                    .arg(Escaped(ShownBytes(start, m_commandLine.Encoding.isEmpty())),
@@ -575,7 +586,7 @@ public:
     }
 
     void OpenQuote(long long line) {
-        Report(line, QCoreApplication::translate(
+        Refuse(line, QCoreApplication::translate(
                          "TCommandLine", "úvodzovky otvorené v tomto riadku sa nezatvorili."));
     }
 
@@ -587,9 +598,11 @@ public:
             try {
                 const TConversion conversion =
                     Compose(m_commandLine.From, amount.Value, m_commandLine.Decimals, m_separators);
+                const QString plain =
+                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators);
+                Tally(amount.Value, plain);
                 if (m_commandLine.Plain && !m_commandLine.WithBreakdown) {
-                    Write(PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals,
-                                    m_separators));
+                    Write(plain);
                 } else {
                     for (const QString& line :
                          ConversionLines(conversion, m_commandLine.From,
@@ -599,11 +612,11 @@ public:
                 }
                 return Written();
             } catch (const TMathError&) {
-                Report(lineNumber, Problem(TAmountKind::OutOfRange, text));
+                Refuse(lineNumber, Problem(TAmountKind::OutOfRange, text));
             }
         } else if (amount.Kind == TAmountKind::NotAnAmount && lineNumber == 0 &&
                    QFileInfo(text).isFile()) {
-            Report(lineNumber, QCoreApplication::translate(
+            Refuse(lineNumber, QCoreApplication::translate(
                                    "TCommandLine",
                                    "„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta "
                                    "--column N; súbor so sumou na každom riadku sa číta cez "
@@ -613,7 +626,7 @@ public:
                                                                      ? QStringLiteral(" --sk")
                                                                      : QStringLiteral(" --eur"))));
         } else if (amount.Kind != TAmountKind::Empty) {
-            Report(lineNumber, Problem(amount, text));
+            Refuse(lineNumber, Problem(amount, text));
         }
         Write(QString());
         return Written();
@@ -627,9 +640,61 @@ public:
 
     // A line of input too long to be an amount, of which only its start was read.
     bool TooLong(const std::string& start, long long line) {
-        Report(line, Problem(TAmountKind::TooLong, ShownBytes(start, true)));
+        Refuse(line, Problem(TAmountKind::TooLong, ShownBytes(start, true)));
         Write(QString());
         return Written();
+    }
+
+    // A row or line whose amount was not converted, and why.
+    void Refuse(long long line, const QString& message) {
+        ++m_refused;
+        Report(line, message);
+    }
+
+    // What --total writes, on err: the rows counted, the source amounts' sum, the sum of the
+    // converted amounts as written (what a spreadsheet adds up), the source sum converted as
+    // one amount, and the difference that rounding each amount on its own leaves.
+    void WriteTotal() {
+        const TSide to = OtherSide(m_commandLine.From);
+        const QString pattern = DisplayPattern(m_commandLine.Decimals);
+        const auto amount = [this, &pattern](std::int64_t raw, TSide side) {
+            return WithUnit(FormatNumber(Extended(raw) / Extended(10000), pattern, m_separators),
+                            side);
+        };
+        QStringList lines{QCoreApplication::translate(
+                              "TCommandLine", "Riadky prepočítané: %1, odmietnuté: %2.")
+                              .arg(m_converted)
+                              .arg(m_refused)};
+        std::optional<std::int64_t> converted;
+        if (m_sumsInRange) {
+            try {
+                const QString plain = PlainLine(
+                    Compose(m_commandLine.From, Extended(m_sourceSum) / Extended(10000),
+                            m_commandLine.Decimals, m_separators),
+                    m_commandLine.From, m_commandLine.Decimals, m_separators);
+                converted = WrittenRaw(plain);
+            } catch (const TMathError&) {
+            }
+        }
+        std::int64_t difference = 0;
+        if (!converted || __builtin_sub_overflow(m_writtenSum, *converted, &difference)) {
+            lines << QCoreApplication::translate("TCommandLine",
+                                                 "Súčty sú príliš veľké na prepočet.");
+        } else {
+            const QString from = UnitText(m_commandLine.From);
+            lines << QCoreApplication::translate("TCommandLine", "Súčet súm v %1: %2")
+                         .arg(from, amount(m_sourceSum, m_commandLine.From))
+                  << QCoreApplication::translate("TCommandLine", "Súčet vypísaných súm v %1: %2")
+                         .arg(UnitText(to), amount(m_writtenSum, to))
+                  << QCoreApplication::translate("TCommandLine",
+                                                 "Súčet v %1 prepočítaný naraz: %2")
+                         .arg(from, amount(*converted, to))
+                  << QCoreApplication::translate(
+                         "TCommandLine", "Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).")
+                         .arg(amount(difference, to));
+        }
+        m_out.flush();
+        m_err << (lines.join(u'\n') + u'\n').toUtf8().constData();
     }
 
     void Report(long long line, const QString& message) {
@@ -659,6 +724,37 @@ public:
 
 private:
     void Write(const QString& line) { m_out << line.toUtf8().constData() << '\n'; }
+
+    // plain, a converted amount as PlainLine writes it, in raw units of 0.0001; nullopt
+    // beyond them.
+    std::optional<std::int64_t> WrittenRaw(const QString& plain) const {
+        const std::optional<Extended> value = ParseNumber(plain, m_separators);
+        if (!value) {
+            return std::nullopt;
+        }
+        try {
+            return AmountToCurrency(*value).raw();
+        } catch (const TMathError&) {
+            return std::nullopt;
+        }
+    }
+
+    // One converted amount into the sums of WriteTotal: source as read, plain as written.
+    void Tally(Extended source, const QString& plain) {
+        ++m_converted;
+        if (!m_sumsInRange) {
+            return;
+        }
+        const std::optional<std::int64_t> written = WrittenRaw(plain);
+        try {
+            m_sumsInRange =
+                written && !__builtin_add_overflow(m_writtenSum, *written, &m_writtenSum) &&
+                !__builtin_add_overflow(m_sourceSum, AmountToCurrency(source).raw(),
+                                        &m_sourceSum);
+        } catch (const TMathError&) {
+            m_sumsInRange = false;
+        }
+    }
 
     QByteArray Encoded(const QString& cell, char delimiter) {
         const QByteArray bytes =
@@ -770,6 +866,11 @@ private:
     QStringEncoder m_encoder;
     QString m_file;
     bool m_failed = false;
+    long long m_converted = 0;
+    long long m_refused = 0;
+    std::int64_t m_sourceSum = 0;   // raw units of 0.0001
+    std::int64_t m_writtenSum = 0;  // raw units of 0.0001
+    bool m_sumsInRange = true;
 };
 
 // The rows of in with their added cells on out, as ConvertAmounts says. false once out
@@ -912,6 +1013,9 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
     out.flush();
     if (!converter.Written()) {
         return kExitFailure;
+    }
+    if (commandLine.Total) {
+        converter.WriteTotal();
     }
     return converter.Failed() ? kExitFailure : kExitSuccess;
 }
