@@ -164,6 +164,61 @@ constexpr TOption kOptions[] = {
     {'v', "version", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí verziu a skončí.")},
 };
 
+// The help fits a terminal of this many columns, in every language.
+constexpr qsizetype kHelpWidth = 80;
+
+// text as lines of at most kHelpWidth characters, broken at spaces. The lines that continue
+// one of text's lines start with as many spaces as it does, or indent if more; what a break
+// carries over joins the next line when that starts with as many spaces, so that a
+// translation a little too long for a line leaves no line of one word. A word too long for a
+// line stays whole.
+QString Wrapped(const QString& text, qsizetype indent) {
+    const auto leadOf = [](const QString& line) {
+        qsizetype lead = 0;
+        while (lead < line.size() && line[lead] == u' ') {
+            ++lead;
+        }
+        return lead;
+    };
+    QStringList lines;
+    QString carried;
+    for (QString rest : text.split(u'\n')) {
+        const qsizetype lead = leadOf(rest);
+        if (!carried.isEmpty()) {
+            if (lead < rest.size() && lead == leadOf(carried)) {
+                rest = carried + u' ' + rest.mid(lead);
+            } else {
+                lines << carried;
+            }
+            carried.clear();
+        }
+        const QString continuation(std::max(lead, indent), u' ');
+        bool broken = false;
+        while (rest.size() > kHelpWidth) {
+            // Not within the indent, where the line would get no shorter.
+            qsizetype space = rest.lastIndexOf(u' ', kHelpWidth);
+            if (space < continuation.size()) {
+                space = rest.indexOf(u' ', kHelpWidth);
+                if (space < 0) {
+                    break;
+                }
+            }
+            lines << rest.left(space);
+            rest = continuation + rest.mid(space + 1);
+            broken = true;
+        }
+        if (broken && continuation.size() == lead) {
+            carried = rest;
+        } else {
+            lines << rest;
+        }
+    }
+    if (!carried.isEmpty()) {
+        lines << carried;
+    }
+    return lines.join(u'\n');
+}
+
 QString HelpText(const QString& program) {
     QStringList names;
     for (const TOption& option : kOptions) {
@@ -181,10 +236,10 @@ QString HelpText(const QString& program) {
         width = std::max(width, name.size());
     }
     const auto row = [width](const QString& name, const QString& description) {
-        // Continued lines of a description start under its first.
-        QString indented = description;
-        indented.replace(u'\n', u'\n' + QString(width + 4, u' '));
-        return QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") + indented +
+        // One paragraph, whatever lines its translation came in, continued under its start.
+        return Wrapped(QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") +
+                           QString(description).replace(u'\n', u' '),
+                       width + 4) +
                u'\n';
     };
     const QString usage =
@@ -222,6 +277,11 @@ QString HelpText(const QString& program) {
                 "  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.\n"
                 "  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok\n"
                 "  a oddeľovačov, aj „e“ (1e3 je tam 13).") +
+            u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "  „12.000“ je 12 aj 12 000, ak „.“ nie je oddeľovačom nastavenia (ako pri "
+                "sk_SK): taká suma sa odmietne s oboma výkladmi, nie uhádne.") +
             u'\n';
     text += u'\n' +
             QCoreApplication::translate(
@@ -242,8 +302,13 @@ QString HelpText(const QString& program) {
                 "  Prázdne riadky ostanú prázdne. Súbor z Windows: --encoding windows-1250;\n"
                 "  čísla iného jazykového nastavenia: --locale sk_SK.")
                 .arg(program) +
+            u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "  Riadky môžu končiť CR LF, LF aj samotným CR (staršie programy pre Mac). "
+                "Súčty a rozdiel zo zaokrúhlenia každej sumy zvlášť vypíše --total.") +
             u'\n';
-    return text;
+    return Wrapped(text, 0);
 }
 
 }  // namespace
