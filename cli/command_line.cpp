@@ -58,9 +58,9 @@ bool IsAsciiEncoding(const QString& name) {
         // A fresh encoder for each: Qt's ICU ones do not tell a later failure once reused.
         QStringEncoder one(bytes.constData(), QStringConverter::Flag::Stateless);
         const QByteArray character = one(QString(QChar(static_cast<char16_t>(c))));
-        if (!one.hasError() &&
-            std::any_of(character.begin(), character.end(),
-                        [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        if (!one.hasError() && std::any_of(character.begin(), character.end(), [](char b) {
+                return static_cast<unsigned char>(b) < 0x80;
+            })) {
             return false;
         }
     }
@@ -81,8 +81,7 @@ std::optional<std::size_t> FirstInvalidByte(const QByteArray& encoding, std::str
         QStringDecoder whole(encoding.constData(), QStringConverter::Flag::Stateless);
         const QString text =
             whole(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (!whole.hasError() &&
-            std::none_of(text.begin(), text.end(), [](QChar c) {
+        if (!whole.hasError() && std::none_of(text.begin(), text.end(), [](QChar c) {
                 return c == QChar::ReplacementCharacter || c == QChar(0x1A) ||
                        (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
             })) {
@@ -576,17 +575,15 @@ public:
     // Whether bytes are all characters of the input's encoding; reported when not, with the
     // place of the first that is not.
     bool InEncoding(std::string_view bytes, long long line) {
-        const std::optional<std::size_t> invalid =
-            FirstInvalidByte(m_commandLine.Encoding, bytes);
+        const std::optional<std::size_t> invalid = FirstInvalidByte(m_commandLine.Encoding, bytes);
         if (!invalid) {
             return true;
         }
-        Refuse(line, QCoreApplication::translate(
-                         "TCommandLine", "„%1“: bajt %2 (\\x%3) nie je znak v kódovaní %4.")
+        Refuse(line, QCoreApplication::translate("TCommandLine",
+                                                 "„%1“: bajt %2 (\\x%3) nie je znak v kódovaní %4.")
                          .arg(Escaped(ShownBytes(bytes, false)), QString::number(*invalid + 1),
-                              QStringLiteral("%1").arg(
-                                  static_cast<unsigned char>(bytes[*invalid]), 2, 16,
-                                  QLatin1Char('0')),
+                              QStringLiteral("%1").arg(static_cast<unsigned char>(bytes[*invalid]),
+                                                       2, 16, QLatin1Char('0')),
                               QString::fromLatin1(m_commandLine.Encoding)));
         return false;
     }
@@ -726,17 +723,17 @@ public:
             return WithUnit(FormatNumber(Extended(raw) / Extended(10000), pattern, m_separators),
                             side);
         };
-        QStringList lines{QCoreApplication::translate(
-                              "TCommandLine", "Riadky prepočítané: %1, odmietnuté: %2.")
-                              .arg(m_converted)
-                              .arg(m_refused)};
+        QStringList lines{
+            QCoreApplication::translate("TCommandLine", "Riadky prepočítané: %1, odmietnuté: %2.")
+                .arg(m_converted)
+                .arg(m_refused)};
         std::optional<std::int64_t> converted;
         if (m_sumsInRange) {
             try {
-                const QString plain = PlainLine(
-                    Compose(m_commandLine.From, Extended(m_sourceSum) / Extended(10000),
-                            m_commandLine.Decimals, m_separators),
-                    m_commandLine.From, m_commandLine.Decimals, m_separators);
+                const QString plain =
+                    PlainLine(Compose(m_commandLine.From, Extended(m_sourceSum) / Extended(10000),
+                                      m_commandLine.Decimals, m_separators),
+                              m_commandLine.From, m_commandLine.Decimals, m_separators);
                 converted = WrittenRaw(plain);
             } catch (const TMathError&) {
             }
@@ -751,11 +748,10 @@ public:
                          .arg(from, amount(m_sourceSum, m_commandLine.From))
                   << QCoreApplication::translate("TCommandLine", "Súčet vypísaných súm v %1: %2")
                          .arg(UnitText(to), amount(m_writtenSum, to))
-                  << QCoreApplication::translate("TCommandLine",
-                                                 "Súčet v %1 prepočítaný naraz: %2")
+                  << QCoreApplication::translate("TCommandLine", "Súčet v %1 prepočítaný naraz: %2")
                          .arg(from, amount(*converted, to))
-                  << QCoreApplication::translate(
-                         "TCommandLine", "Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).")
+                  << QCoreApplication::translate("TCommandLine",
+                                                 "Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).")
                          .arg(amount(difference, to));
         }
         m_out.flush();
@@ -814,8 +810,7 @@ private:
         try {
             m_sumsInRange =
                 written && !__builtin_add_overflow(m_writtenSum, *written, &m_writtenSum) &&
-                !__builtin_add_overflow(m_sourceSum, AmountToCurrency(source).raw(),
-                                        &m_sourceSum);
+                !__builtin_add_overflow(m_sourceSum, AmountToCurrency(source).raw(), &m_sourceSum);
         } catch (const TMathError&) {
             m_sumsInRange = false;
         }
@@ -859,15 +854,15 @@ private:
         if (amount.Kind != TAmountKind::Ambiguous) {
             return Problem(amount.Kind, text);
         }
-        const QString decimal = FormatNumber(amount.Value, QStringLiteral("0.########"), m_separators);
+        const QString decimal =
+            FormatNumber(amount.Value, QStringLiteral("0.########"), m_separators);
         const QString grouped = FormatNumber(amount.Grouped, QStringLiteral(",0"), m_separators);
         const QString digits = FormatNumber(amount.Grouped, QStringLiteral("0"), m_separators);
         const QString decimalLocale = LocaleReading(text, amount.Value);
         const QString groupedLocale = LocaleReading(text, amount.Grouped);
         if (decimalLocale.isEmpty() || groupedLocale.isEmpty()) {
-            return QCoreApplication::translate(
-                       "TCommandLine",
-                       "„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.")
+            return QCoreApplication::translate("TCommandLine",
+                                               "„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.")
                 .arg(Escaped(text), decimal, grouped, digits);
         }
         return QCoreApplication::translate(
@@ -985,11 +980,11 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
         }
     }
     if (reader.Unreadable()) {
-        converter.Report(0, converter.InFile()
-                                ? QCoreApplication::translate("TCommandLine",
-                                                              "súbor sa nepodarilo prečítať.")
-                                : QCoreApplication::translate(
-                                      "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
+        converter.Report(
+            0, converter.InFile()
+                   ? QCoreApplication::translate("TCommandLine", "súbor sa nepodarilo prečítať.")
+                   : QCoreApplication::translate("TCommandLine",
+                                                 "štandardný vstup sa nepodarilo prečítať."));
     }
     return true;
 }

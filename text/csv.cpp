@@ -201,8 +201,7 @@ bool TCsvReader::ScanRow() {
                 } else if (c == '\r' && m_scan == m_end && !m_atEnd) {
                     --m_scan;  // a line of its own only if no line feed follows
                     return false;
-                } else if (c == '\n' ||
-                           (c == '\r' && m_scan < m_end && m_buffer[m_scan] != '\n')) {
+                } else if (c == '\n' || (c == '\r' && m_scan < m_end && m_buffer[m_scan] != '\n')) {
                     ++m_linesInRow;
                 }
                 continue;
@@ -407,7 +406,8 @@ std::string_view TCsvReader::PassRest(const std::function<void(std::string_view)
         from = m_start;
     }
     ++m_linesInRow;
-    const std::size_t ending = EndingLength(std::string_view(m_buffer.data() + from, m_scan - from));
+    const std::size_t ending =
+        EndingLength(std::string_view(m_buffer.data() + from, m_scan - from));
     sink(std::string_view(m_buffer.data() + from, m_scan - ending - from));
     m_start = m_scan;
     return {m_buffer.data() + m_scan - ending, ending};

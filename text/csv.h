@@ -92,7 +92,7 @@ private:
     bool ScanHeld();
     void FindDelimiterOfFirstRow();
     static std::size_t EndingLength(std::string_view held);  // of held's line end
-    bool Fill();  // false when nothing more came
+    bool Fill();                                             // false when nothing more came
     void Compact();
 
     std::istream& m_in;

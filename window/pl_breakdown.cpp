@@ -121,8 +121,7 @@ void TPl::WriteFaces() {
     for (std::size_t i = 0; i < kSkRows.size(); ++i) {
         if (SkPictures[i] != nullptr) {
             SkPictures[i]->setAccessibleDescription(
-                kSkRows[i].Kind == TPieceKind::Coin ? clickHint + u'\n' + coinsNote
-                                                    : clickHint);
+                kSkRows[i].Kind == TPieceKind::Coin ? clickHint + u'\n' + coinsNote : clickHint);
         }
     }
     for (TImage* picture : EurPictures) {
