@@ -803,7 +803,7 @@ private:
     // One converted amount into the sums of WriteTotal: source as read, plain as written.
     void Tally(Extended source, const QString& plain) {
         ++m_converted;
-        if (!m_sumsInRange) {
+        if (!m_commandLine.Total || !m_sumsInRange) {
             return;
         }
         const std::optional<std::int64_t> written = WrittenRaw(plain);
