@@ -123,11 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         Check(row.Text.size() <= longestRow, "a row is no longer than the longest", detail);
-        Check(row.Ending.empty() || row.Ending == "\n" || row.Ending == "\r\n" ||
-                  row.Ending == "\r",
-              "a row ends in LF, CR LF, CR or nothing", detail);
-        Check(!Outside(row.Text, inUse).LineEnd, "no line end outside quotes within a row",
-              detail);
+        Check(
+            row.Ending.empty() || row.Ending == "\n" || row.Ending == "\r\n" || row.Ending == "\r",
+            "a row ends in LF, CR LF, CR or nothing", detail);
+        Check(!Outside(row.Text, inUse).LineEnd, "no line end outside quotes within a row", detail);
         again += row.Ending;
         Check(row.Ending != "\r" || again.size() == input.size() || input[again.size()] != '\n',
               "a CR before LF is no line end of its own", detail);
