@@ -74,20 +74,18 @@ bool IsReplacement(QChar c, std::string_view sequence) {
            (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
 }
 
+// Whether text, as a decoder gave it, may hold a character that stands for a byte that is
+// none (see IsReplacement), which only the bytes can tell.
+bool MayHoldReplacements(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QChar::ReplacementCharacter || c == QChar(0x1A) ||
+               (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+    });
+}
+
 // The offset of the first byte of bytes that is no character in encoding (see IsReplacement);
 // nullopt when all are.
 std::optional<std::size_t> FirstInvalidByte(const QByteArray& encoding, std::string_view bytes) {
-    {
-        QStringDecoder whole(encoding.constData(), QStringConverter::Flag::Stateless);
-        const QString text =
-            whole(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (!whole.hasError() && std::none_of(text.begin(), text.end(), [](QChar c) {
-                return c == QChar::ReplacementCharacter || c == QChar(0x1A) ||
-                       (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
-            })) {
-            return std::nullopt;
-        }
-    }
     // Byte by byte, to find where: each character is the bytes fed since the last one.
     QStringDecoder decoder(encoding.constData());
     std::size_t start = 0;
@@ -563,21 +561,26 @@ public:
             Refuse(line, NotUtf8(bytes));
             return std::nullopt;
         }
-        if (!InEncoding(bytes, line)) {
-            return std::nullopt;
-        }
-        QString text =
-            m_decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        m_decoder.resetState();
-        return text;
+        return InEncoding(bytes, line);
     }
 
-    // Whether bytes are all characters of the input's encoding; reported when not, with the
-    // place of the first that is not.
-    bool InEncoding(std::string_view bytes, long long line) {
+    // bytes in the input's encoding as text; nullopt, reported with the place of the first,
+    // when a byte is no character of it.
+    std::optional<QString> InEncoding(std::string_view bytes, long long line) {
+        QString text =
+            m_decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        const bool failed = m_decoder.hasError();
+        if (failed) {
+            // A fresh decoder: Qt's ICU ones are not to be trusted once they failed.
+            m_decoder = QStringDecoder(m_commandLine.Encoding.constData(),
+                                       QStringConverter::Flag::Stateless);
+        }
+        if (!failed && !MayHoldReplacements(text)) {
+            return text;
+        }
         const std::optional<std::size_t> invalid = FirstInvalidByte(m_commandLine.Encoding, bytes);
         if (!invalid) {
-            return true;
+            return text;
         }
         Refuse(line, QCoreApplication::translate("TCommandLine",
                                                  "„%1“: bajt %2 (\\x%3) nie je znak v kódovaní %4.")
@@ -585,7 +588,7 @@ public:
                               QStringLiteral("%1").arg(static_cast<unsigned char>(bytes[*invalid]),
                                                        2, 16, QLatin1Char('0')),
                               QString::fromLatin1(m_commandLine.Encoding)));
-        return false;
+        return std::nullopt;
     }
 
     // The cell a row of a --column file gets: the converted amount, the other currency's name
