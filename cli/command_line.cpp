@@ -605,10 +605,12 @@ public:
             return {};
         }
         // A row in another encoding is refused whole: its other cells are as wrong.
-        if (m_commandLine.Encoding.isEmpty() ? !IsUtf8(row) : !InEncoding(row, line)) {
-            if (m_commandLine.Encoding.isEmpty()) {
+        if (m_commandLine.Encoding.isEmpty()) {
+            if (!IsUtf8(row)) {
                 Refuse(line, NotUtf8(row));
+                return {};
             }
+        } else if (!InEncoding(row, line)) {
             return {};
         }
         const std::optional<QString> text = Decoded(*cell, line);
