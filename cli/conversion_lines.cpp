@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/denominations.h"
 #include "text/breakdown_summary.h"
 
 namespace {
@@ -34,6 +36,11 @@ QString Shown(std::u16string_view text) {
     return QString::fromStdU16String(std::u16string(text));
 }
 
+TSeparators SeparatorsOfLocale(const QLocale& locale) {
+    return SeparatorsOf(locale.decimalPoint().toStdU16String(),
+                        locale.groupSeparator().toStdU16String());
+}
+
 QStringList ConversionLines(const TConversion& conversion, TSide from, bool breakdown,
                             TSeparators separators, const TFaces& faces) {
     const QString sk = Shown(WithUnit(conversion.SkText, TSide::Sk));
@@ -45,6 +52,22 @@ QStringList ConversionLines(const TConversion& conversion, TSide from, bool brea
     }
     lines << PiecesLine(Shown(UnitText(TSide::Sk)), conversion.SkCounts, faces.Sk,
                         conversion.Sk < 0);
+    // Národná banka Slovenska exchanges Sk banknotes without a time limit, Sk coins only until
+    // 2 January 2014: the coins' part is no longer worth its euros.
+    std::int64_t coins = 0;
+    for (std::size_t i = 0; i < kSkRows.size(); ++i) {
+        if (kSkRows[i].Kind == TPieceKind::Coin) {
+            coins += Pieces(conversion.SkCounts[i]) * kSkRows[i].FaceValue;
+        }
+    }
+    if (coins != 0) {
+        lines << QStringLiteral("  ") +
+                     QCoreApplication::translate("TCommandLine",
+                                                 "z toho mince %1: banka ich už nevymieňa")
+                         .arg(Shown(WithUnit(FormatNumber(Extended(coins) / Extended(10000),
+                                                          DisplayPattern(2), separators),
+                                             TSide::Sk)));
+    }
     if (conversion.SkRemainder != 0) {
         lines << QStringLiteral("  ") +
                      Shown(RemainderText(conversion.SkRemainder, separators, TRemainderSign::One));

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/decimal_to_extended.h"
 #include "core/scientific_digits.h"
 #include "text/digits.h"
+#include "text/number_scan.h"
 
 namespace {
 
@@ -371,19 +371,9 @@ void TCalculator::OperandChanged() {
         return;
     }
     if (!m_entry.empty()) {
-        const bool negative = m_entry.front() == '-';
-        std::string digits;
-        std::int64_t exponent = 0;
-        bool fraction = false;
-        for (const char c : m_entry) {
-            if (c == '.') {
-                fraction = true;
-            } else if (c != '-') {
-                digits += c;
-                exponent -= fraction ? 1 : 0;
-            }
-        }
-        const Extended value = DecimalToExtended(negative, digits, exponent).value_or(Extended());
+        // The entry is written with a decimal point; it always reads as a number.
+        const Extended value =
+            ScanNumber(Widened(m_entry), TSeparators{u'.', u','}, TReadingRule::Field).Value;
         m_value = value == 0 ? Extended() : value;
     }
     m_operand = true;

@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/decimal_to_extended.h"
 #include "core/scientific_digits.h"
 #include "text/digits.h"
+#include "text/number_scan.h"
 
 namespace {
 
 constexpr char16_t kSpace = u' ';
-
-// Exponents beyond this are out of every range; capping keeps the arithmetic in 64 bits.
-constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 // From here on a value is written in exponent form.
 constexpr Extended kExponentFormFrom = 1'000'000'000'000'000'000;
@@ -179,59 +176,11 @@ Extended AsFieldHoldsIt(Extended value, TSeparators separators) {
 }
 
 std::optional<Extended> ParseNumber(std::u16string_view text, TSeparators separators) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == kSpace) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    std::string digits;
-    bool tookSomething = false;
-    while (i < size && IsDigit(text[i])) {
-        digits += static_cast<char>(text[i]);
-        tookSomething = true;
-        ++i;
-    }
-    std::int64_t fractionDigits = 0;
-    if (i < size && text[i] == separators.Decimal) {
-        tookSomething = true;
-        ++i;
-        while (i < size && IsDigit(text[i])) {
-            digits += static_cast<char>(text[i]);
-            ++fractionDigits;
-            ++i;
-        }
-    }
-    if (!tookSomething) {
+    const TScanned scanned = ScanNumber(text, separators, TReadingRule::Field);
+    if (scanned.Result != TScanResult::Number) {
         return std::nullopt;
     }
-    std::int64_t exponent = 0;
-    if (i < size && IsExponentMark(text[i])) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        while (i < size && IsDigit(text[i])) {
-            exponent = std::min(exponent * 10 + (text[i] - u'0'), kExponentCap);
-            ++i;
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    while (i < size && text[i] == kSpace) {
-        ++i;
-    }
-    if (i != size) {
-        return std::nullopt;
-    }
-    return DecimalToExtended(negative, digits, exponent - fractionDigits);
+    return scanned.Value;
 }
 
 std::u16string NormaliseForCheck(std::u16string_view text, TSeparators separators) {
