@@ -2,8 +2,10 @@
 // program's focused field through the XTEST extension, and the X DAMAGE extension reports every
 // drawing they cause. A key's time runs from its press to the first drawing and to the last
 // drawing before the screen has stayed still for 30 ms; the rectangles and pixels it damaged are
-// counted too. "5" and BackSpace alternate, so every key changes the amount. The program and the
-// baseline (a one-line-edit window) are measured in turn at each scale, in the same run.
+// counted too, and the processor time the program and the X server spent on the keys (which
+// other load disturbs less than the times). "5" and BackSpace alternate, so every key changes the
+// amount. The program and the baseline (a one-line-edit window) are measured in turn at each scale,
+// in the same run.
 //
 //   bench_keys [--keys N] [--warm-up N] [--scale S] PROGRAM BASELINE
 //
@@ -22,7 +24,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/statistics.h"
@@ -51,11 +55,38 @@ struct TKey {
 
 struct TFigures {
     std::vector<double> First, Still, Rects, Pixels;
+    double ProgramCpuMs = 0;  // per key
+    double ServerCpuMs = 0;
 };
+
+// User and system time of a process so far, from /proc; 0 if unknown.
+double CpuMs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) {
+        return 0;
+    }
+    std::vector<std::string> fields;
+    std::size_t at = close + 2;
+    while (at < line.size()) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        fields.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+    if (fields.size() < 13) {
+        return 0;
+    }
+    const double ticks = std::atof(fields[11].c_str()) + std::atof(fields[12].c_str());
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 class TTypist {
 public:
-    explicit TTypist(const std::string& display) {
+    TTypist(const std::string& display, pid_t server) : m_server(server) {
         m_display = XOpenDisplay(display.c_str());
         if (m_display == nullptr) {
             return;
@@ -103,7 +134,7 @@ public:
             execv(argv[0], argv.data());
             _exit(127);
         }
-        const bool typed = child > 0 && Type(warmUp, keys, figures);
+        const bool typed = child > 0 && Type(child, warmUp, keys, figures);
         if (child > 0) {
             kill(child, SIGTERM);
             waitpid(child, nullptr, 0);
@@ -113,7 +144,7 @@ public:
     }
 
 private:
-    bool Type(int warmUp, int keys, TFigures& figures) {
+    bool Type(pid_t child, int warmUp, int keys, TFigures& figures) {
         const Window window = WaitForWindow();
         if (window == 0) {
             return false;
@@ -129,7 +160,13 @@ private:
         Drain(kStartStill);
         const KeyCode codes[2] = {XKeysymToKeycode(m_display, XK_5),
                                   XKeysymToKeycode(m_display, XK_BackSpace)};
+        double programCpu = 0;
+        double serverCpu = 0;
         for (int i = 0; i < warmUp + keys; ++i) {
+            if (i == warmUp) {
+                programCpu = CpuMs(child);
+                serverCpu = CpuMs(m_server);
+            }
             const TKey key = Press(codes[i % 2]);
             if (i >= warmUp && key.FirstMs >= 0) {
                 figures.First.push_back(key.FirstMs);
@@ -138,6 +175,8 @@ private:
                 figures.Pixels.push_back(key.Pixels);
             }
         }
+        figures.ProgramCpuMs = (CpuMs(child) - programCpu) / keys;
+        figures.ServerCpuMs = (CpuMs(m_server) - serverCpu) / keys;
         return !figures.Still.empty();
     }
 
@@ -217,6 +256,7 @@ private:
         }
     }
 
+    pid_t m_server;
     Display* m_display = nullptr;
     Window m_root = 0;
     Damage m_damage = 0;
@@ -272,7 +312,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_keys: Xvfb could not be started\n");
         return 77;
     }
-    TTypist typist(server.Display());
+    TTypist typist(server.Display(), server.Pid());
     if (!typist.Ready()) {
         std::fprintf(stderr, "bench_keys: no X server with the DAMAGE and XTEST extensions\n");
         return 77;
@@ -291,27 +331,36 @@ int main(int argc, char** argv) {
             const TFigures& f = figures[which];
             std::printf(
                 "scale %s %-6s first %.2f / %.2f ms  still %.2f / %.2f ms (median / p95)  "
-                "%.1f rectangles %.0f pixels a key\n",
+                "%.1f rectangles %.0f pixels, processor %.3f ms, X server %.3f ms a key\n",
                 scale.c_str(), which == 0 ? "window" : "bare", Median(f.First),
                 Percentile(f.First, 0.95), Median(f.Still), Percentile(f.Still, 0.95),
-                Mean(f.Rects), Mean(f.Pixels));
+                Mean(f.Rects), Mean(f.Pixels), f.ProgramCpuMs, f.ServerCpuMs);
             std::fflush(stdout);
         }
-        char members[768];
         const TFigures& w = figures[0];
         const TFigures& b = figures[1];
-        std::snprintf(members, sizeof members,
-                      "\"key_ms_median%1$s\": %2$.3f, \"key_ms_p95%1$s\": %3$.3f, "
-                      "\"bare_key_ms_median%1$s\": %4$.3f, \"bare_key_ms_p95%1$s\": %5$.3f, "
-                      "\"key_ratio%1$s\": %6$.3f, \"first_ms_median%1$s\": %7$.3f, "
-                      "\"bare_first_ms_median%1$s\": %8$.3f, \"key_rects%1$s\": %9$.1f, "
-                      "\"key_pixels%1$s\": %10$.0f, \"bare_key_rects%1$s\": %11$.1f, "
-                      "\"bare_key_pixels%1$s\": %12$.0f",
-                      suffix.c_str(), Median(w.Still), Percentile(w.Still, 0.95), Median(b.Still),
-                      Percentile(b.Still, 0.95), Median(w.Still) / Median(b.Still), Median(w.First),
-                      Median(b.First), Mean(w.Rects), Mean(w.Pixels), Mean(b.Rects),
-                      Mean(b.Pixels));
-        json += (json.empty() ? "" : ", ") + std::string(members);
+        const std::pair<const char*, double> members[] = {
+            {"key_ms_median", Median(w.Still)},
+            {"key_ms_p95", Percentile(w.Still, 0.95)},
+            {"bare_key_ms_median", Median(b.Still)},
+            {"bare_key_ms_p95", Percentile(b.Still, 0.95)},
+            {"key_ratio", Median(w.Still) / Median(b.Still)},
+            {"first_ms_median", Median(w.First)},
+            {"bare_first_ms_median", Median(b.First)},
+            {"key_rects", Mean(w.Rects)},
+            {"key_pixels", Mean(w.Pixels)},
+            {"bare_key_rects", Mean(b.Rects)},
+            {"bare_key_pixels", Mean(b.Pixels)},
+            {"key_cpu_ms", w.ProgramCpuMs},
+            {"key_server_cpu_ms", w.ServerCpuMs},
+            {"bare_key_cpu_ms", b.ProgramCpuMs},
+            {"bare_key_server_cpu_ms", b.ServerCpuMs},
+        };
+        for (const auto& [name, value] : members) {
+            char member[96];
+            std::snprintf(member, sizeof member, "\"%s%s\": %.3f", name, suffix.c_str(), value);
+            json += (json.empty() ? "" : ", ") + std::string(member);
+        }
     }
     std::printf("{%s}\n", json.c_str());
     return 0;
