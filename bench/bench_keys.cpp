@@ -20,6 +20,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
+#include <sys/prctl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -124,6 +125,7 @@ public:
         argv.push_back(nullptr);
         const pid_t child = fork();
         if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("QT_SCALE_FACTOR", scale.c_str(), 1);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ public:
         }
         m_pid = fork();
         if (m_pid == 0) {
+            // A benchmark stopped by a signal (a timeout) takes its X server with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             const int devNull = open("/dev/null", O_WRONLY);
