@@ -266,17 +266,6 @@ private:
     bool m_ready = false;
 };
 
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
-        const std::size_t end = std::min(line.find(' ', at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
 double Mean(const std::vector<double>& samples) {
     double sum = 0;
     for (double sample : samples) {

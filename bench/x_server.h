@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // A private Xvfb on a display number it picks itself; stopped with the object.
 class TXServer {
@@ -62,3 +64,15 @@ private:
     pid_t m_pid = -1;
     std::string m_display;
 };
+
+// A command line given as one argument, split at spaces ("bench_bare_window --stay").
+inline std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
