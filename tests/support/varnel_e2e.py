@@ -94,7 +94,7 @@ def start_xvfb(children, screen, log=None, timeout=15.0, required=False):
         with open(log or os.devnull, "wb") as out:
             process = children.start(
                 [xvfb, "-displayfd", str(write_end), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,),
                 stdin=subprocess.DEVNULL,
                 stdout=out,
