@@ -28,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/statistics.h"
@@ -259,6 +260,13 @@ std::string MeasureScale(TWatcher& watcher, const std::string& display,
     return json;
 }
 
+// ctest's "skipped" (77), except under the test command, which installs everything a run
+// needs (VARNEL_REQUIRE_ALL_TESTS=1): there a run that cannot start has failed.
+int SkipStatus() {
+    const char* required = std::getenv("VARNEL_REQUIRE_ALL_TESTS");
+    return required != nullptr && std::string_view(required) == "1" ? 1 : 77;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,12 +290,12 @@ int main(int argc, char** argv) {
     TXServer server;
     if (!server.Start()) {
         std::fprintf(stderr, "bench_screen: Xvfb could not be started\n");
-        return 77;
+        return SkipStatus();
     }
     TWatcher watcher(server.Display());
     if (!watcher.Ready()) {
         std::fprintf(stderr, "bench_screen: no X server with the DAMAGE extension\n");
-        return 77;
+        return SkipStatus();
     }
     const std::vector<std::string> programs[2] = {commands[0], commands[1]};
     std::string json;

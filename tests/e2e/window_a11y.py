@@ -405,7 +405,7 @@ def main(argv):
         print("PASS: the window reads as a screen reader needs it")
         return 0
     except Skip as skip:
-        print(f"SKIP: {skip}")
+        print(f"{'FAIL (every test is required here)' if SKIP != 77 else 'SKIP'}: {skip}")
         return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}")

@@ -329,11 +329,12 @@ def case_calculator_from_the_context_menu(app):
     left, top, width, height = FIELDS["ESk"]
     app.desktop.xdo("mousemove", str(ox + left + width // 2), str(oy + top + height // 2),
                     "click", "3")
-    time.sleep(0.5)
+    menu = set(wait_for("the context menu", lambda: app.error_boxes() or None))
     # The calculator entry is the menu's last one.
     app.key("Up")
     app.key("Return")
-    time.sleep(0.3)
+    wait_for("the calculator to open",
+             lambda: True if set(app.error_boxes()) - menu else None)
     app.type("*2")
     app.key("alt+Down")
     expect("BSk copied after the calculator", app.copy("BSk"), "42,00")
@@ -421,9 +422,10 @@ class ClipboardOwner:
 
 
 def resident_mb(process):
-    """The program's resident memory now, in MB."""
+    """The program's resident memory now and at its peak so far, in MB."""
     status = Path(f"/proc/{process.pid}/status").read_text()
-    return int(re.search(r"^VmRSS:\s+(\d+) kB", status, re.M).group(1)) / 1024
+    return tuple(int(re.search(rf"^{field}:\s+(\d+) kB", status, re.M).group(1)) / 1024
+                 for field in ("VmRSS", "VmHWM"))
 
 
 # A paste reads a few KB of the clipboard however much is offered; before, 100 MB offered in
@@ -441,9 +443,11 @@ def case_huge_clipboard_is_read_in_part(app):
         # Alt+S copies the amount: the window takes the clipboard, and the owner ends.
         app.key("ctrl+v alt+s")
         owner.wait_cleared()
-        grown = resident_mb(app.process) - before
-        print(f"      {kind} {size} bytes offered: {owner.sent()} handed over, "
-              f"the window grew by {grown:.1f} MB")
+        after = resident_mb(app.process)
+        # The peak catches what a paste held only for a moment.
+        grown = max(after[0] - before[0], after[1] - before[1])
+        print(f"      {kind} {size} bytes offered: {owner.sent()} handed over, the window at "
+              f"{after[0]:.0f} MB (peak {after[1]:.0f} MB), grown by {grown:.1f} MB")
         expect(f"pasted from {kind}", app.desktop.clipboard(), "12,00")
         if grown > PASTE_GROWTH_MB:
             raise Failure(f"a paste of {size} bytes ({kind}) took {grown:.0f} MB")
@@ -686,7 +690,7 @@ def main(argv):
                 print("varnel is gone; the remaining cases cannot run")
                 break
     except Skip as skip:
-        print(f"SKIP: {skip}")
+        print(f"{'FAIL (every test is required here)' if SKIP != 77 else 'SKIP'}: {skip}")
         return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}")
