@@ -1241,9 +1241,9 @@ private:
                                         said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (Pieces(count) > 1) ||
-                    (shown && labels[i]->text() != CountText(count))) {
-                    return TFailure{0, "a count label shows exactly a count of two pieces or more",
+                if (shown != (count > 1) ||
+                    (shown && labels[i]->text() != QString::number(count) + u'x')) {
+                    return TFailure{0, "a count label shows exactly a count above 1",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
                 }
