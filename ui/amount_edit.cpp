@@ -193,6 +193,14 @@ bool TAmountEdit::CalculatorOpen() const {
     return m_calculator && m_calculator->IsOpen();
 }
 
+bool TAmountEdit::KeepsUndoKey() const {
+    return isReadOnly() || !m_undo.empty();
+}
+
+bool TAmountEdit::KeepsRedoKey() const {
+    return isReadOnly() || !m_redo.empty();
+}
+
 TCalculatorPopup* TAmountEdit::Calculator() const {
     return m_calculator;
 }
@@ -424,12 +432,12 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     }
     // Nothing of the field's own to undo or redo: the window's, for what the pictures did.
     if (IsUndoKey(event)) {
-        event->setAccepted(isReadOnly() || !m_undo.empty());
+        event->setAccepted(KeepsUndoKey());
         Undo();
         return;
     }
     if (IsRedoKey(event)) {
-        event->setAccepted(isReadOnly() || !m_redo.empty());
+        event->setAccepted(KeepsRedoKey());
         Redo();
         return;
     }
