@@ -97,7 +97,12 @@ TEST_F(AccessibilityTest, AmountFieldReadsWhatItShows) {
     EXPECT_EQ(eur->textInterface()->text(0, eur->textInterface()->characterCount()),
               QStringLiteral("3,32"));
     EXPECT_EQ(eur->textInterface()->selectionCount(), 0);
-    EXPECT_DOUBLE_EQ(eur->valueInterface()->currentValue().toDouble(), 3.32);
+    // Nothing to set or step: no value interface, and so no increase or decrease action.
+    EXPECT_EQ(eur->valueInterface(), nullptr);
+    const QStringList actions =
+        eur->actionInterface() ? eur->actionInterface()->actionNames() : QStringList();
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::increaseAction()));
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::decreaseAction()));
     // The field being edited reads its edit text, with its caret and selection.
     EXPECT_EQ(sk->text(QAccessible::Value), QStringLiteral("100"));
     EXPECT_EQ(sk->textInterface()->cursorPosition(), 3);
