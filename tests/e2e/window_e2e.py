@@ -406,10 +406,19 @@ class ClipboardOwner:
             raise Failure(f"the clipboard owner ended: {self.lines}")
         return None
 
+    def _cleared(self):
+        if "cleared" in self.lines:
+            return True
+        if self.process.poll() is not None:
+            self.reader.join(timeout=10)  # its last lines may still be on their way
+            if "cleared" in self.lines:
+                return True
+        return self._check_running()
+
     def wait_cleared(self, timeout=60):
         """Waits until another program took the clipboard and the owner has ended."""
-        wait_for("the window to take the clipboard", lambda: True if "cleared" in self.lines
-                 else self._check_running(), timeout=timeout, interval=0.02)
+        wait_for("the window to take the clipboard", self._cleared, timeout=timeout,
+                 interval=0.02)
         self.process.wait(timeout=10)
         self.reader.join(timeout=10)
 
