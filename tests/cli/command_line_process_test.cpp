@@ -161,7 +161,7 @@ TEST(CommandLineProcess, HelpListsTheOptions) {
     } options[] = {
         {"", "--sk"},       {"", "--eur"},      {"-d", "--decimals"}, {"-b", "--breakdown"},
         {"-p", "--plain"},  {"-c", "--column"}, {"", "--delimiter"},  {"", "--locale"},
-        {"", "--encoding"}, {"-h", "--help"},   {"-v", "--version"},
+        {"", "--encoding"}, {"-t", "--total"},  {"-h", "--help"},     {"-v", "--version"},
     };
     for (const auto& o : options) {
         const QString letter =
