@@ -28,7 +28,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/statistics.h"
@@ -198,13 +197,6 @@ std::string MeasureScale(TWatcher& watcher, const std::string& display,
                   "\"bare_screen_rss_mib%1$s\": %6$.1f",
                   suffix.c_str(), ms, bareMs, ms / bareMs, Median(memory[0]), Median(memory[1]));
     return json;
-}
-
-// ctest's "skipped" (77), except under the test command, which installs everything a run
-// needs (VARNEL_REQUIRE_ALL_TESTS=1): there a run that cannot start has failed.
-int SkipStatus() {
-    const char* required = std::getenv("VARNEL_REQUIRE_ALL_TESTS");
-    return required != nullptr && std::string_view(required) == "1" ? 1 : 77;
 }
 
 }  // namespace
