@@ -34,6 +34,9 @@ namespace {
 // all answers within milliseconds, also over a remote X connection; one that hangs freezes the
 // window for no longer than this, and the paste beeps.
 constexpr std::chrono::milliseconds kClipboardWait{1000};
+// What a paste reads of the clipboard: far more than the field can take, however the first
+// characters are encoded; a program offering megabytes hands over no more than this.
+constexpr qsizetype kClipboardBytes = 4096;
 
 // Horizontal margin QLineEdit keeps inside its contents rectangle, and the caret room it
 // leaves after right-aligned text; the display text sits where the edit text would.
@@ -110,6 +113,10 @@ TAmountEdit::~TAmountEdit() {
     m_calculator.reset();
 }
 
+std::optional<Extended> TAmountEdit::Amount() const {
+    return m_field.Number();
+}
+
 Extended TAmountEdit::Value() {
     return ReadValue().value_or(Extended());
 }
@@ -156,6 +163,14 @@ TTextOrigin TAmountEdit::TextOrigin() const {
 
 bool TAmountEdit::CalculatorOpen() const {
     return m_calculator->IsOpen();
+}
+
+bool TAmountEdit::KeepsUndoKey() const {
+    return isReadOnly() || m_field.CanUndo();
+}
+
+bool TAmountEdit::KeepsRedoKey() const {
+    return isReadOnly() || m_field.CanRedo();
 }
 
 TCalculatorPopup* TAmountEdit::Calculator() const {
@@ -423,12 +438,12 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     }
     // Nothing of the field's own to undo or redo: the window's, for what the pictures did.
     if (IsUndoKey(event)) {
-        event->setAccepted(isReadOnly() || m_field.CanUndo());
+        event->setAccepted(KeepsUndoKey());
         Undo();
         return;
     }
     if (IsRedoKey(event)) {
-        event->setAccepted(isReadOnly() || m_field.CanRedo());
+        event->setAccepted(KeepsRedoKey());
         Redo();
         return;
     }
@@ -473,7 +488,7 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
-    const std::optional<QString> held = ClipboardText(mode, kClipboardWait);
+    const std::optional<QString> held = ClipboardText(mode, kClipboardWait, kClipboardBytes);
     if (!held) {
         Beep();
         return;

@@ -76,6 +76,8 @@ public:
     // Re-reads the edit text and stores the result; a text that is not a number gives 0,
     // silently. The edit text is not changed.
     Extended Value();
+    // The number the edit text holds, without storing it; nullopt when it holds none.
+    std::optional<Extended> Amount() const;
     // Stores value unchanged and renders the edit text from it (OnChange before returning if
     // the text changed); repaints.
     void SetValue(Extended value);
@@ -94,6 +96,10 @@ public:
     // the user has changed it. Only the field's own text keeps an exponent form ("1,5E20").
     TTextOrigin TextOrigin() const;
     bool CalculatorOpen() const;
+    // Whether Ctrl+Z (Ctrl+Y) stays with the field: it has edits of its own to undo (redo), or
+    // is read-only while the calculator is open. Otherwise the key goes on to the window.
+    bool KeepsUndoKey() const;
+    bool KeepsRedoKey() const;
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
 
