@@ -1311,8 +1311,7 @@ private:
                                         said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (count > 1) ||
-                    (shown && labels[i]->text() != QString::number(count) + u'x')) {
+                if (shown != (count > 1) || (shown && labels[i]->text() != pieces + u'x')) {
                     return TFailure{0, "a count label shows exactly a count above 1",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
