@@ -8,7 +8,7 @@ constexpr int kGap = 3;
 
 }  // namespace
 
-TCopyNote::TCopyNote(QWidget* parent)
+TCopyNote::TCopyNote(QWidget* parent, TClock& clock)
     : QLabel(QCoreApplication::translate("TCopyNote", "Skopírované"), parent) {
     setObjectName(QStringLiteral("CopyNote"));
     setFocusPolicy(Qt::NoFocus);
@@ -26,9 +26,13 @@ TCopyNote::TCopyNote(QWidget* parent)
     setAutoFillBackground(true);
     adjustSize();
     hide();
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(kShowMs);
-    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    m_hideTimer = clock.MakeTimer();
+    m_hideTimer->OnTimeout = [this] {
+        hide();
+        if (OnHidden) {
+            OnHidden();
+        }
+    };
 }
 
 void TCopyNote::ShowBelow(const QWidget* anchor) {
@@ -36,5 +40,5 @@ void TCopyNote::ShowBelow(const QWidget* anchor) {
     move(parentWidget()->mapFrom(anchor->window(), below));
     raise();
     show();
-    m_hideTimer.start();
+    m_hideTimer->Start(kShow);
 }

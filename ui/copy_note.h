@@ -1,21 +1,27 @@
 #pragma once
 
 #include <QLabel>
-#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
 
-// A short "Skopírované" just below what was copied, gone again after kShowMs. It takes neither
+#include "ui/clock.h"
+
+// A short "Skopírované" just below what was copied, gone again after kShow. It takes neither
 // the keyboard focus nor the mouse, so whatever the user works in stays as it was.
 class TCopyNote : public QLabel {
 public:
-    static constexpr int kShowMs = 1000;
+    static constexpr std::chrono::milliseconds kShow{1000};
 
-    explicit TCopyNote(QWidget* parent);
+    // clock: where the time until the note goes is measured.
+    TCopyNote(QWidget* parent, TClock& clock);
 
-    // Shows the note under anchor (a widget of the same window), for kShowMs from now.
+    // Shows the note under anchor (a widget of the same window), for kShow from now.
     void ShowBelow(const QWidget* anchor);
-    // Hides the note when it times out; tests drive it instead of waiting.
-    QTimer* HideTimer() { return &m_hideTimer; }
+
+    // Runs when the note goes of itself.
+    std::function<void()> OnHidden;
 
 private:
-    QTimer m_hideTimer;
+    std::unique_ptr<TTimer> m_hideTimer;
 };

@@ -96,7 +96,7 @@ TPl::TUrlOpener TPl::SetUrlOpener(TUrlOpener opener) {
     return std::exchange(UrlOpener(), std::move(opener));
 }
 
-TPl::TPl(QWidget* parent)
+TPl::TPl(QWidget* parent, TClock& clock)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
@@ -109,7 +109,7 @@ TPl::TPl(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    CreateComponents();
+    CreateComponents(clock);
     CreateFooter();
     SetUpAccessibility();
     CreateCloseKeys();
@@ -119,7 +119,7 @@ TPl::TPl(QWidget* parent)
     Guarded([this] { FormCreate(); });
 }
 
-void TPl::CreateComponents() {
+void TPl::CreateComponents(TClock& clock) {
     EPanel1 = new TEPanel(this);
     EPanel1->setObjectName(QStringLiteral("EPanel1"));
     EPanel1->setGeometry(0, 0, 840, 558);
@@ -223,7 +223,7 @@ void TPl::CreateComponents() {
     for (const char* name : kPaintOrder) {
         byName.value(QLatin1String(name))->raise();
     }
-    CopyNote = new TCopyNote(EPanel1);
+    CopyNote = new TCopyNote(EPanel1, clock);
 
     EPanel1->SetTileAlignment(TTileAlignMent::taTopLeft);
     EPanel1->SetBackImage(Image3);
@@ -240,8 +240,7 @@ void TPl::CreateComponents() {
     ESk->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
     EEur->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
     // The field's description goes back to the other amount when the note goes.
-    QObject::connect(CopyNote->HideTimer(), &QTimer::timeout, this,
-                     [this] { UpdateAccessibleTexts(); });
+    CopyNote->OnHidden = [this] { UpdateAccessibleTexts(); };
     // The panel is named only while the focus rests on it after a copy; otherwise it is the
     // unnamed background around everything else. Its first paint is also the first frame, after
     // which the window icon is read: the desktop draws it, not the window, so it need not delay

@@ -12,6 +12,7 @@
 #include "text/composition.h"
 #include "text/undo_stack.h"
 #include "ui/amount_edit.h"
+#include "ui/clock.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,8 @@ public:
     static constexpr int kSkCount = static_cast<int>(kSkDenominationCount);
     static constexpr int kEurCount = static_cast<int>(kEurDenominationCount);
 
-    explicit TPl(QWidget* parent = nullptr);
+    // clock: where the window's timers (the copy note's) measure time.
+    explicit TPl(QWidget* parent = nullptr, TClock& clock = TClock::EventLoop());
 
     // Opens a web address with the desktop and says whether a browser could be started; tests
     // replace it so that no browser starts.
@@ -126,7 +128,7 @@ private:
         TPictureState After;
     };
 
-    void CreateComponents();
+    void CreateComponents(TClock& clock);
     void CreateFooter();
     // The keys that close the window besides the window manager's.
     void CreateCloseKeys();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 
+#include "tests/support/manual_clock.h"
 #include "tests/support/print_to.h"
 #include "tests/support/recorded_sinks.h"
 #include "tests/support/slovak.h"
@@ -20,14 +21,15 @@
 #include "window/pl.h"
 #include "window/pl_accessible.h"
 
-// The real window, shown and active, under the Slovak locale, with errors and beeps recorded.
+// The real window, shown and active, under the Slovak locale, with errors and beeps recorded;
+// its timers run on clock, whose time passes only when the test advances it.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         // As the program's start does, before any widget exists.
         InstallWindowAccessibility();
-        window = std::make_unique<TPl>();
+        window = std::make_unique<TPl>(nullptr, clock);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -113,6 +115,7 @@ protected:
     }
 
     TRecordedSinks recorded;
+    TManualClock clock;  // outlives the window, whose timers it keeps
     std::unique_ptr<TPl> window;
     QStringList& reports = recorded.Reports;
     int& beeps = recorded.Beeps;

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <utility>
@@ -280,7 +279,7 @@ TEST_F(AccessibilityTest, CopySaysWhatWentToTheClipboard) {
     EXPECT_EQ(QApplication::focusWidget(), window->ESk);
     EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description),
               QStringLiteral("Skopírované: 100,00 Sk"));
-    QMetaObject::invokeMethod(window->CopyNote->HideTimer(), "timeout");
+    clock.Advance(TCopyNote::kShow);
     EXPECT_EQ(Of(window->ESk)->text(QAccessible::Description), QStringLiteral("3,32 EUR"));
 
     // A copy button while the field cannot be left: the field keeps the focus and says it.

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTimer>
+#include <chrono>
 #include <vector>
 #include "tests/support/extended_text.h"
 #include "tests/support/window_fixture.h"
@@ -15,6 +15,8 @@
 #include "ui/tepanel.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class FirstUseTest : public WindowTest {
 protected:
@@ -296,17 +298,20 @@ TEST_F(FirstUseTest, ConfirmationShowsUnderTheCopiedFieldWithoutTakingTheFocus) 
     EXPECT_GT(note->y(), window->ESk->geometry().bottom());
     EXPECT_LT(note->y(), window->RG->y());
     EXPECT_EQ(QApplication::focusWidget(), window->ESk);
-    EXPECT_TRUE(note->HideTimer()->isActive());
-    EXPECT_EQ(note->HideTimer()->interval(), 1000);
     // Typing goes on into the field while the note shows.
+    clock.Advance(600ms);
     Type(QStringLiteral("1"));
     EXPECT_EQ(Plain(window->ESk->text()), QStringLiteral("1 001"));
 
+    // A second copy moves the note and gives it its full second again.
     QTest::mouseClick(window->BEur, Qt::LeftButton);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->x(), window->EEur->x());
-    QMetaObject::invokeMethod(note->HideTimer(), "timeout");
+    clock.Advance(999ms);
+    EXPECT_TRUE(note->isVisible());
+    clock.Advance(1ms);
     EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->EPanel1);
 }
 
 // The box around a shown text's dark (or strong blue) pixels in image; null when there are none.

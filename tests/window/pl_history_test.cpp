@@ -61,7 +61,7 @@ TEST_F(PictureHistoryTest, EnvelopeWithASlipTakenBackEndsAtTheExactSum) {
     } rows[] = {{"shift_click", false}, {"ctrl_z", true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        window = std::make_unique<TPl>();
+        window = std::make_unique<TPl>(nullptr, clock);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -243,7 +243,7 @@ TEST_F(PictureHistoryTest, HistoryOutlivesACancelledCalculatorAndAnIdleUndo) {
     EXPECT_EQ(Plain(window->ESk->DisplayText()), QStringLiteral("150 645,06"));
     EXPECT_EQ(Plain(window->EEur->DisplayText()), QStringLiteral("5 000,50"));
 
-    window = std::make_unique<TPl>();
+    window = std::make_unique<TPl>(nullptr, clock);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
