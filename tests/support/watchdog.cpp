@@ -1,10 +1,14 @@
 #include "tests/support/watchdog.h"
 
+#include <pthread.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
-TWatchdog::TWatchdog(std::chrono::seconds limit) : m_limit(limit), m_thread([this] { Watch(); }) {}
+TWatchdog::TWatchdog(std::chrono::seconds limit) : m_limit(limit) {
+    pthread_getcpuclockid(pthread_self(), &m_watched);
+    m_thread = std::thread([this] { Watch(); });
+}
 
 TWatchdog::~TWatchdog() {
     {
@@ -18,7 +22,7 @@ TWatchdog::~TWatchdog() {
 void TWatchdog::Start(const std::string& what) {
     const std::lock_guard lock(m_mutex);
     m_what = what;
-    m_since = std::chrono::steady_clock::now();
+    m_since = WorkedFor();
     m_running = true;
 }
 
@@ -31,8 +35,8 @@ void TWatchdog::Watch() {
     std::unique_lock lock(m_mutex);
     while (!m_stop) {
         m_wake.wait_for(lock, std::chrono::seconds(1));
-        if (m_running && std::chrono::steady_clock::now() - m_since > m_limit) {
-            std::fprintf(stderr, "Hang: this action has not returned for %lld s:\n%s\n",
+        if (m_running && WorkedFor() - m_since > m_limit) {
+            std::fprintf(stderr, "Hang: this action has worked for %lld s without returning:\n%s\n",
                          static_cast<long long>(m_limit.count()), m_what.c_str());
             std::fflush(stderr);
             std::_Exit(1);
@@ -40,8 +44,8 @@ void TWatchdog::Watch() {
     }
 }
 
-std::int64_t ThreadMilliseconds() {
+std::chrono::nanoseconds TWatchdog::WorkedFor() const {
     std::timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+    clock_gettime(m_watched, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }

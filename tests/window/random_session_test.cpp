@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <optional>
 #include <random>
@@ -29,6 +28,7 @@
 #include "tests/support/watchdog.h"
 #include "tests/support/window_fixture.h"
 #include "text/number_text.h"
+#include "ui/copy_note.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
@@ -38,12 +38,13 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// An action that takes longer than this counts as a hang. Generous on purpose: it guards
-// against loops that never end, not against slowness, and the sanitizer build runs this too.
-// Measured in the processor time of this thread, so that a busy machine does not count.
-constexpr std::int64_t kHangMilliseconds = 2000;
-// An action still running after this is a real hang: the watchdog reports it and ends the run.
+// An action that has worked this long (in processor time, so a busy machine does not count)
+// is a loop that never ends: the watchdog reports it and ends the run.
 constexpr std::chrono::seconds kWatchdogLimit{60};
+
+// Change events one input may raise at most: a change of each field, each followed by the
+// other's, in two steps at most (a paste over a selection, the rewriting of a text left).
+constexpr int kChangesPerInput = 4;
 
 // The longest text a field can hold: the 16 characters a user can type or paste, or a written
 // value of up to 18 significant digits with 8 decimals, a sign, its decimal separator and
@@ -62,6 +63,7 @@ enum class TActionKind {
     Language,      // the desktop announcing its language again, as each change of it does
     ClickPicture,  // with Shift when Modifiers holds it
     Accessible,    // a screen reader's action: see AccessibleTarget
+    TimePasses,    // Target milliseconds go by with nothing done: the window's timers run
 };
 
 enum class TPasteKind { Example, Number, Junk, Huge };
@@ -281,9 +283,10 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
     }
     auto pickKey = leaning(keyWeights);
     // Key, retype, paste, field click, button click, radio click, panel click, locale change,
-    // language change, picture click, screen reader's action, and a run of undo or redo keys.
-    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 15, 60, 30, 20});
-    constexpr int kUndoRun = 11;
+    // language change, picture click, screen reader's action, time passing, and a run of undo
+    // or redo keys.
+    auto pickKind = leaning({700, 60, 80, 90, 25, 40, 40, 25, 15, 60, 30, 40, 20});
+    constexpr int kUndoRun = 12;
     std::discrete_distribution<int> pickPaste({30, 35, 34, 1});
 
     std::vector<TAction> actions(static_cast<std::size_t>(count));
@@ -344,6 +347,12 @@ std::vector<TAction> GenerateSession(std::uint64_t seed, int count) {
             case TActionKind::Accessible:
                 action.Target = below(kAccessibleTargets);
                 break;
+            case TActionKind::TimePasses: {
+                // Around the copy note's second, and exactly it.
+                const auto note = static_cast<int>(TCopyNote::kShow.count());
+                action.Target = below(3) == 0 ? note : 1 + below(2 * note);
+                break;
+            }
         }
     }
     return actions;
@@ -394,6 +403,8 @@ std::string Describe(const TAction& action) {
                    "click picture " + std::to_string(action.Target);
         case TActionKind::Accessible:
             return "screen reader's action " + std::to_string(action.Target);
+        case TActionKind::TimePasses:
+            return std::to_string(action.Target) + " ms pass";
     }
     return {};
 }
@@ -418,6 +429,7 @@ struct TTally {
     std::size_t BreakdownsAfterError = 0;
     std::size_t WithCalculatorOpen = 0;
     std::size_t ClicksUndoneOrRedone = 0;
+    int MostChanges = 0;  // of one action
 };
 
 struct TFailure {
@@ -504,15 +516,24 @@ struct TClickStep {
     bool BeforeSeen = true;
 };
 
+// Qt shows a tool tip once the pointer has rested for a while of real time; what a session does
+// never depends on how fast the machine runs it.
+class TNoToolTips : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 class RandomSessionTest : public WindowTest {
 protected:
     void SetUp() override {
         m_previousOpener = TPl::SetUrlOpener([](const QUrl&) { return true; });
+        qApp->installEventFilter(&m_noToolTips);
         WindowTest::SetUp();
     }
 
     void TearDown() override {
         WindowTest::TearDown();
+        qApp->removeEventFilter(&m_noToolTips);
         TPl::SetUrlOpener(m_previousOpener);
         QGuiApplication::clipboard()->clear();
     }
@@ -574,7 +595,7 @@ private:
         QGuiApplication::clipboard()->clear();
         reports.clear();
         InstallWindowAccessibility();
-        window = std::make_unique<TPl>();
+        window = std::make_unique<TPl>(nullptr, clock);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -732,6 +753,9 @@ private:
             case TActionKind::Accessible:
                 AccessibleAction(action.Target);
                 break;
+            case TActionKind::TimePasses:
+                clock.Advance(std::chrono::milliseconds(action.Target));
+                break;
             case TActionKind::Locale:
             case TActionKind::Language: {
                 // What the desktop does when the user changes the regional settings or the
@@ -765,7 +789,7 @@ private:
 
     std::optional<TFailure> PerformAndCheck(const TAction& action) {
         if (action.Kind == TActionKind::Paste) {
-            m_pasteText = MakePasteText(action);  // made before the clock starts
+            m_pasteText = MakePasteText(action);
         }
         const qsizetype reportsBefore = reports.size();
         const int changesBefore = m_changes;
@@ -803,9 +827,7 @@ private:
         if (mayCount || undoes) {
             before = ClickState();
         }
-        const std::int64_t started = ThreadMilliseconds();
         Perform(action);
-        const std::int64_t elapsed = ThreadMilliseconds() - started;
         m_pasteText.clear();
         if (before) {
             if (auto failure = FollowClickHistory(action, *before, m_changes != changesBefore,
@@ -820,17 +842,24 @@ private:
         }
         if (m_tallying) {
             Tally(reportsBefore, changesBefore, beepsBefore);
+            m_tally.MostChanges = std::max(m_tally.MostChanges, m_changes - changesBefore);
         }
-        if (elapsed > kHangMilliseconds) {
-            return TFailure{0, "no action takes longer than 2 s",
-                            "it took " + std::to_string(elapsed) + " ms"};
+        // The work an action does is bounded by what it consists of: each key, click or
+        // setting changes a field a step or two and the other follows, one nested change each,
+        // and so does closing an open pop-up calculator first; time passing changes no amount.
+        // A handler that set off another round would go on from here.
+        const int changes = m_changes - changesBefore;
+        if (changes > kChangesPerInput * (Inputs(action) + (calculatorBefore ? 1 : 0))) {
+            return TFailure{0, "each input raises a bounded number of change events",
+                            Describe(action) + " raised " + std::to_string(changes)};
         }
         if (settingsChange && reports.size() > reportsBefore + 1) {
             return TFailure{0, "a change of locale or language reports one error at most",
                             std::to_string(reports.size() - reportsBefore) + " reports"};
         }
-        // A timer of its own (the copy note's, say) may move the focus while the events of the
-        // change are processed; an edit that lost the focus has ended, and is not the change's.
+        // Events an earlier action left pending (a window's activation, say) may move the focus
+        // while those of the change are processed; an edit that lost the focus has ended, and is
+        // not the change's.
         for (const TEditing& held : editing) {
             if (QApplication::focusWidget() != focusBefore) {
                 break;
@@ -851,6 +880,18 @@ private:
             }
         }
         return CheckInvariants(reportsBefore);
+    }
+
+    // The keys, clicks and settings an action consists of.
+    static int Inputs(const TAction& action) {
+        switch (action.Kind) {
+            case TActionKind::Retype:
+                return 1 + static_cast<int>(action.Text.size());
+            case TActionKind::TimePasses:
+                return 0;
+            default:
+                return 1;
+        }
     }
 
     static bool IsUndoOrRedo(const TAction& action) {
@@ -1411,6 +1452,7 @@ private:
     }
 
     TPl::TUrlOpener m_previousOpener;
+    TNoToolTips m_noToolTips;
     TWatchdog m_watchdog{kWatchdogLimit};
     TLastUpdate m_last;
     bool m_stale = false;
@@ -1436,10 +1478,10 @@ TEST_F(RandomSessionTest, NothingTypedPastedOrClickedBreaksTheWindow) {
         "Random sessions: %zu actions over %zu seeds; %zu change events, %zu beeps, %zu range "
         "errors, %zu refused leavings, %zu edited texts that are no number, %zu exponent forms, "
         "%zu breakdowns left by an error, %zu with the pop-up calculator open, %zu picture clicks "
-        "undone or redone\n",
+        "undone or redone, at most %d change events in one action\n",
         t.Actions, std::size(kSeeds), t.Changes, t.Beeps, t.RangeErrors, t.NotANumberErrors,
         t.EditedNonNumbers, t.ExponentForms, t.BreakdownsAfterError, t.WithCalculatorOpen,
-        t.ClicksUndoneOrRedone);
+        t.ClicksUndoneOrRedone, t.MostChanges);
 }
 
 }  // namespace
