@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "window/pl.h"
+
 namespace {
 
 void EnsureTahoma() {
@@ -49,4 +51,6 @@ void ApplyTheme(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(LightPalette());
     EnsureTahoma();
+    // Tooltips, menus and message boxes in the window's font, as on the desktop it was made for.
+    QApplication::setFont(TPl::DefaultFont());
 }

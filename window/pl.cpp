@@ -87,6 +87,10 @@ TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
 
 }  // namespace
 
+QFont TPl::DefaultFont() {
+    return Tahoma(11);
+}
+
 TPl::TUrlOpener& TPl::UrlOpener() {
     static TUrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
@@ -103,7 +107,7 @@ TPl::TPl(QWidget* parent)
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(Caption());
     setFixedSize(840, 628);
-    setFont(Tahoma(11));
+    setFont(DefaultFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
