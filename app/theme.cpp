@@ -51,6 +51,11 @@ void ApplyTheme(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(LightPalette());
     EnsureTahoma();
-    // Tooltips, menus and message boxes in the window's font, as on the desktop it was made for.
+    // The window's font becomes the application's, so that nothing is laid out in a font the
+    // window never draws; tooltips, menus and message boxes keep the desktop's.
+    const QFont desktop = QApplication::font();
     QApplication::setFont(TPl::DefaultFont());
+    for (const char* className : {"QTipLabel", "QMenu", "QMessageBox"}) {
+        QApplication::setFont(desktop, className);
+    }
 }
