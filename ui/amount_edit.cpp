@@ -26,6 +26,7 @@
 #include "ui/calculator_popup.h"
 #include "ui/clipboard_text.h"
 #include "ui/error_sink.h"
+#include "ui/frame_cache_style.h"
 #include "ui/key_text.h"
 #include "ui/text_fit.h"
 
@@ -118,6 +119,7 @@ bool TAmountEdit::UserEdit(F&& edit) {
 }
 
 TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
+    setStyle(FrameCacheStyle());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
