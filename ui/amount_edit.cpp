@@ -123,7 +123,7 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
     setToolTip(QCoreApplication::translate("TAmountEdit", "%1 otvorí kalkulačku")
                    .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
-    connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { FitEditFont(); }); });
     m_separators = Separators();
     RenderGuarded();
     m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
