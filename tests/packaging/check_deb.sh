@@ -109,8 +109,9 @@ fi
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status"
+# dpkg wants ldconfig and start-stop-daemon on PATH, which a bare caller's (env -i) may lack.
 scratch_dpkg() {
-    dpkg --root="$root" --force-not-root --force-depends --log="$work/dpkg.log" "$@"
+    PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-not-root --force-depends --log="$work/dpkg.log" "$@"
 }
 if ! scratch_dpkg --install "$deb" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
