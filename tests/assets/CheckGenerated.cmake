@@ -39,8 +39,8 @@ if(different)
         message(FATAL_ERROR "These pictures are further from what the generator draws than "
             "another processor's drawing explains: ${different}")
     endif()
-    list(LENGTH different count)
-    message(STATUS "${count} pictures differ within another processor's drawing differences")
 endif()
 list(LENGTH generated count)
-message(STATUS "All ${count} pictures match")
+list(LENGTH different near)
+message(STATUS "All ${count} pictures match, ${near} of them within another processor's "
+    "drawing differences")

@@ -5,10 +5,11 @@
 // The committed pictures are drawn on x86-64, where the generator reproduces them byte for
 // byte. Elsewhere Qt's raster engine takes other code paths (NEON instead of SSE blending, fused
 // multiply-adds in the rasteriser's edge arithmetic), so antialiased edge pixels come out a few
-// levels apart, and where an edge falls on the other side of a sample point when an icon is
-// scaled down a pixel can differ by much more. None of this moves an edge by a pixel or changes
-// a colour: a picture that the generator now draws differently (a new colour, another shape,
-// stale committed files) changes far more pixels than these limits allow.
+// levels apart. Measured with Debian 12 on arm64: 47 of the 127 files differ, in at most 0.3 %
+// of a picture's pixels and by at most 10 levels; on armhf 3 files, by 1 level. The limits
+// below allow three times that share and a few isolated pixels more, and no more: a picture the
+// generator now draws differently (another colour, a moved line, a changed digit) or a stale
+// committed file changes many pixels by far more.
 #include <QImage>
 #include <QString>
 #include <algorithm>
@@ -17,13 +18,12 @@
 
 namespace {
 
-// A pixel differs when any channel does; a pixel "far" off differs by more than kNearLevels.
-constexpr int kNearLevels = 16;
-// Per picture: at most this share of its pixels differ at all, and at most kFarPixels of them,
-// or kFarShare of all pixels in a large picture, are far off.
-constexpr double kDifferentShare = 0.05;
-constexpr int kFarPixels = 4;
-constexpr double kFarShare = 0.005;
+// A pixel differs when any channel does, and is far off when one differs by more than
+// kNearLevels. Per picture at most kDifferentShare of the pixels differ, and at most kFarPixels
+// of them are far off (an edge that falls on the other side of a sample point).
+constexpr int kNearLevels = 12;
+constexpr double kDifferentShare = 0.01;
+constexpr long kFarPixels = 4;
 
 int ChannelDistance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
@@ -56,15 +56,13 @@ bool Close(const QString& name, const QString& generatedPath, const QString& com
         }
     }
     const long pixels = static_cast<long>(a.width()) * a.height();
-    const long allowedFar = std::max(static_cast<long>(kFarPixels),
-                                     static_cast<long>(kFarShare * static_cast<double>(pixels)));
     const bool close =
         static_cast<double>(different) <= kDifferentShare * static_cast<double>(pixels) &&
-        far <= allowedFar;
+        far <= kFarPixels;
     std::printf(
         "%s: %ld of %ld pixels differ, at most by %d levels, %ld by more than %d "
         "(allowed: %ld)%s\n",
-        label.constData(), different, pixels, largest, far, kNearLevels, allowedFar,
+        label.constData(), different, pixels, largest, far, kNearLevels, kFarPixels,
         close ? "" : ": too far apart");
     return close;
 }
