@@ -178,6 +178,22 @@ constexpr std::initializer_list<QStringView> kEurUnits = {u"EUR"};
 
 }  // namespace
 
+bool IsAmbiguousNumber(QStringView number, TSeparators separators) {
+    if (!number.isEmpty() && (number.front() == u'+' || IsMinus(number.front()))) {
+        number = number.mid(1);
+    }
+    const qsizetype separator = number.size() - 4;
+    if (separator < 1 || separator > 3 || number.front() == u'0') {
+        return false;
+    }
+    const QChar c = number[separator];
+    if ((c != u'.' && c != u',') || c == separators.Decimal || c == separators.Thousands) {
+        return false;
+    }
+    return std::all_of(number.begin(), number.begin() + separator, IsDigit) &&
+           std::all_of(number.begin() + separator + 1, number.end(), IsDigit);
+}
+
 TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
     if (LongerThanAnyAmount(text)) {
         return {TAmountKind::TooLong};
@@ -207,6 +223,17 @@ TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
         parenthesized = Unparenthesized(cell);
     }
     TAmount result;
+    if (IsAmbiguousNumber(cell, separators)) {
+        // Read both ways: as the locale reads the separator as a decimal one, and as a locale
+        // whose thousands separator it is.
+        const QChar separator = cell[cell.size() - 4];
+        const TSeparators grouping{separator == u'.' ? QChar(u',') : QChar(u'.'), separator};
+        if (ParseStrict(cell, separators, parenthesized, result.Value) == TParse::Number &&
+            ParseStrict(cell, grouping, parenthesized, result.Grouped) == TParse::Number) {
+            result.Kind = TAmountKind::Ambiguous;
+            return result;
+        }
+    }
     switch (ParseStrict(cell, separators, parenthesized, result.Value)) {
         case TParse::Number:
             result.Kind = TAmountKind::Amount;

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <cstddef>
+#include <cstdint>
+
+#include "core/denominations.h"
 
 namespace {
 
@@ -36,6 +39,22 @@ QStringList ConversionLines(const TConversion& conversion, TSide from, bool brea
         return lines;
     }
     lines << PiecesLine(UnitText(TSide::Sk), conversion.SkCounts, faces.Sk, conversion.Sk < 0);
+    // Národná banka Slovenska exchanges Sk banknotes without a time limit, Sk coins only until
+    // 2 January 2014: the coins' part is no longer worth its euros.
+    std::int64_t coins = 0;
+    for (std::size_t i = 0; i < kSkRows.size(); ++i) {
+        if (kSkRows[i].Kind == TPieceKind::Coin) {
+            coins += Pieces(conversion.SkCounts[i]) * kSkRows[i].FaceValue;
+        }
+    }
+    if (coins != 0) {
+        lines << QStringLiteral("  ") +
+                     QCoreApplication::translate("TCommandLine",
+                                                 "z toho mince %1: banka ich už nevymieňa")
+                         .arg(WithUnit(FormatNumber(Extended(coins) / Extended(10000),
+                                                    DisplayPattern(2), separators),
+                                       TSide::Sk));
+    }
     if (conversion.SkRemainder != 0) {
         lines << QStringLiteral("  ") +
                      RemainderText(conversion.SkRemainder, separators, TRemainderSign::One);

@@ -31,7 +31,7 @@ test_packages=(
     clang clang-format libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream lintian man-db
-    at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
+    at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev libxtst-dev libxdamage-dev
     weston qt6-wayland wl-clipboard
 )
 for block in windows "${core_blocks[@]%%:*}"; do

@@ -9,6 +9,9 @@
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source scripts/processors.sh
+# Every tool the tests need is installed below: a test that would skip for want of one, or
+# because its X server or bus did not start, fails here instead.
+export VARNEL_REQUIRE_ALL_TESTS=1
 
 # The unit, widget, end-to-end and package tests, the benchmarks' smoke runs and the checks of
 # the sources (build-test/).

@@ -37,6 +37,9 @@ constexpr std::size_t kUndoDepth = 100;
 // all answers within milliseconds, also over a remote X connection; one that hangs freezes the
 // window for no longer than this, and the paste beeps.
 constexpr std::chrono::milliseconds kClipboardWait{1000};
+// What a paste reads of the clipboard: far more than the field can take, however the first
+// characters are encoded; a program offering megabytes hands over no more than this.
+constexpr qsizetype kClipboardBytes = 4096;
 
 // Horizontal margin QLineEdit keeps inside its contents rectangle, and the caret room it
 // leaves after right-aligned text; the display text sits where the edit text would.
@@ -188,6 +191,14 @@ TTextOrigin TAmountEdit::TextOrigin() const {
 
 bool TAmountEdit::CalculatorOpen() const {
     return m_calculator && m_calculator->IsOpen();
+}
+
+bool TAmountEdit::KeepsUndoKey() const {
+    return isReadOnly() || !m_undo.empty();
+}
+
+bool TAmountEdit::KeepsRedoKey() const {
+    return isReadOnly() || !m_redo.empty();
 }
 
 TCalculatorPopup* TAmountEdit::Calculator() const {
@@ -421,12 +432,12 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     }
     // Nothing of the field's own to undo or redo: the window's, for what the pictures did.
     if (IsUndoKey(event)) {
-        event->setAccepted(isReadOnly() || !m_undo.empty());
+        event->setAccepted(KeepsUndoKey());
         Undo();
         return;
     }
     if (IsRedoKey(event)) {
-        event->setAccepted(isReadOnly() || !m_redo.empty());
+        event->setAccepted(KeepsRedoKey());
         Redo();
         return;
     }
@@ -494,7 +505,7 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
-    const std::optional<QString> held = ClipboardText(mode, kClipboardWait);
+    const std::optional<QString> held = ClipboardText(mode, kClipboardWait, kClipboardBytes);
     if (!held) {
         Beep();
         return;

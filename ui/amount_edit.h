@@ -103,6 +103,10 @@ public:
     // the user has changed it. Only the field's own text keeps an exponent form ("1,5E20").
     TTextOrigin TextOrigin() const;
     bool CalculatorOpen() const;
+    // Whether Ctrl+Z (Ctrl+Y) stays with the field: it has edits of its own to undo (redo), or
+    // is read-only while the calculator is open. Otherwise the key goes on to the window.
+    bool KeepsUndoKey() const;
+    bool KeepsRedoKey() const;
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
 

@@ -143,7 +143,6 @@ void TPl::CreateComponents() {
                 Guarded([&] { PictureClick(sender, modifiers); });
             };
             pictures[i]->setCursor(Qt::PointingHandCursor);
-            pictures[i]->setAccessibleDescription(tr(kPictureClickHintUtf8));
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
             labels[i] =
                 MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);

@@ -39,9 +39,12 @@ void TPl::UpdateBreakdown() {
     const QString meaning = l0->text().isEmpty() ? QString() : m_remainderHint;
     l0->setToolTip(meaning);
     l0->setAccessibleDescription(meaning);
+    // An Sk amount of 0 shows the whole set in colour. Deciding it here, rather than showing
+    // overlays and hiding them all again afterwards, marks each place for repainting once
+    // instead of up to four times on every key that clears a field.
     for (int i = 0; i < kSkCount; ++i) {
         SkOverlays[static_cast<std::size_t>(i)]->setVisible(
-            SkDenominations[static_cast<std::size_t>(i)].Count == 0);
+            SkDenominations[static_cast<std::size_t>(i)].Count == 0 && !m_allInColour);
     }
     for (int i = 0; i < kSkCount; ++i) {
         ShowSkCount(i + 1, SkLabels[static_cast<std::size_t>(i)]);
@@ -52,29 +55,19 @@ void TPl::UpdateBreakdown() {
     BreakDownPaidEur(EEur->Value(), EurDenominations);
     for (int i = 0; i < kEurCount; ++i) {
         EurOverlays[static_cast<std::size_t>(i)]->setVisible(
-            EurDenominations[static_cast<std::size_t>(i)].Count == 0);
+            EurDenominations[static_cast<std::size_t>(i)].Count == 0 && !m_allInColour);
     }
     for (int i = 0; i < kEurCount; ++i) {
         ShowEurCount(i + 1, EurLabels[static_cast<std::size_t>(i)]);
-    }
-
-    // Nothing typed yet: show the whole set in colour.
-    if (m_allInColour) {
-        for (TImage* overlay : SkOverlays) {
-            overlay->hide();
-        }
-        for (TImage* overlay : EurOverlays) {
-            overlay->hide();
-        }
     }
 }
 
 namespace {
 
-// A negative amount needs its pieces as often as the positive one: -2 is two notes, which
-// the label says as the screen reader does.
+// Only a count above 1 is labelled, so a negative amount's pictures carry no label; what the
+// screen reader says of a picture still names how many pieces it takes.
 void ShowCount(std::int32_t count, QLabel* label) {
-    const bool several = Pieces(count) > 1;
+    const bool several = count > 1;
     label->setVisible(several);
     if (several) {
         label->setText(CountText(count));
@@ -95,18 +88,39 @@ void TPl::ShowEurCount(int n, QLabel* label) {
     DescribePicture(EurPictures[i], m_faces.Eur[i], EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
-// click does.
+// Screen readers and tooltips get the breakdown in words as well; the tooltip adds the
+// description: what a click does, and for a coin what the bank no longer exchanges.
 void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
     const QString text = PictureText(face, count, m_allInColour, m_faces.Words);
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
-        picture->setToolTip(text + QLatin1Char('\n') + m_clickHint);
+    }
+    // The description follows the language even where the words beside the face do not.
+    const QString tip = text + QLatin1Char('\n') + picture->accessibleDescription();
+    if (picture->toolTip() != tip) {
+        picture->setToolTip(tip);
     }
 }
 
 void TPl::WriteFaces() {
     m_faces = FaceTexts(LocaleSeparators(QLocale()));
-    m_clickHint = tr(kPictureClickHintUtf8);
+    const QString clickHint = tr(kPictureClickHintUtf8);
+    // What a picture says besides its count, read out and in its tooltip. The bank no longer
+    // exchanges Sk coins: a person counting them wants to know before going there.
+    const QString coinsNote =
+        tr("Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014.\n"
+           "Bankovky vymieňa naďalej, bezplatne a bez lehoty, kurzom 30,1260:\n"
+           "v Bratislave, Nových Zámkoch, Banskej Bystrici, Žiline, Košiciach a Poprade.");
+    for (std::size_t i = 0; i < kSkRows.size(); ++i) {
+        if (SkPictures[i] != nullptr) {
+            SkPictures[i]->setAccessibleDescription(
+                kSkRows[i].Kind == TPieceKind::Coin ? clickHint + u'\n' + coinsNote : clickHint);
+        }
+    }
+    for (TImage* picture : EurPictures) {
+        if (picture != nullptr) {
+            picture->setAccessibleDescription(clickHint);
+        }
+    }
     m_remainderHint = tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
 }

@@ -1,5 +1,11 @@
 #include <QKeyEvent>
+#include <QLocale>
+#include <optional>
 #include <utility>
+
+#include "core/conversion.h"
+#include "core/math_error.h"
+#include "text/number_text.h"
 
 #include "ui/amount_edit.h"
 #include "ui/error_sink.h"
@@ -14,7 +20,28 @@ TPl::TPictureState TPl::PictureState() const {
 }
 
 bool TPl::HoldsAmountsOf(const TPictureState& state) const {
-    return ESk->HoldsAmountOf(state.Sk) && EEur->HoldsAmountOf(state.Eur);
+    const bool sk = ESk->HoldsAmountOf(state.Sk);
+    const bool eur = EEur->HoldsAmountOf(state.Eur);
+    if (sk && eur) {
+        return true;
+    }
+    // One amount as it was and the other converted from it again: what a field that rewrote
+    // its text without changing its amount leaves (a cancelled pop-up calculator does).
+    const TSeparators separators = LocaleSeparators(QLocale());
+    const auto amount = [&separators](const TAmountEdit* field) {
+        return ReadNumber(field->text(), separators, field->TextOrigin());
+    };
+    const std::optional<Extended> skAmount = amount(ESk);
+    const std::optional<Extended> eurAmount = amount(EEur);
+    if (!skAmount || !eurAmount) {
+        return false;
+    }
+    try {
+        return (sk && *eurAmount == AsFieldHoldsIt(EurFromSk(*skAmount, Rate), separators)) ||
+               (eur && *skAmount == AsFieldHoldsIt(SkFromEur(*eurAmount, Rate), separators));
+    } catch (const TMathError&) {
+        return false;
+    }
 }
 
 void TPl::ShowPictureState(const TPictureState& state) {
@@ -50,7 +77,9 @@ void TPl::UndoPictureClick() {
         return;
     }
     if (!HoldsAmountsOf(m_clicksDone.back().After)) {
-        ForgetPictureClicks();
+        // The amounts were typed over since: those clicks are gone, but a click undone just
+        // before still starts from what is shown.
+        m_clicksDone.clear();
         return;
     }
     TPictureClick click = std::move(m_clicksDone.back());
@@ -64,7 +93,7 @@ void TPl::RedoPictureClick() {
         return;
     }
     if (!HoldsAmountsOf(m_clicksUndone.back().Before)) {
-        ForgetPictureClicks();
+        m_clicksUndone.clear();
         return;
     }
     TPictureClick click = std::move(m_clicksUndone.back());
