@@ -537,7 +537,7 @@ public:
                std::ostream& err)
         : m_commandLine(commandLine),
           m_separators(separators),
-          m_faces(FaceTexts(separators)),
+          m_faces(FaceTexts(separators, {})),
           m_out(out),
           m_err(err) {
         if (!commandLine.Encoding.isEmpty()) {
@@ -595,7 +595,7 @@ public:
     // for a header, or nothing for a row without an amount, which is reported.
     QByteArray AddedCell(std::string_view row, char delimiter, long long line, bool first) {
         const std::optional<std::string> cell = CsvCell(row, delimiter, m_commandLine.Column);
-        const QString header = UnitText(OtherSide(m_commandLine.From));
+        const QString header = Shown(UnitText(OtherSide(m_commandLine.From)));
         if (!cell) {
             if (first) {
                 return Encoded(header, delimiter);
@@ -723,10 +723,10 @@ public:
     // one amount, and the difference that rounding each amount on its own leaves.
     void WriteTotal() {
         const TSide to = OtherSide(m_commandLine.From);
-        const QString pattern = DisplayPattern(m_commandLine.Decimals);
+        const std::u16string pattern = DisplayPattern(m_commandLine.Decimals);
         const auto amount = [this, &pattern](std::int64_t raw, TSide side) {
-            return WithUnit(FormatNumber(Extended(raw) / Extended(10000), pattern, m_separators),
-                            side);
+            return Shown(WithUnit(
+                FormatNumber(Extended(raw) / Extended(10000), pattern, m_separators), side));
         };
         QStringList lines{
             QCoreApplication::translate("TCommandLine", "Riadky prepočítané: %1, odmietnuté: %2.")
@@ -748,11 +748,11 @@ public:
             lines << QCoreApplication::translate("TCommandLine",
                                                  "Súčty sú príliš veľké na prepočet.");
         } else {
-            const QString from = UnitText(m_commandLine.From);
+            const QString from = Shown(UnitText(m_commandLine.From));
             lines << QCoreApplication::translate("TCommandLine", "Súčet súm v %1: %2")
                          .arg(from, amount(m_sourceSum, m_commandLine.From))
                   << QCoreApplication::translate("TCommandLine", "Súčet vypísaných súm v %1: %2")
-                         .arg(UnitText(to), amount(m_writtenSum, to))
+                         .arg(Shown(UnitText(to)), amount(m_writtenSum, to))
                   << QCoreApplication::translate("TCommandLine", "Súčet v %1 prepočítaný naraz: %2")
                          .arg(from, amount(*converted, to))
                   << QCoreApplication::translate("TCommandLine",
@@ -794,12 +794,12 @@ private:
     // plain, a converted amount as PlainLine writes it, in raw units of 0.0001; nullopt
     // beyond them.
     std::optional<std::int64_t> WrittenRaw(const QString& plain) const {
-        const std::optional<Extended> value = ParseNumber(plain, m_separators);
+        const std::optional<Extended> value = ParseNumber(plain.toStdU16String(), m_separators);
         if (!value) {
             return std::nullopt;
         }
         try {
-            return AmountToCurrency(*value).raw();
+            return AmountToCurrency(*value).Raw();
         } catch (const TMathError&) {
             return std::nullopt;
         }
@@ -815,7 +815,7 @@ private:
         try {
             m_sumsInRange =
                 written && !__builtin_add_overflow(m_writtenSum, *written, &m_writtenSum) &&
-                !__builtin_add_overflow(m_sourceSum, AmountToCurrency(source).raw(), &m_sourceSum);
+                !__builtin_add_overflow(m_sourceSum, AmountToCurrency(source).Raw(), &m_sourceSum);
         } catch (const TMathError&) {
             m_sumsInRange = false;
         }
@@ -842,7 +842,7 @@ private:
     // only given once it has been checked.
     QString LocaleReading(const QString& text, std::optional<Extended> value) const {
         for (const char16_t* name : kHintLocales) {
-            const TSeparators other = LocaleSeparators(QLocale(QString::fromUtf16(name)));
+            const TSeparators other = SeparatorsOfLocale(QLocale(QString::fromUtf16(name)));
             if (other.Decimal == m_separators.Decimal &&
                 other.Thousands == m_separators.Thousands) {
                 continue;
@@ -859,10 +859,9 @@ private:
         if (amount.Kind != TAmountKind::Ambiguous) {
             return Problem(amount.Kind, text);
         }
-        const QString decimal =
-            FormatNumber(amount.Value, QStringLiteral("0.########"), m_separators);
-        const QString grouped = FormatNumber(amount.Grouped, QStringLiteral(",0"), m_separators);
-        const QString digits = FormatNumber(amount.Grouped, QStringLiteral("0"), m_separators);
+        const QString decimal = Shown(FormatNumber(amount.Value, u"0.########", m_separators));
+        const QString grouped = Shown(FormatNumber(amount.Grouped, u",0", m_separators));
+        const QString digits = Shown(FormatNumber(amount.Grouped, u"0", m_separators));
         const QString decimalLocale = LocaleReading(text, amount.Value);
         const QString groupedLocale = LocaleReading(text, amount.Grouped);
         if (decimalLocale.isEmpty() || groupedLocale.isEmpty()) {
@@ -888,14 +887,14 @@ private:
                                "TCommandLine",
                                "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa "
                                "desatinná časť oddeľuje „%2“.")
-                        .arg(shown, m_separators.Decimal);
+                        .arg(shown, QChar(m_separators.Decimal));
                 }
                 return QCoreApplication::translate(
                            "TCommandLine",
                            "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
                            "časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad "
                            "--locale %3.")
-                    .arg(shown, m_separators.Decimal, locale);
+                    .arg(shown, QChar(m_separators.Decimal), locale);
             }
             case TAmountKind::OtherCurrency:
                 return (sk ? QCoreApplication::translate(
@@ -1086,7 +1085,8 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
 }
 
 TSeparators NumberSeparators(const TCommandLine& commandLine) {
-    return LocaleSeparators(commandLine.Locale.isEmpty() ? QLocale() : QLocale(commandLine.Locale));
+    return SeparatorsOfLocale(commandLine.Locale.isEmpty() ? QLocale()
+                                                           : QLocale(commandLine.Locale));
 }
 
 int RunCommandLine(int argc, char** argv) {

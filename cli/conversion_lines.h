@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "text/composition.h"
 
 // The lines that show one amount converted in a terminal, from what the window would show
 // for it (Compose). Plain functions on plain values: no window, no application object.
+
+// A text that text/ wrote (numbers, units, faces; none begins with a byte-order mark, which
+// QString::fromStdU16String would drop) as the command line writes it.
+QString Shown(std::u16string_view text);
+
+// The separators of locale, as SeparatorsOf reads its decimal point and group separator.
+TSeparators SeparatorsOfLocale(const QLocale& locale);
 
 // "12 345,00 Sk = 409,78 EUR", the given side first. With breakdown, indented lines follow:
 // the Sk pieces, the part of them in coins, which the bank no longer exchanges (when not

@@ -1,6 +1,7 @@
 #include "ui/calculator_popup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "ui/beep.h"
 #include "ui/calculator_placement.h"
 #include "ui/error_sink.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -94,8 +96,19 @@ QString OperatorSign(TCalculator::TOperator op) {
     return QString();
 }
 
-TSeparators CurrentSeparators() {
-    return LocaleSeparators(QLocale());
+// The words of the error the calculator shows, in the language of the moment.
+QString ErrorText(TCalculator::TError error) {
+    switch (error) {
+        case TCalculator::TError::DivisionByZero:
+            return QCoreApplication::translate("TCalculator", "Delenie nulou");
+        case TCalculator::TError::InvalidInput:
+            return QCoreApplication::translate("TCalculator", "Neplatný vstup");
+        case TCalculator::TError::Overflow:
+            return QCoreApplication::translate("TCalculator", "Pretečenie");
+        case TCalculator::TError::None:
+            break;
+    }
+    return QString();
 }
 
 }  // namespace
@@ -164,7 +177,7 @@ bool TCalculatorPopup::Key(const QKeyEvent* event) {
         return false;
     }
     const std::optional<TCalculatorKey> calculatorKey =
-        CalculatorKeyFor(text[0], CurrentSeparators());
+        CalculatorKeyFor(text[0].unicode(), CurrentSeparators());
     if (!calculatorKey) {
         return false;
     }
@@ -173,7 +186,10 @@ bool TCalculatorPopup::Key(const QKeyEvent* event) {
 }
 
 QString TCalculatorPopup::DisplayText() const {
-    return m_calculator.DisplayText(CurrentSeparators());
+    if (m_calculator.Error() != TCalculator::TError::None) {
+        return ErrorText(m_calculator.Error());
+    }
+    return ToQString(m_calculator.DisplayText(CurrentSeparators()));
 }
 
 std::optional<Extended> TCalculatorPopup::Finish() {

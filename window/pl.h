@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "core/currency.h"
 #include "core/denominations.h"
 #include "text/composition.h"
+#include "text/undo_stack.h"
 #include "ui/amount_edit.h"
 
 class QLabel;
@@ -138,8 +138,8 @@ private:
     // or the amount field that has the focus (its description, until the note goes).
     void ConfirmCopy(TAmountEdit* field, QWidget* teller);
     // Whether amount written into field leaves both fields and both breakdowns within range.
-    bool Shows(TAmountEdit* field, Extended amount) const;
-    void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
+    bool WithinRange(TAmountEdit* field, Extended amount) const;
+    void DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count);
     // The faces are written as the locale writes numbers and the words beside them and the
     // remainder line's in the language; only a change of either rewrites them, not every key.
     void WriteFaces();
@@ -167,6 +167,5 @@ private:
     QString m_remainderHint;
     // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
     static constexpr std::size_t kPictureHistoryDepth = 1000;
-    std::vector<TPictureClick> m_clicksDone;
-    std::vector<TPictureClick> m_clicksUndone;
+    TUndoStack<TPictureClick> m_clicks{kPictureHistoryDepth};
 };

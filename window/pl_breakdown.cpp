@@ -7,6 +7,7 @@
 #include "text/remainder_text.h"
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 #include "window/pl.h"
 #include "window/pl_layout.h"
 
@@ -34,7 +35,7 @@ void TPl::UpdateBreakdown() {
     const auto describe = qScopeGuard([this] { UpdateAccessibleTexts(); });
     const Extended skAmount = ESk->Value();
     m_allInColour = AllInColour(skAmount);
-    l0->setText(BreakDownSk(skAmount, SkDenominations, LocaleSeparators(QLocale())).Line);
+    l0->setText(ToQString(BreakDownSk(skAmount, SkDenominations, CurrentSeparators()).Line));
     // What the line means, only while it says something.
     const QString meaning = l0->text().isEmpty() ? QString() : m_remainderHint;
     l0->setToolTip(meaning);
@@ -70,7 +71,7 @@ void ShowCount(std::int32_t count, QLabel* label) {
     const bool several = count > 1;
     label->setVisible(several);
     if (several) {
-        label->setText(CountText(count));
+        label->setText(ToQString(CountText(count)));
     }
 }
 
@@ -90,8 +91,8 @@ void TPl::ShowEurCount(int n, QLabel* label) {
 
 // Screen readers and tooltips get the breakdown in words as well; the tooltip adds the
 // description: what a click does, and for a coin what the bank no longer exchanges.
-void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    const QString text = PictureText(face, count, m_allInColour, m_faces.Words);
+void TPl::DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count) {
+    const QString text = ToQString(PictureText(face, count, m_allInColour, m_faces.Words));
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
     }
@@ -103,7 +104,12 @@ void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t cou
 }
 
 void TPl::WriteFaces() {
-    m_faces = FaceTexts(LocaleSeparators(QLocale()));
+    TPictureWords words;
+    //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
+    words.Count = ToU16(QCoreApplication::translate("TBreakdownText", "%1: %2x"));
+    //: %1 is a banknote or coin such as "500 Sk"
+    words.NotNeeded = ToU16(QCoreApplication::translate("TBreakdownText", "%1: netreba"));
+    m_faces = FaceTexts(CurrentSeparators(), std::move(words));
     const QString clickHint = tr(kPictureClickHintUtf8);
     // What a picture says besides its count, read out and in its tooltip. The bank no longer
     // exchanges Sk coins: a person counting them wants to know before going there.

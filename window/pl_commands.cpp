@@ -16,6 +16,7 @@
 #include "ui/beep.h"
 #include "ui/copy_note.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/tepanel.h"
 #include "window/pl.h"
@@ -24,7 +25,7 @@ void TPl::RGPropertiesChange(TRadioGroup*) {
     // The items are 2, 3 and 4 decimals.
     const int item = RG->ItemIndex();
     if (item >= 0 && item <= 2) {
-        ESk->SetDisplayFormat(DisplayPattern(item + 2));
+        ESk->SetDisplayFormat(ToQString(DisplayPattern(item + 2)));
     }
     EEur->SetDisplayFormat(ESk->DisplayFormat());
     UpdateAccessibleTexts();
@@ -49,7 +50,8 @@ void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
     CopyNote->ShowBelow(field);
     //: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
     const QString copied =
-        tr("Skopírované: %1").arg(WithUnit(QGuiApplication::clipboard()->text(), Side(field)));
+        tr("Skopírované: %1")
+            .arg(ToQString(WithUnit(ToU16(QGuiApplication::clipboard()->text()), Side(field))));
     if (teller == EPanel1) {
         // Copied again while the panel has the focus: the name must change to be read.
         if (EPanel1->accessibleName() == copied) {
@@ -92,8 +94,8 @@ void TPl::LLClick(QLabel* sender) {
     }
 }
 
-bool TPl::Shows(TAmountEdit* field, Extended amount) const {
-    const TSeparators separators = LocaleSeparators(QLocale());
+bool TPl::WithinRange(TAmountEdit* field, Extended amount) const {
+    const TSeparators separators = CurrentSeparators();
     try {
         Compose(Side(field), AsFieldHoldsIt(amount, separators), 2, separators);
         return true;
@@ -142,7 +144,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     // Leaving a field whose text is not a number is refused with an error, as a click into
     // this field would be; nothing is counted then.
     const bool leavingRefused =
-        focusWidget() == other && !ReadNumber(other->text(), LocaleSeparators(QLocale()));
+        focusWidget() == other && !ReadNumber(ToU16(other->text()), CurrentSeparators());
     // The counted field becomes the active control, so the other one follows it as after typing.
     field->setFocus(Qt::OtherFocusReason);
     if (leavingRefused || focusWidget() != field || field->CalculatorOpen()) {
@@ -150,7 +152,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
     if (pieces < 0 && TakesBack(sender)) {
-        TPictureState taken = m_clicksDone.back().Before;
+        TPictureState taken = m_clicks.NextUndo()->Before;
         ShowPictureState(taken);
         RecordPictureClick({sender, pieces, std::move(before), std::move(taken)});
         return;
@@ -164,7 +166,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         counted = AddPieces(amount, face, pieces);
     } catch (const TMathError&) {
     }
-    if (!counted || !Shows(field, *counted)) {
+    if (!counted || !WithinRange(field, *counted)) {
         Beep();
         return;
     }

@@ -1,14 +1,13 @@
 #include <QKeyEvent>
-#include <QLocale>
 #include <optional>
 #include <utility>
 
 #include "core/conversion.h"
 #include "core/math_error.h"
 #include "text/number_text.h"
-
 #include "ui/amount_edit.h"
 #include "ui/error_sink.h"
+#include "ui/qt_text.h"
 #include "window/pl.h"
 
 // The fields' texts, not their amounts, are what goes back: converting an amount back from
@@ -27,12 +26,9 @@ bool TPl::HoldsAmountsOf(const TPictureState& state) const {
     }
     // One amount as it was and the other converted from it again: what a field that rewrote
     // its text without changing its amount leaves (a cancelled pop-up calculator does).
-    const TSeparators separators = LocaleSeparators(QLocale());
-    const auto amount = [&separators](const TAmountEdit* field) {
-        return ReadNumber(field->text(), separators, field->TextOrigin());
-    };
-    const std::optional<Extended> skAmount = amount(ESk);
-    const std::optional<Extended> eurAmount = amount(EEur);
+    const TSeparators separators = CurrentSeparators();
+    const std::optional<Extended> skAmount = ESk->Amount();
+    const std::optional<Extended> eurAmount = EEur->Amount();
     if (!skAmount || !eurAmount) {
         return false;
     }
@@ -55,51 +51,45 @@ void TPl::ShowPictureState(const TPictureState& state) {
 }
 
 bool TPl::TakesBack(const TImage* picture) const {
-    return !m_clicksDone.empty() && m_clicksDone.back().Picture == picture &&
-           m_clicksDone.back().Pieces > 0 && HoldsAmountsOf(m_clicksDone.back().After);
+    const TPictureClick* last = m_clicks.NextUndo();
+    return last && last->Picture == picture && last->Pieces > 0 && HoldsAmountsOf(last->After);
 }
 
 void TPl::RecordPictureClick(TPictureClick click) {
-    m_clicksUndone.clear();
-    m_clicksDone.push_back(std::move(click));
-    if (m_clicksDone.size() > kPictureHistoryDepth) {
-        m_clicksDone.erase(m_clicksDone.begin());
-    }
+    m_clicks.Record(std::move(click));
 }
 
 void TPl::ForgetPictureClicks() {
-    m_clicksDone.clear();
-    m_clicksUndone.clear();
+    m_clicks.Clear();
 }
 
 void TPl::UndoPictureClick() {
-    if (m_clicksDone.empty()) {
+    const TPictureClick* next = m_clicks.NextUndo();
+    if (!next) {
         return;
     }
-    if (!HoldsAmountsOf(m_clicksDone.back().After)) {
+    if (!HoldsAmountsOf(next->After)) {
         // The amounts were typed over since: those clicks are gone, but a click undone just
         // before still starts from what is shown.
-        m_clicksDone.clear();
+        m_clicks.ForgetUndo();
         return;
     }
-    TPictureClick click = std::move(m_clicksDone.back());
-    m_clicksDone.pop_back();
-    ShowPictureState(click.Before);
-    m_clicksUndone.push_back(std::move(click));
+    // A copy: showing the state moves the focus, whose handlers may forget the clicks.
+    const TPictureState before = m_clicks.Undo()->Before;
+    ShowPictureState(before);
 }
 
 void TPl::RedoPictureClick() {
-    if (m_clicksUndone.empty()) {
+    const TPictureClick* next = m_clicks.NextRedo();
+    if (!next) {
         return;
     }
-    if (!HoldsAmountsOf(m_clicksUndone.back().Before)) {
-        m_clicksUndone.clear();
+    if (!HoldsAmountsOf(next->Before)) {
+        m_clicks.ForgetRedo();
         return;
     }
-    TPictureClick click = std::move(m_clicksUndone.back());
-    m_clicksUndone.pop_back();
-    ShowPictureState(click.After);
-    m_clicksDone.push_back(std::move(click));
+    const TPictureState after = m_clicks.Redo()->After;
+    ShowPictureState(after);
 }
 
 void TPl::keyPressEvent(QKeyEvent* event) {

@@ -48,7 +48,7 @@ private:
     ::testing::AddGlobalTestEnvironment(new TEnglishTexts);
 
 constexpr TSeparators kSlovak = kSlovakSeparators;
-constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
+constexpr TSeparators kEnglish{u'.', u','};
 
 QStringList Arguments(std::initializer_list<const char*> arguments) {
     QStringList list{QStringLiteral("varnel")};
@@ -463,7 +463,7 @@ TEST(ReadAmount, AmbiguousSeparatorsUnderFiveLocales) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const TSeparators separators = LocaleSeparators(QLocale(QString::fromLatin1(row.locale)));
+        const TSeparators separators = SeparatorsOfLocale(QLocale(QString::fromLatin1(row.locale)));
         const TAmount amount = ReadAmount(QString::fromUtf8(row.text), TSide::Sk, separators);
         EXPECT_EQ(amount.Kind, row.kind);
         if (row.amount != nullptr) {
@@ -599,7 +599,7 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          2,
          {"-0,30 Sk = -0,01 EUR", "  Sk: none", "  -0,30 Sk", "  EUR (still owed): 1x 0,01 EUR"}},
     };
-    const TFaces faces = FaceTexts(kSlovak);
+    const TFaces faces = FaceTexts(kSlovak, {});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TConversion conversion = Compose(row.from, row.amount, row.decimals, kSlovak);

@@ -28,8 +28,8 @@
 #include "tests/support/shorten.h"
 #include "tests/support/watchdog.h"
 #include "tests/support/window_fixture.h"
-#include "text/composition.h"
 #include "text/number_text.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
@@ -468,8 +468,9 @@ struct TClickState {
             const TSeparators separators = LocaleSeparators(QLocale());
             const auto amount = [&separators](const QString& text) {
                 const std::optional<Extended> value =
-                    ReadNumber(text, separators, TTextOrigin::Field);
-                return value ? FormatNumber(*value, EditPattern(kFieldDecimals), separators)
+                    ReadNumber(ToU16(text), separators, TTextOrigin::Field);
+                return value ? ToQString(
+                                   FormatNumber(*value, EditPattern(kFieldDecimals), separators))
                              : u"no number"_s;
             };
             differs("ESk's amount", amount(Sk), amount(expected.Sk));
@@ -621,7 +622,8 @@ private:
 
     // A field's value as reading it gives, without touching the field.
     static Extended Read(const TAmountEdit* field) {
-        return ReadNumber(field->text(), Separators(), field->TextOrigin()).value_or(Extended(0));
+        return ReadNumber(ToU16(field->text()), Separators(), field->TextOrigin())
+            .value_or(Extended(0));
     }
 
     static bool CalculatorOpen(const TPl* w) {
@@ -894,7 +896,7 @@ private:
     bool HoldsAmountsOf(const TClickState& now, const TClickState& start) const {
         const TSeparators separators = Separators();
         const auto read = [&separators](const QString& text) {
-            return ReadNumber(text, separators, TTextOrigin::Field);
+            return ReadNumber(ToU16(text), separators, TTextOrigin::Field);
         };
         const auto written = [&](const std::optional<Extended>& source, bool fromEur) {
             if (!source) {
@@ -903,7 +905,8 @@ private:
             try {
                 const Extended converted =
                     fromEur ? SkFromEur(*source, kSkPerEur) : EurFromSk(*source, kSkPerEur);
-                return read(FormatNumber(converted, EditPattern(kFieldDecimals), separators));
+                return read(
+                    ToQString(FormatNumber(converted, EditPattern(kFieldDecimals), separators)));
             } catch (const TMathError&) {
                 return std::optional<Extended>();
             }
@@ -941,8 +944,8 @@ private:
                                                bool toWindow) {
         const TSeparators separators = Separators();
         const auto amounts = [&separators](const TClickState& state) {
-            return std::pair(ReadNumber(state.Sk, separators, TTextOrigin::Field),
-                             ReadNumber(state.Eur, separators, TTextOrigin::Field));
+            return std::pair(ReadNumber(ToU16(state.Sk), separators, TTextOrigin::Field),
+                             ReadNumber(ToU16(state.Eur), separators, TTextOrigin::Field));
         };
         TClickState after = ClickState();
         if (amounts(after) == amounts(before)) {
@@ -1026,8 +1029,9 @@ private:
                                                        : text[i] == was;
         }
         const std::optional<Extended> held =
-            ReadNumber(before.Text, separatorsBefore, before.Origin);
-        const std::optional<Extended> holds = ReadNumber(text, separators, field->TextOrigin());
+            ReadNumber(ToU16(before.Text), separatorsBefore, before.Origin);
+        const std::optional<Extended> holds =
+            ReadNumber(ToU16(text), separators, field->TextOrigin());
         if (!same || held.has_value() != holds.has_value() || (held && *held != *holds)) {
             return TFailure{0, "a change of locale or language keeps the text being typed", detail};
         }
@@ -1066,7 +1070,7 @@ private:
         }
         for (const TAmountEdit* field : {window->ESk, window->EEur}) {
             const std::optional<Extended> value =
-                ReadNumber(field->text(), Separators(), field->TextOrigin());
+                ReadNumber(ToU16(field->text()), Separators(), field->TextOrigin());
             m_tally.EditedNonNumbers += field->IsEditing() && !value ? 1 : 0;
             m_tally.ExponentForms += field->text().contains(u'E', Qt::CaseInsensitive) ? 1 : 0;
         }
@@ -1130,7 +1134,7 @@ private:
             return TFailure{0, "a field is editing exactly while it has the focus", detail};
         }
         const TTextOrigin origin = field->TextOrigin();
-        const std::optional<Extended> value = ReadNumber(text, separators, origin);
+        const std::optional<Extended> value = ReadNumber(ToU16(text), separators, origin);
         // Only the field's own text of a value from 10^18 on keeps an "E".
         const bool exponentForm = origin == TTextOrigin::Field && value &&
                                   value->Abs() >= Dec("1e18") &&
@@ -1138,7 +1142,7 @@ private:
         if (field->IsEditing()) {
             // Typing, deleting, cutting, undoing and pasting leave a regrouped text of digits,
             // signs and separators; deleting can leave one that is no number, like "+".
-            if (RegroupText(text, 0, true, separators, origin).Text != text) {
+            if (ToQString(RegroupText(ToU16(text), 0, true, separators, origin).Text) != text) {
                 return TFailure{0, "an edited text is always regrouped", detail};
             }
             for (const QChar c : text) {
@@ -1156,8 +1160,8 @@ private:
         if (field == window->EEur && text.isEmpty()) {
             return std::nullopt;
         }
-        if (!value ||
-            FormatNumber(*value, EditPattern(TAmountEdit::kDecimalPlaces), separators) != text) {
+        if (!value || ToQString(FormatNumber(*value, EditPattern(TAmountEdit::kDecimalPlaces),
+                                             separators)) != text) {
             return TFailure{0, "outside editing a field shows its value in the edit pattern",
                             detail};
         }
@@ -1183,7 +1187,8 @@ private:
         if (field->IsEditing()) {
             return std::nullopt;
         }
-        const QString held = FormatNumber(Read(field), field->DisplayFormat(), separators);
+        const QString held =
+            ToQString(FormatNumber(Read(field), ToU16(field->DisplayFormat()), separators));
         if (field->DisplayText() != held) {
             return TFailure{0, "a field shows the amount its text holds",
                             name + " shows \"" + field->DisplayText().toStdString() +
@@ -1232,7 +1237,7 @@ private:
                                    source->text().toStdString() + "\" to " +
                                    target->objectName().toStdString() + " \"" +
                                    target->text().toStdString() + "\"";
-        const QString editPattern = EditPattern(kFieldDecimals);
+        const std::u16string editPattern = EditPattern(kFieldDecimals);
         const Extended now = Read(source);
         const std::optional<Extended> rounded = ReadNumber(
             FormatNumber(m_last.Source, editPattern, separators), separators, TTextOrigin::Field);
@@ -1246,7 +1251,7 @@ private:
                                                   : EurFromSk(m_last.Source, kSkPerEur);
         const QString expected = target == window->EEur && converted == 0
                                      ? QString()
-                                     : FormatNumber(converted, editPattern, separators);
+                                     : ToQString(FormatNumber(converted, editPattern, separators));
         if (target->text() != expected) {
             return TFailure{0, "the two values agree through the rate",
                             detail + ", expected \"" + expected.toStdString() + "\""};
@@ -1254,57 +1259,59 @@ private:
         return std::nullopt;
     }
 
-    // The overlays, count labels, remainder line and pictures' names show what composing the
-    // amount the last update converted gives, unless an error ended that update.
+    // The overlays, count labels, remainder line and pictures' names show what the breakdown
+    // rules give for the amounts the fields held at the last update, unless an error ended it.
+    // The model below restates those rules in plain integers and Qt's texts, so that it shares
+    // none of the window's composition of them.
     std::optional<TFailure> CheckBreakdown() const {
         if (!m_last.Error.isEmpty()) {
             return std::nullopt;
         }
-        const TSeparators separators = LocaleSeparators(m_last.Locale);
+        const QLocale& locale = m_last.Locale;
         const std::string values = "Sk " + window->ESk->text().toStdString() + ", EUR " +
                                    window->EEur->text().toStdString();
-        TConversion expected;
-        try {
-            expected = Compose(m_last.FromEur ? TSide::Eur : TSide::Sk,
-                               m_last.FromEur ? m_last.Eur : m_last.Sk, 2, separators);
-        } catch (const TMathError&) {
+        const std::optional<TModelSide<kSkDenominationCount>> sk =
+            ModelBreakdown(m_last.Sk, kSkFaceValues);
+        // The coins make up the amount as it is paid, in whole cents.
+        const std::optional<TModelSide<kEurDenominationCount>> eur =
+            ModelBreakdown(RoundToCents(m_last.Eur), kEurFaceValues);
+        if (!sk || !eur) {
             return TFailure{0, "an update that raised no error had values that break down", values};
         }
-        // The window breaks down what its fields hold, and the other field holds what composing
-        // gives for it.
-        if (expected.Sk != m_last.Sk || expected.Eur != m_last.Eur) {
-            return TFailure{0, "the fields hold what composing the converted amount gives",
-                            values + ", expected Sk " + expected.SkText.toStdString() + ", EUR " +
-                                expected.EurText.toStdString()};
-        }
-        if (window->l0->text() != expected.Remainder) {
+        const QString remainder = ModelRemainderLine(sk->Rest, locale);
+        if (window->l0->text() != remainder) {
             return TFailure{0, "the remainder line shows the Sk remainder",
                             values + ": \"" + window->l0->text().toStdString() + "\", expected \"" +
-                                expected.Remainder.toStdString() + "\""};
+                                remainder.toStdString() + "\""};
         }
-        const TFaces faces = FaceTexts(separators);
-        const auto checkSide = [&](const auto& counts, const auto& faceTexts, const auto& overlays,
-                                   const auto& labels) -> std::optional<TFailure> {
-            for (std::size_t i = 0; i < counts.size(); ++i) {
-                const std::int32_t count = counts[i];
+        const bool allInColour = m_last.Sk == 0;
+        const QString countWords = QCoreApplication::translate("TBreakdownText", "%1: %2x");
+        const QString notNeededWords = QCoreApplication::translate("TBreakdownText", "%1: netreba");
+        const auto checkSide = [&](const auto& model, const auto& faces, const auto& overlays,
+                                   const auto& labels,
+                                   const QString& unit) -> std::optional<TFailure> {
+            for (std::size_t i = 0; i < faces.size(); ++i) {
+                const std::int32_t count = model.Counts[i];
                 const std::string where = values + ", " + overlays[i]->objectName().toStdString() +
                                           ", count " + std::to_string(count);
-                if (overlays[i]->isHidden() != (expected.AllInColour || count != 0)) {
+                if (overlays[i]->isHidden() != (allInColour || count != 0)) {
                     return TFailure{0, "an overlay covers exactly a denomination not needed",
                                     where};
                 }
                 // What a screen reader hears of the picture says the same.
+                const QString face = ModelFace(faces[i], locale) + u' ' + unit;
+                const QString pieces = QString::number(std::abs(std::int64_t{count}));
+                const QString said = count != 0    ? countWords.arg(face, pieces)
+                                     : allInColour ? face
+                                                   : notNeededWords.arg(face);
                 const QString heard = Pictures(overlays)[i]->accessibleName();
-                const QString said =
-                    PictureText(faceTexts[i], count, expected.AllInColour, faces.Words);
                 if (heard != said) {
                     return TFailure{0, "a picture's name says how often it is needed",
                                     where + ", named \"" + heard.toStdString() + "\", expected \"" +
                                         said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (count > 1) ||
-                    (shown && labels[i]->text() != QString::number(count) + u'x')) {
+                if (shown != (count > 1) || (shown && labels[i]->text() != pieces + u'x')) {
                     return TFailure{0, "a count label shows exactly a count above 1",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
@@ -1312,11 +1319,84 @@ private:
             }
             return std::nullopt;
         };
-        if (auto failure =
-                checkSide(expected.SkCounts, faces.Sk, window->SkOverlays, window->SkLabels)) {
+        if (auto failure = checkSide(*sk, kSkFaceValues, window->SkOverlays, window->SkLabels,
+                                     QStringLiteral("Sk"))) {
             return failure;
         }
-        return checkSide(expected.EurCounts, faces.Eur, window->EurOverlays, window->EurLabels);
+        return checkSide(*eur, kEurFaceValues, window->EurOverlays, window->EurLabels,
+                         QStringLiteral("EUR"));
+    }
+
+    // One side of the model: the counts of the greedy rule and what is left, in raw units.
+    template <std::size_t N>
+    struct TModelSide {
+        std::array<std::int32_t, N> Counts{};
+        std::int64_t Rest = 0;
+    };
+
+    // The greedy rule on whole raw units of 0.0001: as many of each face as fit, truncated
+    // toward zero, the count kept to its low 32 bits as the table keeps it. nullopt where the
+    // amount or what is left leaves the 64-bit range (the window reports an error then).
+    template <std::size_t N>
+    static std::optional<TModelSide<N>> ModelBreakdown(Extended amount,
+                                                       const std::array<std::int64_t, N>& faces) {
+        // The amount x 10 000, rounded ties to even, as an integer: the core's own type rounds
+        // as the x87 unit, which its own tests hold against MPFR.
+        const Extended scaled = amount * 10000;
+        if (!(scaled >= Dec("-9223372036854775808") && scaled < Dec("9223372036854775807.5"))) {
+            return std::nullopt;
+        }
+        TModelSide<N> side;
+        __int128 rest = RoundToInt64(scaled);
+        for (std::size_t i = 0; i < N; ++i) {
+            const __int128 whole = rest / faces[i];
+            side.Counts[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(whole))));
+            rest -= static_cast<__int128>(side.Counts[i]) * faces[i];
+            if (rest > INT64_MAX || rest < INT64_MIN) {
+                return std::nullopt;
+            }
+        }
+        side.Rest = static_cast<std::int64_t>(rest);
+        return side;
+    }
+
+    // The remainder line: "+" then the rest in hundredths (ties to even), "-" only on what does
+    // not round to zero, grouped as the locale groups, " Sk"; empty for no rest.
+    static QString ModelRemainderLine(std::int64_t rest, const QLocale& locale) {
+        if (rest == 0) {
+            return QString();
+        }
+        const TSeparators separators = LocaleSeparators(locale);
+        const __int128 magnitude = rest < 0 ? -static_cast<__int128>(rest) : rest;
+        __int128 hundredths = magnitude / 100;
+        const __int128 dropped = magnitude % 100;
+        hundredths += dropped > 50 || (dropped == 50 && hundredths % 2 == 1) ? 1 : 0;
+        const auto units = static_cast<std::uint64_t>(hundredths / 100);
+        const auto cents = static_cast<int>(hundredths % 100);
+        QString text = QString::number(units);
+        for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
+            text.insert(at, QChar(separators.Thousands));
+        }
+        text += QChar(separators.Decimal) + QStringLiteral("%1").arg(cents, 2, 10, QChar(u'0'));
+        return QStringLiteral("+") +
+               (rest < 0 && hundredths != 0 ? QStringLiteral("-") : QString()) + text +
+               QStringLiteral(" Sk");
+    }
+
+    // A face value as its picture names it: whole units grouped ("5 000"), a coin below one
+    // unit with its cents ("0,50").
+    static QString ModelFace(std::int64_t raw, const QLocale& locale) {
+        const TSeparators separators = LocaleSeparators(locale);
+        QString text = QString::number(raw / 10000);
+        for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
+            text.insert(at, QChar(separators.Thousands));
+        }
+        if (raw % 10000 != 0) {
+            text += QChar(separators.Decimal) +
+                    QStringLiteral("%1").arg(raw % 10000 / 100, 2, 10, QChar(u'0'));
+        }
+        return text;
     }
 
     // The pictures under overlays.
