@@ -97,7 +97,7 @@ TAmountEdit::TAmountEdit(QWidget* parent)
     setToolTip(QCoreApplication::translate("TAmountEdit", "%1 otvorí kalkulačku")
                    .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
-    connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { FitEditFont(); }); });
     m_calculator->OnAccepted = [this](std::optional<Extended> result) {
         CalculatorAccepted(result);
     };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "core/math_error.h"
@@ -39,6 +40,16 @@ QString ErrorMessage(const std::exception& error) {
         text += QLatin1Char('.');
     }
     return text;
+}
+
+void ReportCurrentError() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(std::runtime_error(QT_TRANSLATE_NOOP("Error", "Unknown error")));
+    }
 }
 
 void ReportError(const std::exception& error) {
