@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Varnel needs, in one of three sets:
+# Installs the Debian 12 packages Varnel needs, in one of four sets:
 #   run      build the Release program and start it (scripts/run.sh)
 #   package  the above, and build the Debian package from it (cpack)
+#   web      build the web page and serve it (scripts/web.sh)
 #   test     everything: build and run every test (scripts/test.sh); the default
 # Quiet and idempotent: apt is not touched when everything is already there. Recommends are
 # left out, so what a set needs is named here.
@@ -21,9 +22,15 @@ run_packages=(
 package_packages=(
     scdoc dpkg-dev file
 )
+# The page: Emscripten (with its clang, binaryen and Node), CMake and Ninja, and Python for the
+# catalogue of words it builds and the server that serves it.
+web_packages=(
+    cmake ninja-build emscripten python3
+)
 # The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
 # tests on a private X server and on a private weston, the package and metadata checks, the
-# Windows core under Wine and the core on other processors under qemu-user.
+# Windows core under Wine, the core on other processors under qemu-user, and the page in a
+# headless Chromium driven through its WebDriver.
 test_packages=(
     build-essential pkg-config libgl-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev
@@ -34,14 +41,19 @@ test_packages=(
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user-static
     at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
     weston qt6-wayland wl-clipboard
+    chromium chromium-driver python3-selenium
 )
 
 case "$set_name" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
+    test)
+        packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}"
+            "${test_packages[@]}")
+        ;;
     *)
-        echo "usage: $0 [run|package|test]" >&2
+        echo "usage: $0 [run|package|web|test]" >&2
         exit 2
         ;;
 esac
