@@ -84,7 +84,7 @@ def chromium_flags(profile, width, height, scale=1, language="sk"):
 class Browser:
     """One headless Chromium with a window of width x height CSS pixels at a device scale."""
 
-    def __init__(self, scratch, width=1280, height=900, scale=1, language="sk"):
+    def __init__(self, scratch, width=1280, height=900, scale=1, language="sk", extra_flags=()):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -92,7 +92,8 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="chromium-", dir=scratch)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for flag in chromium_flags(self.profile, width, height, scale, language):
+        flags = chromium_flags(self.profile, width, height, scale, language)
+        for flag in flags + list(extra_flags):
             options.add_argument(flag)
         options.add_experimental_option("prefs", {"intl.accept_languages": LOCALES[language]})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
