@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The page's conversions against the command line's, text for text: random amounts in both
-directions, each with a random number of decimals, put into the page's own model in a headless
-Chromium (the WebAssembly build) and given to `varnel --breakdown` (the native build). Both
-amounts as shown, the pieces of both breakdowns and the remainder line must be the same, and
-an amount one refuses the other must refuse too.
+directions, each with a random number of decimals, converted by the page's module in a headless
+Chromium (the WebAssembly build) and by `varnel --breakdown` (the native build). Both amounts
+as shown, the pieces of both breakdowns and the remainder line must be the same, and an amount
+one refuses the other must refuse too. The first thousand of each direction also go through
+the page's window as a paste does, and what its fields and pictures then say must be the same.
 
 The page is called in batches from one script each, so ten thousand amounts take seconds.
 
@@ -23,9 +24,20 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 from varnel_web import NBSP, Browser, Failure, Server  # noqa: E402
 
 SIDES = {"Sk": 0, "EUR": 1}
-# What the page shows for one amount, through the page's model as its events reach it: the
-# amount pasted over the field's whole text, the field left, and the view read back. A paste
-# keeps what these amounts are made of (digits, "-", ","), as the command line reads them.
+SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
+            "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
+EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
+             "1 EUR", "0,50 EUR", "0,20 EUR", "0,10 EUR", "0,05 EUR", "0,02 EUR", "0,01 EUR"]
+# The module's conversion of many amounts at once, as typed into one side's field.
+MODULE_BATCH = r"""
+const [side, decimals, amounts] = arguments;
+return window.varnel.module.ComposeAmounts(side, amounts.join("\n"), decimals, ",", "\u00a0")
+    .map((c) => c.error ? null : {sk: c.skText, eur: c.eurText, skCounts: c.skCounts,
+                                  eurCounts: c.eurCounts, remainder: c.remainder});
+"""
+# The same through the page's window as its events reach it: the amount pasted over the
+# field's whole text, the field left, and the view read back. A paste keeps what these amounts
+# are made of (digits, "-", ","), as the command line reads them.
 PAGE_BATCH = r"""
 const [side, decimals, amounts] = arguments;
 const page = window.varnel.page;
@@ -49,7 +61,9 @@ for (const amount of amounts) {
 }
 return results;
 """
-SK_COUNT = 12  # the Sk pictures come first in the view, then the EUR ones
+SK_COUNT = len(SK_FACES)  # the Sk pictures come first in the view, then the EUR ones
+# How many of each direction's amounts also go through the page's window, event by event.
+THROUGH_THE_WINDOW = 1000
 
 
 def random_amount(rng):
@@ -80,9 +94,16 @@ def command_line(varnel, direction, decimals, amounts):
     return blocks
 
 
-def pieces(names):
-    """The pieces a side's picture names stand for, as the command line lists them:
-    "5 000 Sk: 2x" is "2x 5 000 Sk"; none at all (or everything in colour) is "žiadne"."""
+def pieces(faces, counts):
+    """A side's pieces as the command line lists them: "2x 5 000 Sk" for a count of 2 or -2;
+    none at all is "žiadne"."""
+    listed = [f"{abs(count)}x {face}" for face, count in zip(faces, counts) if count]
+    return ", ".join(listed) if listed else "žiadne"
+
+
+def picture_pieces(names):
+    """The pieces a side's picture names stand for: "5 000 Sk: 2x" is "2x 5 000 Sk"; one not
+    needed ("200 Sk: netreba") and one shown in colour at 0 (the face alone) are none."""
     listed = []
     for name in names:
         face, _, count = name.rpartition(": ")
@@ -100,12 +121,16 @@ def as_command_line(direction, result):
         return None
     sk, eur = result["sk"], result["eur"]
     lines = [f"{sk} Sk = {eur} EUR" if direction == "sk" else f"{eur} EUR = {sk} Sk"]
-    sk_pieces = pieces(result["pictures"][:SK_COUNT])
+    if "pictures" in result:
+        sk_pieces = picture_pieces(result["pictures"][:SK_COUNT])
+        eur_pieces = picture_pieces(result["pictures"][SK_COUNT:])
+    else:
+        sk_pieces = pieces(SK_FACES, result["skCounts"])
+        eur_pieces = pieces(EUR_FACES, result["eurCounts"])
     owed = " (zostáva doplatiť)" if sk.startswith("-") and sk_pieces != "žiadne" else ""
     lines.append(f"Sk{owed}: {sk_pieces}")
     if result["remainder"]:
         lines.append(result["remainder"].replace("+-", "-"))
-    eur_pieces = pieces(result["pictures"][SK_COUNT:])
     owed = " (zostáva doplatiť)" if eur.startswith("-") and eur_pieces != "žiadne" else ""
     lines.append(f"EUR{owed}: {eur_pieces}")
     return lines
@@ -135,18 +160,24 @@ def main(argv):
                 by_decimals[rng.choice([2, 3, 4])].append(random_amount(rng))
             for decimals, amounts in by_decimals.items():
                 expected = command_line(args.varnel, direction, decimals, amounts)
+                composed = []
+                for start in range(0, len(amounts), 2000):
+                    composed += browser.driver.execute_script(
+                        MODULE_BATCH, SIDES[side], decimals, amounts[start:start + 2000])
+                typed = amounts[:THROUGH_THE_WINDOW // 3]
                 shown = []
-                for start in range(0, len(amounts), 500):
+                for start in range(0, len(typed), 100):
                     shown += browser.driver.execute_script(
-                        PAGE_BATCH, SIDES[side], decimals, amounts[start:start + 500])
-                for amount, cli, page in zip(amounts, expected, shown):
-                    compared += 1
-                    refused += cli is None
-                    got = as_command_line(direction, page)
-                    if got != cli:
-                        differences.append((direction, decimals, amount, cli, got))
-        for direction, decimals, amount, cli, got in differences[:10]:
-            print(f"DIFFERENT: --{direction} --decimals {decimals} {amount!r}")
+                        PAGE_BATCH, SIDES[side], decimals, typed[start:start + 100])
+                for how, results in (("module", composed), ("window", shown)):
+                    for amount, cli, got in zip(amounts, expected, results):
+                        compared += how == "module"
+                        refused += how == "module" and cli is None
+                        got = as_command_line(direction, got)
+                        if got != cli:
+                            differences.append((how, direction, decimals, amount, cli, got))
+        for how, direction, decimals, amount, cli, got in differences[:10]:
+            print(f"DIFFERENT ({how}): --{direction} --decimals {decimals} {amount!r}")
             print(f"  command line: {cli!r}".replace(NBSP, " "))
             print(f"  page:         {got!r}".replace(NBSP, " "))
         if differences:
