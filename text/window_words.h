@@ -1,0 +1,51 @@
+#pragma once
+
+// The window's words in its own language, Slovak, marked for the translation tools. The window
+// translates them with tr() in the context named here; the page looks them up by context and
+// source in the catalogue made from the same translations.
+
+#ifndef QT_TRANSLATE_NOOP
+// The marker the translation tools look for, spelt as Qt spells it so that both may be seen.
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+// TPl: the window's own words.
+inline constexpr char kRateCaption[] = QT_TRANSLATE_NOOP("TPl", "Konverzný kurz = 30,1260 Sk/EUR");
+inline constexpr char kCopyHint[] = QT_TRANSLATE_NOOP("TPl", "Kopíruj (Ctrl+C)");
+inline constexpr char kDecimalsCaption[] = QT_TRANSLATE_NOOP("TPl", "Počet desatinných miest");
+// What a click on a picture does, in its tooltip and accessible description.
+inline constexpr char kPictureClickHint[] =
+    QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete");
+inline constexpr char kRemainderHint[] =
+    QT_TRANSLATE_NOOP("TPl", "Zvyšok menší ako najmenšia minca (0,50 Sk)");
+inline constexpr char kSkPiecesName[] = QT_TRANSLATE_NOOP("TPl", "Bankovky a mince v Sk");
+inline constexpr char kEurPiecesName[] = QT_TRANSLATE_NOOP("TPl", "Bankovky a mince v EUR");
+inline constexpr char kSkFieldName[] = QT_TRANSLATE_NOOP("TPl", "Suma v Sk");
+inline constexpr char kEurFieldName[] = QT_TRANSLATE_NOOP("TPl", "Suma v EUR");
+inline constexpr char kSkCopyName[] = QT_TRANSLATE_NOOP("TPl", "Kopíruj sumu v Sk");
+inline constexpr char kEurCopyName[] = QT_TRANSLATE_NOOP("TPl", "Kopíruj sumu v EUR");
+inline constexpr char kLogoName[] = QT_TRANSLATE_NOOP("TPl", "Logo Varnel software");
+inline constexpr char kKeyboardName[] = QT_TRANSLATE_NOOP("TPl", "Ruky na klávesnici");
+//: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
+inline constexpr char kCopiedName[] = QT_TRANSLATE_NOOP("TPl", "Skopírované: %1");
+inline constexpr char kCopiedDescription[] =
+    QT_TRANSLATE_NOOP("TPl", "Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.");
+
+// The footer: the author line and the maker's products, whose names stay as they are and whose
+// descriptions are translated (TPl).
+inline constexpr char kAuthorLine[] = "© 2008 Varnel software";
+struct TProductWords {
+    const char* NameLabel;
+    const char* Name;
+    const char* DescriptionLabel;
+    const char* Description;
+};
+inline constexpr TProductWords kProducts[] = {
+    {"Label4", "Mzdár", "Label7", QT_TRANSLATE_NOOP("TPl", "mzdy a odvody pre malé firmy")},
+    {"Label5", "Pokladňa", "Label8",
+     QT_TRANSLATE_NOOP("TPl", "pokladničná kniha v korunách aj v eurách")},
+    {"Label6", "Skladník", "Label9", QT_TRANSLATE_NOOP("TPl", "sklad, faktúry a objednávky")},
+};
+
+// TCopyNote: the note under a copied field.
+inline constexpr char kCopiedNote[] = QT_TRANSLATE_NOOP("TCopyNote", "Skopírované");
