@@ -4,10 +4,7 @@
 // translates them with tr() in the context named here; the page looks them up by context and
 // source in the catalogue made from the same translations.
 
-#ifndef QT_TRANSLATE_NOOP
-// The marker the translation tools look for, spelt as Qt spells it so that both may be seen.
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "text/translate_mark.h"
 
 // TPl: the window's own words.
 inline constexpr char kRateCaption[] = QT_TRANSLATE_NOOP("TPl", "Konverzný kurz = 30,1260 Sk/EUR");
@@ -49,3 +46,25 @@ inline constexpr TProductWords kProducts[] = {
 
 // TCopyNote: the note under a copied field.
 inline constexpr char kCopiedNote[] = QT_TRANSLATE_NOOP("TCopyNote", "Skopírované");
+
+// Error: the arithmetic's failures as the error box says them, by TMathErrorKind, and a field
+// left with no amount in it.
+inline constexpr const char* kMathErrorWords[] = {
+    QT_TRANSLATE_NOOP("Error", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Error", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("Error", "Floating point division by zero"),
+};
+inline constexpr char kNotAnAmount[] =
+    QT_TRANSLATE_NOOP("Error", "'%1' is not a valid floating point value");
+
+// TBreakdownText: what a picture says beside its face ("%1" the face, "%2" the pieces).
+inline constexpr char kPictureCount[] = QT_TRANSLATE_NOOP("TBreakdownText", "%1: %2x");
+inline constexpr char kPictureNotNeeded[] = QT_TRANSLATE_NOOP("TBreakdownText", "%1: netreba");
+
+// TCalculator: the pop-up calculator's display for its errors, by TCalculator::TError from
+// DivisionByZero on.
+inline constexpr const char* kCalculatorErrorWords[] = {
+    QT_TRANSLATE_NOOP("TCalculator", "Delenie nulou"),
+    QT_TRANSLATE_NOOP("TCalculator", "Neplatný vstup"),
+    QT_TRANSLATE_NOOP("TCalculator", "Pretečenie"),
+};
