@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages Varnel needs, in one of three sets:
 #   run      build the Release program and start it (scripts/run.sh)
 #   package  the above, and build the Debian package from it (cpack)
+#   web      build the page with Emscripten (the preset web)
 #   test     everything: build and run every test (scripts/test.sh); the default
 # Quiet and idempotent: apt is not touched when everything is already there. Recommends are
 # left out, so what a set needs is named here.
@@ -21,6 +22,10 @@ run_packages=(
 package_packages=(
     scdoc dpkg-dev file
 )
+# Debian's Emscripten for the page (it brings its Node and clang), and Python for the catalogue.
+web_packages=(
+    cmake ninja-build emscripten python3
+)
 # The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
 # tests on a private X server and on a private weston, the package and metadata checks, the
 # Windows core under Wine and the core on other processors under qemu-user.
@@ -39,9 +44,13 @@ test_packages=(
 case "$set_name" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
+    test)
+        packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}"
+            "${test_packages[@]}")
+        ;;
     *)
-        echo "usage: $0 [run|package|test]" >&2
+        echo "usage: $0 [run|package|web|test]" >&2
         exit 2
         ;;
 esac
