@@ -245,7 +245,11 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
         return std::pair(biased == 0 && x.Significand() >= kIntegerBit ? 1 : biased,
                          x.Significand());
     };
-    const auto order = magnitude(a) <=> magnitude(b);
+    // Member by member: libc++ 14 (Emscripten's) has no <=> for std::pair.
+    const auto [exponentA, significandA] = magnitude(a);
+    const auto [exponentB, significandB] = magnitude(b);
+    const std::strong_ordering order =
+        exponentA != exponentB ? exponentA <=> exponentB : significandA <=> significandB;
     if (order == 0) {
         return std::partial_ordering::equivalent;
     }

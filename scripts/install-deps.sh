@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Varnel needs, in one of four sets:
 #   run      build the Release program and start it (scripts/run.sh)
 #   package  the above, and build the Debian package from it (cpack)
-#   web      build the web page and serve it (scripts/web.sh)
+#   web      build the page with Emscripten (the preset web) and serve it (scripts/web.sh)
 #   test     everything: build and run every test (scripts/test.sh); the default
 # Quiet and idempotent: apt is not touched when everything is already there. Recommends are
 # left out, so what a set needs is named here.
@@ -22,8 +22,8 @@ run_packages=(
 package_packages=(
     scdoc dpkg-dev file
 )
-# The page: Emscripten (with its clang, binaryen and Node), CMake and Ninja, and Python for the
-# catalogue of words it builds and the server that serves it.
+# Debian's Emscripten for the page (it brings its Node and clang), and Python for the catalogue
+# and the server that serves it.
 web_packages=(
     cmake ninja-build emscripten python3
 )

@@ -5,20 +5,13 @@
 #include <utility>
 
 #include "core/math_error.h"
+#include "text/window_words.h"
 
 namespace {
 
-// What the user reads for each kind of the core's arithmetic failures, by TMathErrorKind.
+// What the user reads for each kind of the core's arithmetic failures.
 const char* MathErrorText(TMathErrorKind kind) {
-    switch (kind) {
-        case TMathErrorKind::Overflow:
-            return QT_TRANSLATE_NOOP("Error", "Floating point overflow");
-        case TMathErrorKind::DivisionByZero:
-            return QT_TRANSLATE_NOOP("Error", "Floating point division by zero");
-        case TMathErrorKind::InvalidOperation:
-            break;
-    }
-    return QT_TRANSLATE_NOOP("Error", "Invalid floating point operation");
+    return kMathErrorWords[static_cast<int>(kind)];
 }
 
 TErrorSink& Sink() {

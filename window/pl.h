@@ -29,7 +29,8 @@ class TSpeedButton;
 // events; pl_breakdown.cpp FormCreate, Prepocet, UpdateBreakdown and the count labels;
 // pl_commands.cpp the click handlers (RG, BSk, BEur, ESk, LL, pictures) and copying;
 // pl_history.cpp the take-backs, undo and redo of what the pictures did;
-// pl_accessible.cpp the screen reader's names and texts; pl_layout.h the painting order.
+// pl_accessible.cpp the screen reader's names and texts. The places and the painting order
+// are in core/layout.h, the words in text/window_words.h, which the page reads too.
 // Where each banknote and coin stands comes from its denomination's row (core/denominations.h).
 class TPl : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TPl)

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "text/breakdown_summary.h"
+#include "text/window_words.h"
 #include "ui/accessible.h"
 #include "ui/amount_edit.h"
 #include "ui/link_label.h"
@@ -14,7 +15,6 @@
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
 #include "window/pl.h"
-#include "window/pl_layout.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return m_side == TSide::Sk ? TPl::tr("Bankovky a mince v Sk")
-                                           : TPl::tr("Bankovky a mince v EUR");
+                return m_side == TSide::Sk ? TPl::tr(kSkPiecesName) : TPl::tr(kEurPiecesName);
             case QAccessible::Description:
                 return Summary();
             default:
@@ -320,14 +319,14 @@ void TPl::UpdateAccessibleTexts() {
 }
 
 void TPl::SetUpAccessibility() {
-    ESk->setAccessibleName(tr("Suma v Sk"));
-    EEur->setAccessibleName(tr("Suma v EUR"));
+    ESk->setAccessibleName(tr(kSkFieldName));
+    EEur->setAccessibleName(tr(kEurFieldName));
     EPanel1->findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(ESk);
     EPanel1->findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(EEur);
-    BSk->setAccessibleName(tr("Kopíruj sumu v Sk"));
-    BEur->setAccessibleName(tr("Kopíruj sumu v EUR"));
-    Image1->setAccessibleName(tr("Logo Varnel software"));
-    Image2->setAccessibleName(tr("Ruky na klávesnici"));
+    BSk->setAccessibleName(tr(kSkCopyName));
+    BEur->setAccessibleName(tr(kEurCopyName));
+    Image1->setAccessibleName(tr(kLogoName));
+    Image2->setAccessibleName(tr(kKeyboardName));
 
     // Mnemonics: the keys reach what only the mouse reached, and the tab order stays as it is.
     // Each language picks letters of its own words; the four must differ.

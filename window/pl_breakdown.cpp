@@ -5,10 +5,10 @@
 #include "core/core.h"
 #include "text/composition.h"
 #include "text/remainder_text.h"
+#include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
 #include "window/pl.h"
-#include "window/pl_layout.h"
 
 void TPl::FormCreate() {
     Rate = kSkPerEur;
@@ -107,6 +107,6 @@ void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t cou
 
 void TPl::WriteFaces() {
     m_faces = FaceTexts(LocaleSeparators(QLocale()));
-    m_clickHint = tr(kPictureClickHintUtf8);
-    m_remainderHint = tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
+    m_clickHint = tr(kPictureClickHint);
+    m_remainderHint = tr(kRemainderHint);
 }

@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "text/composition.h"
 #include "text/number_text.h"
+#include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/copy_note.h"
@@ -47,17 +48,15 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
 
 void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
     CopyNote->ShowBelow(field);
-    //: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
     const QString copied =
-        tr("Skopírované: %1").arg(WithUnit(QGuiApplication::clipboard()->text(), Side(field)));
+        tr(kCopiedName).arg(WithUnit(QGuiApplication::clipboard()->text(), Side(field)));
     if (teller == EPanel1) {
         // Copied again while the panel has the focus: the name must change to be read.
         if (EPanel1->accessibleName() == copied) {
             EPanel1->setAccessibleName(QString());
         }
         EPanel1->setAccessibleName(copied);
-        EPanel1->setAccessibleDescription(
-            tr("Suma je v schránke. Tabulátor vráti kurzor do poľa sumy."));
+        EPanel1->setAccessibleDescription(tr(kCopiedDescription));
     } else if (teller == ESk || teller == EEur) {
         // Qt 6.4 has no announcement: a change of the focused field's description is read.
         teller->setAccessibleDescription(copied);
