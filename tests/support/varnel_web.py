@@ -46,12 +46,17 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.server.requests.append(self.path)
 
 
+class _Quiet(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        pass  # a browser that goes away mid-file, as it may when a test ends
+
+
 class Server:
     """The site's folder on http://127.0.0.1:<free port>/, until stop() closes its socket."""
 
     def __init__(self, site):
         handler = functools.partial(_Handler, directory=str(site))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = _Quiet(("127.0.0.1", 0), handler)
         self.httpd.requests = []
         self.httpd.daemon_threads = True
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
@@ -101,9 +106,13 @@ class Browser:
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_script_timeout(TIMEOUT)
         self.driver.set_page_load_timeout(TIMEOUT)
-        # The window's size as the page's CSS sees it, whatever the browser's frame takes.
+        # The window's size as the page's CSS sees it, whatever the browser's frame takes; a
+        # narrow one is a phone's, with its touch screen.
+        phone = width < 600
         self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                 deviceScaleFactor=scale, mobile=False)
+                 deviceScaleFactor=scale, mobile=phone)
+        if phone:
+            self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.language = language
         self.set_language(language)
 

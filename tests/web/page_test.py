@@ -133,19 +133,27 @@ class Page:
                               lambda: self.value(name) == expected or None, timeout=10)
 
     def fresh(self, url):
-        """The page as it opens, with the Sk field's text selected by a click."""
+        """The page as it opens, the Sk field's whole text selected."""
         self.browser.open(url)
         self.browser.wait_for("the Sk field to have the focus",
                               lambda: self.focused() == "ESk", timeout=10)
-        self.click("ESk")
+        self.ctrl("a")
+
+    def selection(self):
+        return self.js("const e = document.activeElement;"
+                       "return [e.selectionStart, e.selectionEnd]")
 
 
 def expect(actual, expected, what):
     check(actual == expected, f"{what}: {actual!r}, expected {expected!r}")
 
 
-def check_loaded(page, server):
-    """Everything from the site itself, nothing refused by its security policy, no errors."""
+def check_loaded(page, server, site):
+    """Everything from the site itself, nothing refused by its security policy, no errors, and
+    no script that makes code from text."""
+    for script in sorted(Path(site).rglob("*.js")):
+        found = re.findall(r"\beval\s*\(|\bFunction\s*\(", script.read_text(errors="replace"))
+        check(not found, f"{script.name} makes code from text: {found[:3]}")
     entries = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
     foreign = [name for name in entries if not name.startswith(server.url)]
     check(not foreign, f"loaded from another origin: {foreign}")
@@ -164,8 +172,14 @@ def check_loaded(page, server):
     check(not errors, f"the console shows errors: {errors}")
 
 
-def check_typing(page):
-    """Digits are grouped as they come, the other field follows, a letter is refused."""
+def check_typing(page, url):
+    """A click selects the field's text; digits are grouped as they come, the other field
+    follows, a letter is refused."""
+    page.browser.open(url)
+    for name, length in (("ESk", 1), ("EEur", 4), ("ESk", 1)):
+        page.click(name)
+        expect((page.focused(), page.selection()), (name, [0, len(page.value(name))]),
+               f"a click into {name}: the focus and the selection")
     page.type("12345")
     page.wait_value("ESk", "12 345")
     expect(page.value("EEur"), "409,78", "EUR field after 12345 Sk")
@@ -227,8 +241,10 @@ def check_pictures(page, url):
     page.wait_value("EEur", "165,97")
     page.ctrl("z", shift=True)
     page.wait_value("EEur", "199,16")
+    # A EUR picture counts into the EUR field, which takes the focus and shows its edit text.
     page.click("e5")
-    page.wait_value("EEur", "204,16")
+    page.wait_value("ESk", "6 150,63")
+    expect((page.focused(), page.value("EEur")), ("EEur", "204,16351324"), "EUR after 5 EUR")
     page.click("e5", shift=True)
     page.wait_value("EEur", "199,16")
     # Exactly the 6 000 Sk of before, not 5 999,99999987: the field's own text says so.
@@ -258,7 +274,7 @@ def check_decimals_and_copy(page, browser, url):
     page.click("RG3")
     page.wait_value("EEur", "409,786")
     page.click("RG4")
-    page.wait_value("EEur", "409,7862")
+    page.wait_value("EEur", "409,7856")
     expect(page.value("ESk"), "12 345,2000", "the Sk field with four decimals")
     page.click("RG2")
     page.wait_value("EEur", "409,79")
@@ -317,16 +333,16 @@ def check_languages(page, browser, url):
 
 
 def ax_nodes(browser):
-    """The accessibility tree as Chromium gives it to screen readers, unignored nodes only."""
-    tree = browser.cdp("Accessibility.getFullAXTree")["nodes"]
+    """The accessibility tree as Chromium gives it to screen readers. Ignored nodes are kept
+    only to walk through: a screen reader finds their children in their place."""
     nodes = {}
-    for node in tree:
-        if node.get("ignored"):
-            continue
+    for node in browser.cdp("Accessibility.getFullAXTree")["nodes"]:
         properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
         nodes[node["nodeId"]] = {
+            "ignored": node.get("ignored", False),
             "role": node.get("role", {}).get("value"),
-            "name": plain(node.get("name", {}).get("value", "")),
+            # Blanks around a name are not heard (the decimals' caption has them).
+            "name": plain(node.get("name", {}).get("value", "")).strip(),
             "value": plain(str(node.get("value", {}).get("value", ""))),
             "description": plain(node.get("description", {}).get("value", "")),
             "properties": properties,
@@ -335,8 +351,12 @@ def ax_nodes(browser):
     return nodes
 
 
+def ax_all(nodes):
+    return [n for n in nodes.values() if not n["ignored"]]
+
+
 def ax_find(nodes, role, name):
-    found = [n for n in nodes.values() if n["role"] == role and n["name"] == name]
+    found = [n for n in ax_all(nodes) if n["role"] == role and n["name"] == name]
     check(len(found) == 1, f"expected one {role} named {name!r}, found {len(found)}")
     return found[0]
 
@@ -349,7 +369,7 @@ def ax_below(nodes, node, role):
         child = nodes.get(stack.pop())
         if child is None:
             continue
-        if child["role"] == role:
+        if child["role"] == role and not child["ignored"]:
             found.append(child)
         stack.extend(reversed(child["children"]))
     return found
@@ -373,14 +393,11 @@ def check_accessibility(page, browser, url):
     radios = [(r["name"], bool(r["properties"].get("checked") in (True, "true")))
               for r in ax_below(nodes, group, "radio")]
     expect(radios, [("2", True), ("3", False), ("4", False)], "the decimals group")
-    links = [n for n in nodes.values() if n["role"] == "link"]
+    links = [n for n in ax_all(nodes) if n["role"] == "link"]
     check(len(links) == 1 and re.match(r"https?://", links[0]["name"]),
           f"the web address should be one link: {[n['name'] for n in links]}")
-    images = [n for n in nodes.values() if n["role"] in ("image", "img")]
+    images = [n for n in ax_all(nodes) if n["role"] == "image"]
     check(images and all(n["name"] for n in images), "a picture without a name")
-    counts = [n["name"] for n in nodes.values()
-              if n["role"] == "StaticText" and re.fullmatch(r"-?\d+x", n["name"])]
-    check(not counts, f"count labels read on their own: {counts}")
     for side, faces in (("Sk", SK_FACES), ("EUR", EUR_FACES)):
         panel = ax_find(nodes, "group", f"Bankovky a mince v {side}")
         names = [n["name"] for n in ax_below(nodes, panel, "image")]
@@ -399,6 +416,19 @@ def check_accessibility(page, browser, url):
     expect(sk["description"], "1x 100 Sk", "the Sk summary")
     expect(ax_find(nodes, "group", "Bankovky a mince v EUR")["description"],
            "1x 2 EUR, 1x 1 EUR, 1x 0,20 EUR, 1x 0,10 EUR, 1x 0,02 EUR", "the EUR summary")
+
+    # More than one of a kind and a remainder line; the counts are read with the pictures only.
+    page.ctrl("a")
+    page.type("12345,2")
+    page.wait_value("EEur", "409,79")
+    nodes = ax_nodes(browser)
+    sk = ax_find(nodes, "group", "Bankovky a mince v Sk")
+    expect(sk["description"], "2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk,"
+           " zvyšok +0,20 Sk", "the Sk summary of 12 345,20 Sk")
+    expect(ax_below(nodes, sk, "image")[0]["name"], "5 000 Sk: 2x", "the 5 000 Sk picture")
+    counts = [n["name"] for n in ax_all(nodes)
+              if n["role"] == "StaticText" and re.fullmatch(r"-?\d+x", n["name"])]
+    check(not counts, f"count labels read on their own: {counts}")
 
 
 def check_installable(browser):
@@ -431,8 +461,10 @@ def check_offline(page, browser, server, url):
     page.fresh(url)
     page.type("100")
     page.wait_value("EEur", "3,32")
-    broken = page.js("return [...document.images].filter((i) => !i.complete ||"
-                     " i.naturalWidth === 0).map((i) => i.id || i.src)")
+    browser.wait_for("every picture to be loaded", lambda: page.js(
+        "return [...document.images].every((i) => i.complete)"))
+    broken = page.js("return [...document.images].filter((i) => i.naturalWidth === 0)"
+                     ".map((i) => i.id || i.src)")
     check(not broken, f"pictures missing offline: {broken}")
 
 
@@ -447,6 +479,20 @@ def check_screen(browser, page, url, width, scratch, name):
     check(box[0] >= 0 and box[1] <= width + 0.5, f"at {width} px the window spans {box[:2]}")
     check(box[2] <= box[3], f"at {width} px the page scrolls sideways: {box[2]} > {box[3]}")
     browser.driver.save_screenshot(str(Path(scratch) / name))
+
+
+def check_phone(browsers, url, scratch, scale):
+    """A phone's screen: the window scaled to fit, its dense pictures, the decimal keyboard."""
+    phone = Browser(scratch / f"phone-{scale}", 360, 640, scale=scale)
+    browsers.append(phone)
+    page = Page(phone)
+    check_screen(phone, page, url, 360, scratch,
+                 "page-360.png" if scale == 1 else "page-360-x2.png")
+    dense = page.js("return document.getElementById('S5000').currentSrc")
+    check(("/2x/" in dense) == (scale == 2), f"the picture at scale {scale}: {dense}")
+    expect(page.js("return document.getElementById('ESk').inputMode"), "decimal",
+           "the keyboard a tap into a field opens")
+    check(not page.hidden("TouchBar"), "a touch screen shows no touch bar")
 
 
 def main(argv):
@@ -469,9 +515,10 @@ def main(argv):
             " window.varnelTestViolations.push(e.violatedDirective + ' ' + e.blockedURI));"))
         browser.grant_clipboard(url)
         page = Page(browser)
+        failed = []
         for step, run in [
-            ("loading", lambda: (page.fresh(url), check_loaded(page, server))),
-            ("typing", lambda: check_typing(page)),
+            ("loading", lambda: (page.fresh(url), check_loaded(page, server, site))),
+            ("typing", lambda: check_typing(page, url)),
             ("pasting", lambda: check_paste(page, url)),
             ("pictures", lambda: check_pictures(page, url)),
             ("decimals and copying", lambda: check_decimals_and_copy(page, browser, url)),
@@ -481,24 +528,20 @@ def main(argv):
             ("1280 px", lambda: check_screen(browser, page, url, 1280, scratch,
                                              "page-1280.png")),
             ("installable", lambda: check_installable(browser)),
+            ("360 px", lambda: check_phone(browsers, url, scratch, 1)),
+            ("360 px at scale 2", lambda: check_phone(browsers, url, scratch, 2)),
+            ("offline", lambda: check_offline(page, browser, server, url)),
         ]:
-            run()
-            print(f"ok: {step}")
-        for scale in (1, 2):
-            step = f"360 px at scale {scale}"
-            phone = Browser(scratch / f"phone-{scale}", 360, 640, scale=scale)
-            browsers.append(phone)
-            phone_page = Page(phone)
-            check_screen(phone, phone_page, url, 360, scratch,
-                         "page-360.png" if scale == 1 else "page-360-x2.png")
-            dense = phone_page.js("return document.getElementById('S5000').currentSrc")
-            check(("/2x/" in dense) == (scale == 2), f"the picture at scale {scale}: {dense}")
-            mode = phone_page.js("return document.getElementById('ESk').inputMode")
-            expect(mode, "decimal", "the keyboard a tap into a field opens")
-            print(f"ok: {step}")
-        step = "offline"
-        check_offline(page, browser, server, url)
-        print(f"ok: {step}")
+            # Each step starts from a freshly loaded page, so one failure hides no other.
+            try:
+                run()
+                print(f"ok: {step}")
+            except Failure as failure:
+                print(f"FAIL ({step}): {failure}")
+                failed.append(step)
+        if failed:
+            print(f"FAIL: {', '.join(failed)}; screenshots in {scratch}")
+            return 1
         print(f"PASS: the page, screenshots in {scratch}")
         return 0
     except Failure as failure:

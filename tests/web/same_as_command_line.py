@@ -3,8 +3,9 @@
 directions, each with a random number of decimals, converted by the page's module in a headless
 Chromium (the WebAssembly build) and by `varnel --breakdown` (the native build). Both amounts
 as shown, the pieces of both breakdowns and the remainder line must be the same, and an amount
-one refuses the other must refuse too. The first thousand of each direction also go through
-the page's window as a paste does, and what its fields and pictures then say must be the same.
+one refuses the other must refuse too. A thousand of each direction, those that fit the field,
+also go through the page's window as a paste does, and what its fields and pictures then say
+must be the same.
 
 The page is called in batches from one script each, so ten thousand amounts take seconds.
 
@@ -24,7 +25,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 from varnel_web import NBSP, Browser, Failure, Server  # noqa: E402
 
 SIDES = {"Sk": 0, "EUR": 1}
-SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
+# The faces as the Slovak locale writes them: its group separator is a no-break space.
+SK_FACES = [f"5{NBSP}000 Sk", f"1{NBSP}000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
             "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
 EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
              "1 EUR", "0,50 EUR", "0,20 EUR", "0,10 EUR", "0,05 EUR", "0,02 EUR", "0,01 EUR"]
@@ -67,13 +69,24 @@ THROUGH_THE_WINDOW = 1000
 
 
 def random_amount(rng):
-    """An amount as a user types it: up to 13 whole digits (beyond the breakdown's range at
-    the top), up to eight decimals, now and then negative."""
+    """An amount as a field can hold it: up to 13 whole digits (beyond the breakdown's range
+    at the top), up to eight decimals and 18 significant digits in all, now and then negative.
+    Beyond 18 digits the field keeps 18 and the command line every digit, so they differ by
+    rule there."""
     whole = str(rng.randrange(10 ** rng.randint(1, 13)))
-    decimals = rng.choice([0, 0, 1, 2, 2, 3, 4, 8, rng.randint(1, 8)])
+    most = min(8, 18 - len(whole.lstrip("0")))
+    decimals = min(most, rng.choice([0, 0, 1, 2, 2, 3, 4, 8, rng.randint(1, 8)]))
     text = whole + ("," + "".join(rng.choice("0123456789") for _ in range(decimals))
                     if decimals else "")
     return ("-" if rng.random() < 0.2 else "") + text
+
+
+def fits_the_field(amount):
+    """Whether the amount, grouped as the field groups it, fits the field's 16 characters:
+    the field takes no more, where the command line takes any length."""
+    whole, _, fraction = amount.lstrip("-").partition(",")
+    grouped = len(amount) + (len(whole) - 1) // 3
+    return grouped <= 16
 
 
 def command_line(varnel, direction, decimals, amounts):
@@ -153,7 +166,7 @@ def main(argv):
         browser = Browser(Path(args.scratch), 1280, 900)
         browser.open(server.url)
         differences = []
-        compared = refused = 0
+        compared = refused = windowed = 0
         for direction, side in (("sk", "Sk"), ("eur", "EUR")):
             by_decimals = {2: [], 3: [], 4: []}
             for _ in range(args.amounts):
@@ -164,14 +177,19 @@ def main(argv):
                 for start in range(0, len(amounts), 2000):
                     composed += browser.driver.execute_script(
                         MODULE_BATCH, SIDES[side], decimals, amounts[start:start + 2000])
-                typed = amounts[:THROUGH_THE_WINDOW // 3]
+                typed = [i for i, amount in enumerate(amounts)
+                         if fits_the_field(amount)][:THROUGH_THE_WINDOW // 3]
                 shown = []
                 for start in range(0, len(typed), 100):
                     shown += browser.driver.execute_script(
-                        PAGE_BATCH, SIDES[side], decimals, typed[start:start + 100])
-                for how, results in (("module", composed), ("window", shown)):
-                    for amount, cli, got in zip(amounts, expected, results):
+                        PAGE_BATCH, SIDES[side], decimals,
+                        [amounts[i] for i in typed[start:start + 100]])
+                for how, indices, results in (("module", range(len(amounts)), composed),
+                                              ("window", typed, shown)):
+                    for i, got in zip(indices, results):
+                        amount, cli = amounts[i], expected[i]
                         compared += how == "module"
+                        windowed += how == "window"
                         refused += how == "module" and cli is None
                         got = as_command_line(direction, got)
                         if got != cli:
@@ -186,7 +204,8 @@ def main(argv):
         if refused * 4 > compared:
             print(f"FAIL: {refused} of {compared} amounts refused by both: too few compared")
             return 1
-        print(f"PASS: {compared} amounts the same ({refused} refused by both)")
+        print(f"PASS: {compared} amounts the same, {windowed} of them through the page's window"
+              f" too ({refused} refused by both)")
         return 0
     except Failure as failure:
         print(f"FAIL: {failure}")
