@@ -100,6 +100,9 @@ void TWebPage::Render(int side, bool raise) {
     field.Text = std::move(text);
     field.Origin = TTextOrigin::Field;
     field.SelectionStart = field.SelectionEnd = 0;
+    // A text the field writes itself ends the typing that undo could go back through.
+    field.Undone.clear();
+    field.Redone.clear();
     if (field.Editing) {
         Regroup(field);
     }
@@ -333,9 +336,11 @@ bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control
             }
         } else if (key.size() == 1) {
             Type(side, key, start, end);
-        } else {
-            return key != u"Tab";
+        } else if (key == u"Tab") {
+            CloseCalculator();
+            Focus(side == 0 ? 1 : 0, false);
         }
+        // The field is read-only meanwhile: no other key edits or moves in it.
         return true;
     }
     if (control && !alt && (key == u"z" || key == u"Z")) {
@@ -348,6 +353,11 @@ bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control
     }
     if (control && !alt && (key == u"y" || key == u"Y")) {
         Redo();
+        return true;
+    }
+    if (key == u"Tab") {
+        // Tab and Shift+Tab move between the two fields only.
+        Focus(side == 0 ? 1 : 0, false);
         return true;
     }
     if (key == u"Escape") {
@@ -431,6 +441,8 @@ void TWebPage::ShowFieldsState(const TFieldsState& state) {
     ReadValue(m_fields[0]);
     ReadValue(m_fields[1]);
     for (TField& field : m_fields) {
+        field.Undone.clear();
+        field.Redone.clear();
         field.SelectionStart = 0;
         field.SelectionEnd = static_cast<int>(field.Text.size());
     }

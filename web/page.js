@@ -112,6 +112,7 @@
         for (const row of layout.pictures) {
             const picture = PictureImage(row.picture, elements.EPanel1, "picture");
             Place(picture, row.at);
+            picture.setAttribute("role", "img");
             picture.dataset.side = row.side;
             picture.dataset.index = row.index;
             const overlay = PictureImage(row.overlay, elements.EPanel1, "overlay hidden");
@@ -230,6 +231,9 @@
             elements["B" + side].setAttribute("aria-label", Word("k" + side + "CopyName"));
             elements["E" + side].setAttribute("aria-label", Word("k" + side + "FieldName"));
         }
+        for (const picture of elements.EPanel1.querySelectorAll("img.picture")) {
+            picture.setAttribute("aria-description", Word("kPictureClickHint"));
+        }
         elements.Image1.alt = Word("kLogoName");
         elements.Image2.alt = Word("kKeyboardName");
         elements.Label3.textContent = module.AuthorLine();
@@ -318,7 +322,7 @@
         } else if (document.activeElement && document.activeElement.classList.contains("field")) {
             document.activeElement.blur();
         }
-        view.pictures.forEach((picture, i) => {
+        view.pictures.forEach((picture) => {
             const image = elements[picture.picture];
             SetHidden(elements[picture.overlay], !picture.greyed);
             const label = elements[picture.label];
@@ -330,10 +334,11 @@
                 image.setAttribute("aria-label", picture.name);
                 image.title = picture.name + "\n" + Word("kPictureClickHint");
             }
-            void i;
         });
         SetText(elements.l0, view.remainder);
-        elements.l0.title = view.remainder === "" ? "" : Word("kRemainderHint");
+        const meaning = view.remainder === "" ? "" : Word("kRemainderHint");
+        elements.l0.title = meaning;
+        elements.l0.setAttribute("aria-description", meaning);
         const radio = elements["RG" + view.decimals];
         if (!radio.checked) {
             radio.checked = true;
