@@ -737,6 +737,16 @@ TWebView TWebPage::View() {
         describe(m_tables.Eur[i], m_faces.Eur[i], view.Pictures[kSkDenominationCount + i]);
     }
     view.Remainder = m_remainder;
+    std::vector<TPieceCount> pieces;
+    for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
+        pieces.push_back({m_faces.Sk[i], m_tables.Sk[i].Count});
+    }
+    view.Summaries[0] = BreakdownSummary(pieces, m_remainder, m_words.Summary);
+    pieces.clear();
+    for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
+        pieces.push_back({m_faces.Eur[i], m_tables.Eur[i].Count});
+    }
+    view.Summaries[1] = BreakdownSummary(pieces, u"", m_words.Summary);
     view.Decimals = m_decimals;
     view.Copied = m_copied;
     view.CopiedSide = m_copiedSide;
