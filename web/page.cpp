@@ -186,6 +186,10 @@ void TWebPage::Focus(int side, bool byMouse) {
 
 void TWebPage::Blur(int side) {
     StartEvent();
+    // The error box has the focus while it is open; the field gets it back afterwards.
+    if (!m_error.empty()) {
+        return;
+    }
     const TWebFocus from = side == 0 ? TWebFocus::Sk : TWebFocus::Eur;
     if (m_focus != from) {
         return;
@@ -716,8 +720,10 @@ TWebView TWebPage::View() {
         out.Text = calculating     ? m_calculator.DisplayText(m_separators)
                    : field.Editing ? field.Text
                                    : shown[static_cast<std::size_t>(side)];
-        out.SelectionStart = field.Editing ? field.SelectionStart : 0;
-        out.SelectionEnd = field.Editing ? field.SelectionEnd : 0;
+        // No caret and no selection while the calculator shows its display there.
+        const bool selectable = field.Editing && !calculating;
+        out.SelectionStart = selectable ? field.SelectionStart : 0;
+        out.SelectionEnd = selectable ? field.SelectionEnd : 0;
         out.Calculating = calculating;
         const TSide other = side == 0 ? TSide::Eur : TSide::Sk;
         out.Description = WithUnit(shown[side == 0 ? 1 : 0], other);

@@ -205,6 +205,7 @@
     function BuildTouchBar() {
         const bar = document.createElement("div");
         bar.id = "TouchBar";
+        elements.TouchBar = bar;
         elements.frame.after(bar);
         const keys = [
             ["TouchShift", "Shift", () => {
@@ -323,7 +324,9 @@
                 }
             }
         });
-        if (view.focus >= 0) {
+        if (view.error !== "") {
+            // The error box holds the focus until it is closed.
+        } else if (view.focus >= 0) {
             const field = elements["E" + kSides[view.focus]];
             if (document.activeElement !== field) {
                 field.focus();
@@ -364,7 +367,7 @@
         if (view.copied !== "") {
             Copied(view);
         }
-        if (view.error !== "") {
+        if (view.error !== "" && elements.ErrorBox.classList.contains("hidden")) {
             SetText(elements.ErrorText, view.error);
             SetHidden(elements.ErrorBox, false);
             elements.ErrorOk.focus();
