@@ -517,77 +517,60 @@ void TWebPage::Picture(int side, int index, bool takeAway) {
     }
 }
 
-bool TWebPage::UndoTyping(int side) {
-    TField& field = FieldOf(side);
-    if (field.Undone.empty()) {
+// One step of a field's own undo or redo: the text on top of from comes back, the text it
+// replaces goes onto to.
+bool TWebPage::StepTyping(int side, std::vector<std::u16string>& from,
+                          std::vector<std::u16string>& to) {
+    if (from.empty()) {
         return false;
     }
-    field.Redone.push_back(field.Text);
-    ReplaceText(side, field.Undone.back(), static_cast<int>(field.Undone.back().size()));
-    field.Undone.pop_back();
+    TField& field = FieldOf(side);
+    to.push_back(field.Text);
+    ReplaceText(side, from.back(), static_cast<int>(from.back().size()));
+    from.pop_back();
     field.Origin = TTextOrigin::User;
     Regroup(field);
     Changed(side);
     return true;
 }
 
-bool TWebPage::RedoTyping(int side) {
-    TField& field = FieldOf(side);
-    if (field.Redone.empty()) {
-        return false;
-    }
-    field.Undone.push_back(field.Text);
-    ReplaceText(side, field.Redone.back(), static_cast<int>(field.Redone.back().size()));
-    field.Redone.pop_back();
-    field.Origin = TTextOrigin::User;
-    Regroup(field);
-    Changed(side);
-    return true;
-}
-
-void TWebPage::UndoClick() {
-    if (m_clicksDone.empty()) {
+// One click undone (back to its Before) or redone (to its After), taken from the top of from
+// onto to; only while the fields still hold what that click left, else the history is over.
+void TWebPage::StepClick(std::vector<TClick>& from, std::vector<TClick>& to, bool undo) {
+    if (from.empty()) {
         return;
     }
-    if (!HoldsAmountsOf(m_clicksDone.back().After)) {
+    if (!HoldsAmountsOf(undo ? from.back().After : from.back().Before)) {
         ForgetClicks();
         return;
     }
-    TClick click = std::move(m_clicksDone.back());
-    m_clicksDone.pop_back();
-    ShowFieldsState(click.Before);
-    m_clicksUndone.push_back(std::move(click));
-}
-
-void TWebPage::RedoClick() {
-    if (m_clicksUndone.empty()) {
-        return;
-    }
-    if (!HoldsAmountsOf(m_clicksUndone.back().Before)) {
-        ForgetClicks();
-        return;
-    }
-    TClick click = std::move(m_clicksUndone.back());
-    m_clicksUndone.pop_back();
-    ShowFieldsState(click.After);
-    m_clicksDone.push_back(std::move(click));
+    TClick click = std::move(from.back());
+    from.pop_back();
+    ShowFieldsState(undo ? click.Before : click.After);
+    to.push_back(std::move(click));
 }
 
 void TWebPage::Undo() {
     StartEvent();
     // A field's own typing goes first, then the pictures' clicks.
-    if (m_focus != TWebFocus::Panel && UndoTyping(m_focus == TWebFocus::Sk ? 0 : 1)) {
-        return;
+    if (m_focus != TWebFocus::Panel) {
+        TField& field = FieldOf(m_focus == TWebFocus::Sk ? 0 : 1);
+        if (StepTyping(m_focus == TWebFocus::Sk ? 0 : 1, field.Undone, field.Redone)) {
+            return;
+        }
     }
-    UndoClick();
+    StepClick(m_clicksDone, m_clicksUndone, true);
 }
 
 void TWebPage::Redo() {
     StartEvent();
-    if (m_focus != TWebFocus::Panel && RedoTyping(m_focus == TWebFocus::Sk ? 0 : 1)) {
-        return;
+    if (m_focus != TWebFocus::Panel) {
+        TField& field = FieldOf(m_focus == TWebFocus::Sk ? 0 : 1);
+        if (StepTyping(m_focus == TWebFocus::Sk ? 0 : 1, field.Redone, field.Undone)) {
+            return;
+        }
     }
-    RedoClick();
+    StepClick(m_clicksUndone, m_clicksDone, false);
 }
 
 void TWebPage::SetDecimals(int decimals) {

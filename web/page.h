@@ -166,10 +166,8 @@ private:
     bool HoldsAmountsOf(const TFieldsState& state) const;
     void ShowFieldsState(const TFieldsState& state);
     void ForgetClicks();
-    void UndoClick();
-    void RedoClick();
-    bool UndoTyping(int side);
-    bool RedoTyping(int side);
+    void StepClick(std::vector<TClick>& from, std::vector<TClick>& to, bool undo);
+    bool StepTyping(int side, std::vector<std::u16string>& from, std::vector<std::u16string>& to);
 
     void OpenCalculator(int side);
     void AcceptCalculator();
