@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <QString>
 #include <array>
+#include <string>
 
 #include "core/core.h"
 #include "text/composition.h"
@@ -9,20 +9,20 @@
 
 namespace {
 
-const TSeparators kSlovak{QChar(u','), QChar(0x00A0)};
+const TSeparators kSlovak{u',', u'\u00A0'};
 
 // A spread of amounts as a user types them in Slovak: small and large, with and without
 // decimals, one negative.
-std::array<QString, 8> TypedAmounts() {
+std::array<std::u16string, 8> TypedAmounts() {
     return {
-        QStringLiteral("0,3"),
-        QStringLiteral("30,126"),
-        QStringLiteral("100"),
-        QStringLiteral("12\u00A0345"),
-        QStringLiteral("999\u00A0999,99"),
-        QStringLiteral("1\u00A0234\u00A0567,89"),
-        QStringLiteral("-7,5"),
-        QStringLiteral("88\u00A0888\u00A0888,88"),
+        u"0,3",
+        u"30,126",
+        u"100",
+        u"12\u00A0345",
+        u"999\u00A0999,99",
+        u"1\u00A0234\u00A0567,89",
+        u"-7,5",
+        u"88\u00A0888\u00A0888,88",
     };
 }
 
@@ -30,8 +30,8 @@ std::array<QString, 8> TypedAmounts() {
 // the conversion composed (the EUR amount as its field holds it, both display texts, both
 // breakdowns, the EUR amount in cents, the remainder line) and the words beside each picture.
 void BM_Keystroke(benchmark::State& state) {
-    const TFaces faces = FaceTexts(kSlovak);
-    const std::array<QString, 8> typed = TypedAmounts();
+    const TFaces faces = FaceTexts(kSlovak, {u"%1: %2x", u"%1: netreba"});
+    const std::array<std::u16string, 8> typed = TypedAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
         const Extended sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(Extended());
@@ -52,7 +52,7 @@ BENCHMARK(BM_Keystroke);
 // The arithmetic alone, of the same keystrokes: one conversion and both breakdowns.
 void BM_Arithmetic(benchmark::State& state) {
     TTables tables = FaceValueTables();
-    const std::array<QString, 8> typed = TypedAmounts();
+    const std::array<std::u16string, 8> typed = TypedAmounts();
     std::array<Extended, 8> amounts;
     for (std::size_t k = 0; k < amounts.size(); ++k) {
         amounts[k] = ReadNumber(typed[k], kSlovak).value_or(Extended());
@@ -72,8 +72,8 @@ BENCHMARK(BM_Arithmetic);
 // text parsed, a value formatted in the edit pattern, under the Slovak separators.
 void BM_AmountText(benchmark::State& state) {
     const TSeparators slovak = kSlovak;
-    const QString pattern = EditPattern(kFieldDecimals);
-    const std::array<QString, 8> texts = TypedAmounts();
+    const std::u16string pattern = EditPattern(kFieldDecimals);
+    const std::array<std::u16string, 8> texts = TypedAmounts();
     std::size_t i = 0;
     for (auto _ : state) {
         const std::optional<Extended> value = ReadNumber(texts[i++ & 7], slovak);

@@ -131,8 +131,7 @@ TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized,
 // decimal comma.
 bool ReadsElsewhere(QStringView text, bool parenthesized) {
     Extended ignored = 0;
-    for (const TSeparators other :
-         {TSeparators{QChar(u'.'), QChar(u',')}, TSeparators{QChar(u','), QChar(u'.')}}) {
+    for (const TSeparators other : {TSeparators{u'.', u','}, TSeparators{u',', u'.'}}) {
         if (ParseStrict(text, other, parenthesized, ignored) != TParse::NoNumber) {
             return true;
         }

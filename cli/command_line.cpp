@@ -397,7 +397,7 @@ public:
                std::ostream& err)
         : m_commandLine(commandLine),
           m_separators(separators),
-          m_faces(FaceTexts(separators)),
+          m_faces(FaceTexts(separators, {})),
           m_out(out),
           m_err(err) {
         if (!commandLine.Encoding.isEmpty()) {
@@ -436,7 +436,7 @@ public:
     // for a header, or nothing for a row without an amount, which is reported.
     QByteArray AddedCell(std::string_view row, char delimiter, long long line, bool first) {
         const std::optional<std::string> cell = CsvCell(row, delimiter, m_commandLine.Column);
-        const QString header = UnitText(OtherSide(m_commandLine.From));
+        const QString header = Shown(UnitText(OtherSide(m_commandLine.From)));
         if (!cell) {
             if (first) {
                 return Encoded(header, delimiter);
@@ -601,7 +601,7 @@ private:
                            "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
                            "časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad "
                            "--locale %3.")
-                    .arg(shown, m_separators.Decimal,
+                    .arg(shown, QChar(m_separators.Decimal),
                          m_separators.Decimal == u',' ? QStringLiteral("en_US")
                                                       : QStringLiteral("sk_SK"));
             case TAmountKind::OtherCurrency:
@@ -781,7 +781,9 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
 }
 
 TSeparators NumberSeparators(const TCommandLine& commandLine) {
-    return LocaleSeparators(commandLine.Locale.isEmpty() ? QLocale() : QLocale(commandLine.Locale));
+    const QLocale locale = commandLine.Locale.isEmpty() ? QLocale() : QLocale(commandLine.Locale);
+    return SeparatorsOf(locale.decimalPoint().toStdU16String(),
+                        locale.groupSeparator().toStdU16String());
 }
 
 int RunCommandLine(int argc, char** argv) {

@@ -2,11 +2,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "text/composition.h"
 
 // The lines that show one amount converted in a terminal, from what the window would show
 // for it (Compose). Plain functions on plain values: no window, no application object.
+
+// A text that text/ wrote (numbers, units, faces; none begins with a byte-order mark, which
+// QString::fromStdU16String would drop) as the command line writes it.
+QString Shown(std::u16string_view text);
 
 // "12 345,00 Sk = 409,78 EUR", the given side first. With breakdown, indented lines follow:
 // the Sk pieces, the Sk remainder line when not zero, the EUR pieces, each piece as its count

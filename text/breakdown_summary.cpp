@@ -1,22 +1,27 @@
 #include "text/breakdown_summary.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
 #include "text/composition.h"
+#include "text/digits.h"
 
-QString BreakdownSummary(const QList<TPieceCount>& pieces, const QString& remainder) {
-    QStringList parts;
+std::u16string BreakdownSummary(std::span<const TPieceCount> pieces, std::u16string_view remainder,
+                                const TSummaryWords& words) {
+    std::u16string summary;
+    const auto append = [&summary](std::u16string_view part) {
+        if (!summary.empty()) {
+            summary += u", ";
+        }
+        summary += part;
+    };
     for (const TPieceCount& piece : pieces) {
         if (piece.Count != 0) {
-            parts << PieceText(piece.Count, piece.Face);
+            append(PieceText(piece.Count, piece.Face));
         }
     }
-    if (parts.isEmpty()) {
-        parts << QCoreApplication::translate("TBreakdownText", "žiadne bankovky ani mince");
+    if (summary.empty()) {
+        append(words.NoPieces);
     }
-    if (!remainder.isEmpty()) {
-        parts << QCoreApplication::translate("TBreakdownText", "zvyšok %1").arg(remainder);
+    if (!remainder.empty()) {
+        append(FillIn(words.Remainder, {remainder}));
     }
-    return parts.join(QStringLiteral(", "));
+    return summary;
 }

@@ -1,9 +1,6 @@
 #include "text/calculator.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 
 #include "core/decimal_to_extended.h"
@@ -20,29 +17,34 @@ constexpr Extended kLimit = Extended::FromBits(0x7FFE, 0xD72CB2A95C7EF6CD);
 constexpr int kSignificantDigits = 15;
 
 // "-" or nothing, then integer digits grouped, then the decimal separator and the rest.
-QString JoinNumber(bool negative, const std::string& integer, const std::string& fraction,
-                   bool point, TSeparators separators, bool grouping) {
-    QString result = negative ? QStringLiteral("-") : QString();
-    const QString integerText = QString::fromLatin1(integer);
+std::u16string JoinNumber(bool negative, const std::string& integer, const std::string& fraction,
+                          bool point, TSeparators separators, bool grouping) {
+    std::u16string result = negative ? u"-" : u"";
+    const std::u16string integerText = Widened(integer);
     result += grouping ? GroupDigits(integerText, separators.Thousands) : integerText;
     if (point) {
         result += separators.Decimal;
-        result += QString::fromLatin1(fraction);
+        result += Widened(fraction);
     }
     return result;
 }
 
+// Letters name keys in either case; only ASCII letters name any.
+char16_t AsciiUpper(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
 }  // namespace
 
-std::optional<TCalculatorKey> CalculatorKeyFor(QChar typed, TSeparators separators) {
+std::optional<TCalculatorKey> CalculatorKeyFor(char16_t typed, TSeparators separators) {
     if (typed >= u'0' && typed <= u'9') {
         return static_cast<TCalculatorKey>(static_cast<int>(TCalculatorKey::Digit0) +
-                                           (typed.unicode() - u'0'));
+                                           (typed - u'0'));
     }
     if (TypedCharacter(typed, separators) == separators.Decimal && typed != separators.Thousands) {
         return TCalculatorKey::Point;
     }
-    switch (typed.toUpper().unicode()) {
+    switch (AsciiUpper(typed)) {
         case u'+':
             return TCalculatorKey::Add;
         case u'-':
@@ -68,18 +70,18 @@ std::optional<TCalculatorKey> CalculatorKeyFor(QChar typed, TSeparators separato
     }
 }
 
-QString GeneralNumberText(Extended value, TSeparators separators, bool grouping) {
+std::u16string GeneralNumberText(Extended value, TSeparators separators, bool grouping) {
     if (value == 0 || !value.IsFinite()) {
-        return QStringLiteral("0");
+        return u"0";
     }
     auto [digits, exponent] = ScientificDigits(value.Abs(), kSignificantDigits);
     digits.erase(digits.find_last_not_of('0') + 1);
     const bool negative = value < 0;
 
     if (exponent < -4 || exponent >= kSignificantDigits) {
-        QString result = JoinNumber(negative, digits.substr(0, 1), digits.substr(1),
-                                    digits.size() > 1, separators, false);
-        return result + u'E' + QString::number(exponent);
+        std::u16string result = JoinNumber(negative, digits.substr(0, 1), digits.substr(1),
+                                           digits.size() > 1, separators, false);
+        return result + u'E' + Widened(std::to_string(exponent));
     }
     if (exponent < 0) {
         const std::string fraction =
@@ -170,17 +172,7 @@ TCalculator::TOperator TCalculator::Pending() const {
     return m_pending;
 }
 
-QString TCalculator::DisplayText(TSeparators separators) const {
-    switch (m_error) {
-        case TError::DivisionByZero:
-            return QCoreApplication::translate("TCalculator", "Delenie nulou");
-        case TError::InvalidInput:
-            return QCoreApplication::translate("TCalculator", "Neplatný vstup");
-        case TError::Overflow:
-            return QCoreApplication::translate("TCalculator", "Pretečenie");
-        case TError::None:
-            break;
-    }
+std::u16string TCalculator::DisplayText(TSeparators separators) const {
     if (m_entry.empty()) {
         return GeneralNumberText(m_value, separators, true);
     }

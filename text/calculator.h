@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
 #include <optional>
 #include <string>
 
@@ -36,12 +34,12 @@ enum class TCalculatorKey {
 // The calculator key a typed character stands for: digits, the decimal separator ("." and ","
 // too, unless it is the thousands separator), + - * / = %, "_" (sign), C, R (1/x) and Q
 // (square root) in either case. nullopt for every other character.
-std::optional<TCalculatorKey> CalculatorKeyFor(QChar typed, TSeparators separators);
+std::optional<TCalculatorKey> CalculatorKeyFor(char16_t typed, TSeparators separators);
 
 // value in the general format with up to 15 significant digits: fixed notation from 0.0001
 // to below 10^15 ("1234,5", "0,0001"), exponent form outside it ("1E15", "-2,5E-7"). With
 // grouping, the thousands separator goes between groups of three integer digits.
-QString GeneralNumberText(Extended value, TSeparators separators, bool grouping);
+std::u16string GeneralNumberText(Extended value, TSeparators separators, bool grouping);
 
 // A pocket calculator without a widget: immediate execution from left to right ("2 + 3 * 4"
 // is 20), "=" repeats the last operation, "%" takes a percentage of the first operand for + and
@@ -71,9 +69,10 @@ public:
     Extended Value() const;
     TError Error() const;
     TOperator Pending() const;
-    // What the display shows: the number as typed, or a result in the general format
-    // (grouped), or the error's text.
-    QString DisplayText(TSeparators separators) const;
+    // The number the display shows: as typed, or a result in the general format (grouped).
+    // While an error is shown (Error), the display shows the error's words instead, which
+    // the layer that shows them gives.
+    std::u16string DisplayText(TSeparators separators) const;
 
 private:
     bool Digit(int digit);

@@ -1,16 +1,16 @@
 #include "text/composition.h"
 
-#include <QCoreApplication>
 #include <cstdlib>
 
 #include "core/core.h"
+#include "text/digits.h"
 
 namespace {
 
-QString FaceText(std::int64_t raw, TSide side, TSeparators separators) {
+std::u16string FaceText(std::int64_t raw, TSide side, TSeparators separators) {
     const Extended value = Extended(raw) / 10000;
     // Notes and whole units without decimals, coins below one unit with their cents.
-    const QString pattern = raw % 10000 == 0 ? QStringLiteral(",0") : QStringLiteral(",0.00");
+    const std::u16string_view pattern = raw % 10000 == 0 ? u",0" : u",0.00";
     return WithUnit(FormatNumber(value, pattern, separators), side);
 }
 
@@ -25,7 +25,7 @@ std::array<std::int32_t, N> Counts(const std::array<TDenomination, N>& table) {
 
 }  // namespace
 
-TFaces FaceTexts(TSeparators separators) {
+TFaces FaceTexts(TSeparators separators, TPictureWords words) {
     TFaces faces;
     for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
         faces.Sk[i] = FaceText(kSkFaceValues[i], TSide::Sk, separators);
@@ -33,10 +33,7 @@ TFaces FaceTexts(TSeparators separators) {
     for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
         faces.Eur[i] = FaceText(kEurFaceValues[i], TSide::Eur, separators);
     }
-    //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
-    faces.Words.Count = QCoreApplication::translate("TBreakdownText", "%1: %2x");
-    //: %1 is a banknote or coin such as "500 Sk"
-    faces.Words.NotNeeded = QCoreApplication::translate("TBreakdownText", "%1: netreba");
+    faces.Words = std::move(words);
     return faces;
 }
 
@@ -44,28 +41,34 @@ std::int64_t Pieces(std::int32_t count) {
     return std::abs(static_cast<std::int64_t>(count));
 }
 
-QString CountText(std::int32_t count) {
-    return QString::number(Pieces(count)) + u'x';
+std::u16string CountText(std::int32_t count) {
+    return Widened(std::to_string(Pieces(count))) + u'x';
 }
 
-QString PieceText(std::int32_t count, const QString& face) {
-    return CountText(count) + u' ' + face;
+std::u16string PieceText(std::int32_t count, std::u16string_view face) {
+    std::u16string text = CountText(count);
+    text += u' ';
+    text += face;
+    return text;
 }
 
-QString PictureText(const QString& face, std::int32_t count, bool allInColour,
-                    const TPictureWords& words) {
+std::u16string PictureText(std::u16string_view face, std::int32_t count, bool allInColour,
+                           const TPictureWords& words) {
     if (count != 0) {
-        return words.Count.arg(face, QString::number(Pieces(count)));
+        return FillIn(words.Count, {face, Widened(std::to_string(Pieces(count)))});
     }
-    return allInColour ? face : words.NotNeeded.arg(face);
+    return allInColour ? std::u16string(face) : FillIn(words.NotNeeded, {face});
 }
 
-QString UnitText(TSide side) {
-    return side == TSide::Sk ? QStringLiteral("Sk") : QStringLiteral("EUR");
+std::u16string_view UnitText(TSide side) {
+    return side == TSide::Sk ? u"Sk" : u"EUR";
 }
 
-QString WithUnit(const QString& amount, TSide side) {
-    return amount + u' ' + UnitText(side);
+std::u16string WithUnit(std::u16string_view amount, TSide side) {
+    std::u16string text(amount);
+    text += u' ';
+    text += UnitText(side);
+    return text;
 }
 
 bool AllInColour(Extended sk) {
@@ -92,7 +95,7 @@ TConversion Compose(TSide from, Extended amount, int decimals, TSeparators separ
         result.Eur = amount;
         result.Sk = AsFieldHoldsIt(SkFromEur(amount, kSkPerEur), separators);
     }
-    const QString pattern = DisplayPattern(decimals);
+    const std::u16string pattern = DisplayPattern(decimals);
     result.SkText = FormatNumber(result.Sk, pattern, separators);
     result.EurText = FormatNumber(result.Eur, pattern, separators);
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/denominations.h"
 #include "text/number_text.h"
@@ -22,42 +23,43 @@ constexpr TSide OtherSide(TSide side) {
 }
 
 // A side's unit as amounts are written with it: "Sk", "EUR".
-QString UnitText(TSide side);
+std::u16string_view UnitText(TSide side);
 
 // An amount's text with its side's unit: "3,32 EUR".
-QString WithUnit(const QString& amount, TSide side);
+std::u16string WithUnit(std::u16string_view amount, TSide side);
 
-// The words a picture says beside its face, in the language of the moment.
+// The words a picture says beside its face, in the language of the moment, as the layer that
+// shows them translates them ("%1" is the face, "%2" the number of pieces).
 struct TPictureWords {
-    QString Count;      // "%1: %2x"
-    QString NotNeeded;  // "%1: netreba"
+    std::u16string Count;      // "%1: %2x"
+    std::u16string NotNeeded;  // "%1: netreba"
 };
 
 // Each face value as the user reads it, in the locale's way of writing numbers: "5 000 Sk",
 // "0,50 EUR", and the words beside them. They change only with the locale or the language, so
 // a display makes them once and keeps them until then.
 struct TFaces {
-    std::array<QString, kSkDenominationCount> Sk;
-    std::array<QString, kEurDenominationCount> Eur;
+    std::array<std::u16string, kSkDenominationCount> Sk;
+    std::array<std::u16string, kEurDenominationCount> Eur;
     TPictureWords Words;
 };
-TFaces FaceTexts(TSeparators separators);
+TFaces FaceTexts(TSeparators separators, TPictureWords words);
 
 // How many pieces a count stands for: a negative amount's counts are negative, the pieces
 // that make it up are not. In 64 bits, so that it holds for every count.
 std::int64_t Pieces(std::int32_t count);
 
 // A count as its label shows it: "3x", for -3 as well.
-QString CountText(std::int32_t count);
+std::u16string CountText(std::int32_t count);
 
 // count pieces of face: "2x 5 000 Sk", for -2 as well.
-QString PieceText(std::int32_t count, const QString& face);
+std::u16string PieceText(std::int32_t count, std::u16string_view face);
 
 // What a picture says of its denomination: "5 000 Sk: 2x" (as its label shows it, for -2
 // as well), "5 000 Sk: netreba" for one not needed, and only the face while everything is
 // shown in colour.
-QString PictureText(const QString& face, std::int32_t count, bool allInColour,
-                    const TPictureWords& words);
+std::u16string PictureText(std::u16string_view face, std::int32_t count, bool allInColour,
+                           const TPictureWords& words);
 
 // The steps of a conversion's breakdown, by name, for Compose and for the window, which takes
 // them one by one so that it can stop where one fails.
@@ -69,7 +71,7 @@ bool AllInColour(Extended sk);
 // 0.0001 Sk and as the remainder line.
 struct TSkRest {
     std::int64_t Raw = 0;
-    QString Line;
+    std::u16string Line;
 };
 TSkRest BreakDownSk(Extended sk, std::span<TDenomination> table, TSeparators separators);
 
@@ -81,12 +83,12 @@ struct TConversion {
     // Both amounts as the two fields hold them, and as they show them with the decimals asked.
     Extended Sk = 0;
     Extended Eur = 0;
-    QString SkText;
-    QString EurText;
+    std::u16string SkText;
+    std::u16string EurText;
     // The Sk breakdown and what it leaves below the smallest coin.
     std::array<std::int32_t, kSkDenominationCount> SkCounts{};
     std::int64_t SkRemainder = 0;  // raw units of 0.0001 Sk
-    QString Remainder;             // the remainder line
+    std::u16string Remainder;      // the remainder line
     // The EUR coins make up the amount as it is paid: rounded to whole cents.
     Extended EurPaid = 0;
     std::array<std::int32_t, kEurDenominationCount> EurCounts{};

@@ -1,6 +1,5 @@
 #include "text/number_text.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,7 +10,7 @@
 
 namespace {
 
-constexpr QChar kSpace = u' ';
+constexpr char16_t kSpace = u' ';
 
 // Exponents beyond this are out of every range; capping keeps the arithmetic in 64 bits.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
@@ -19,53 +18,73 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 // From here on a value is written in exponent form.
 constexpr Extended kExponentFormFrom = 1'000'000'000'000'000'000;
 
-bool IsDigit(QChar c) {
+bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool IsExponentMark(QChar c) {
+bool IsExponentMark(char16_t c) {
     return c == u'E' || c == u'e';
 }
 
-QString TrimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
+std::u16string_view TrimSpaces(std::u16string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
     while (begin < end && text[begin] == kSpace) {
         ++begin;
     }
     while (end > begin && text[end - 1] == kSpace) {
         --end;
     }
-    return text.mid(begin, end - begin);
+    return text.substr(begin, end - begin);
+}
+
+std::u16string_view TrimWhiteSpace(std::u16string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsWhiteSpace(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsWhiteSpace(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 // The steps both normalisations begin with.
-QString NormaliseSeparators(const QString& text, TSeparators separators) {
-    QString result = TrimSpaces(text);
-    if (separators.Thousands != separators.Decimal) {
-        result.remove(separators.Thousands);
-    }
-    for (const QChar mark : {QChar(u'.'), QChar(u',')}) {
-        if (separators.Decimal != mark && separators.Thousands != mark) {
-            result.replace(mark, separators.Decimal);
+std::u16string NormaliseSeparators(std::u16string_view text, TSeparators separators) {
+    const std::u16string_view trimmed = TrimSpaces(text);
+    const bool dropThousands = separators.Thousands != separators.Decimal;
+    std::u16string result;
+    result.reserve(trimmed.size());
+    for (char16_t c : trimmed) {
+        if (dropThousands && c == separators.Thousands) {
+            continue;
         }
+        if ((c == u'.' || c == u',') && separators.Decimal != c && separators.Thousands != c) {
+            c = separators.Decimal;
+        }
+        result += c;
     }
     return result;
 }
 
-QString CompleteNormalised(QString text) {
-    if (text.isEmpty()) {
-        return QStringLiteral("0");
+std::u16string CompleteNormalised(std::u16string text) {
+    if (text.empty()) {
+        return u"0";
     }
     if (text == u"-") {
-        return QStringLiteral("-0");
+        return u"-0";
     }
     return text;
 }
 
+bool ContainsExponentMark(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), IsExponentMark);
+}
+
 // The value of a text in FormatNumber's exponent form (10^18 and more), if it is one.
-std::optional<Extended> LargeExponentValue(const QString& text, TSeparators separators) {
-    if (!text.contains(u'E', Qt::CaseInsensitive)) {
+std::optional<Extended> LargeExponentValue(std::u16string_view text, TSeparators separators) {
+    if (!ContainsExponentMark(text)) {
         return std::nullopt;
     }
     const auto value = ParseNumber(NormaliseForCheck(text, separators), separators);
@@ -76,17 +95,17 @@ std::optional<Extended> LargeExponentValue(const QString& text, TSeparators sepa
 }
 
 // The general format with 15 significant digits, as used from 10^18 on: "1,5E20".
-QString ExponentForm(Extended value, TSeparators separators) {
+std::u16string ExponentForm(Extended value, TSeparators separators) {
     auto [digits, exponent] = ScientificDigits(value.Abs(), 15);
     digits.erase(digits.find_last_not_of('0') + 1);
-    QString result = value < 0 ? QStringLiteral("-") : QString();
-    result += QChar::fromLatin1(digits[0]);
+    std::u16string result = value < 0 ? u"-" : u"";
+    result += static_cast<char16_t>(digits[0]);
     if (digits.size() > 1) {
         result += separators.Decimal;
-        result += QString::fromLatin1(digits.substr(1));
+        result += Widened(digits.substr(1));
     }
     result += u'E';
-    result += QString::number(exponent);
+    result += Widened(std::to_string(exponent));
     return result;
 }
 
@@ -96,14 +115,14 @@ struct TPattern {
     int Required = 0;  // of those, the ones always written (up to the last "0")
 };
 
-TPattern ReadPattern(const QString& pattern) {
+TPattern ReadPattern(std::u16string_view pattern) {
     TPattern result;
-    result.Grouping = pattern.contains(u',');
-    const qsizetype point = pattern.indexOf(u'.');
-    if (point < 0) {
+    result.Grouping = pattern.find(u',') != std::u16string_view::npos;
+    const std::size_t point = pattern.find(u'.');
+    if (point == std::u16string_view::npos) {
         return result;
     }
-    for (qsizetype i = point + 1; i < pattern.size(); ++i) {
+    for (std::size_t i = point + 1; i < pattern.size(); ++i) {
         if (pattern[i] == u'0' || pattern[i] == u'#') {
             ++result.Places;
             if (pattern[i] == u'0') {
@@ -128,22 +147,20 @@ void IncrementDigits(std::string& digits) {
 
 }  // namespace
 
-TSeparators LocaleSeparators(const QLocale& locale) {
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    TSeparators result;
-    result.Decimal = decimal.size() == 1 ? decimal[0] : QChar(u'.');
-    if (group.size() == 1) {
-        result.Thousands = group[0];
+TSeparators SeparatorsOf(std::u16string_view decimalPoint, std::u16string_view groupSeparator) {
+    TSeparators result{};
+    result.Decimal = decimalPoint.size() == 1 ? decimalPoint[0] : u'.';
+    if (groupSeparator.size() == 1) {
+        result.Thousands = groupSeparator[0];
     } else {
-        result.Thousands = result.Decimal == u',' ? QChar(u'.') : QChar(u',');
+        result.Thousands = result.Decimal == u',' ? u'.' : u',';
     }
     return result;
 }
 
-QString WithSeparators(const QString& text, TSeparators from, TSeparators to) {
-    QString result = text;
-    for (QChar& c : result) {
+std::u16string WithSeparators(std::u16string_view text, TSeparators from, TSeparators to) {
+    std::u16string result(text);
+    for (char16_t& c : result) {
         if (c == from.Decimal) {
             c = to.Decimal;
         } else if (c == from.Thousands) {
@@ -153,27 +170,29 @@ QString WithSeparators(const QString& text, TSeparators from, TSeparators to) {
     return result;
 }
 
-QString EditPattern(int decimalPlaces) {
-    QString pattern = QStringLiteral("0");
+std::u16string EditPattern(int decimalPlaces) {
+    std::u16string pattern = u"0";
     if (decimalPlaces > 0) {
         pattern += u'.';
-        pattern += QString(decimalPlaces, u'#');
+        pattern.append(static_cast<std::size_t>(decimalPlaces), u'#');
     }
     return pattern;
 }
 
-QString DisplayPattern(int decimals, bool grouping) {
-    return (grouping ? QStringLiteral(",0.") : QStringLiteral("0.")) + QString(decimals, u'0');
+std::u16string DisplayPattern(int decimals, bool grouping) {
+    std::u16string pattern = grouping ? u",0." : u"0.";
+    pattern.append(static_cast<std::size_t>(std::max(decimals, 0)), u'0');
+    return pattern;
 }
 
 Extended AsFieldHoldsIt(Extended value, TSeparators separators) {
-    const QString editText = FormatNumber(value, EditPattern(kFieldDecimals), separators);
+    const std::u16string editText = FormatNumber(value, EditPattern(kFieldDecimals), separators);
     return ReadNumber(editText, separators, TTextOrigin::Field).value_or(Extended());
 }
 
-std::optional<Extended> ParseNumber(const QString& text, TSeparators separators) {
-    const qsizetype size = text.size();
-    qsizetype i = 0;
+std::optional<Extended> ParseNumber(std::u16string_view text, TSeparators separators) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
     while (i < size && text[i] == kSpace) {
         ++i;
     }
@@ -185,7 +204,7 @@ std::optional<Extended> ParseNumber(const QString& text, TSeparators separators)
     std::string digits;
     bool tookSomething = false;
     while (i < size && IsDigit(text[i])) {
-        digits += static_cast<char>(text[i].unicode());
+        digits += static_cast<char>(text[i]);
         tookSomething = true;
         ++i;
     }
@@ -194,7 +213,7 @@ std::optional<Extended> ParseNumber(const QString& text, TSeparators separators)
         tookSomething = true;
         ++i;
         while (i < size && IsDigit(text[i])) {
-            digits += static_cast<char>(text[i].unicode());
+            digits += static_cast<char>(text[i]);
             ++fractionDigits;
             ++i;
         }
@@ -211,7 +230,7 @@ std::optional<Extended> ParseNumber(const QString& text, TSeparators separators)
             ++i;
         }
         while (i < size && IsDigit(text[i])) {
-            exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), kExponentCap);
+            exponent = std::min(exponent * 10 + (text[i] - u'0'), kExponentCap);
             ++i;
         }
         if (negativeExponent) {
@@ -227,22 +246,22 @@ std::optional<Extended> ParseNumber(const QString& text, TSeparators separators)
     return DecimalToExtended(negative, digits, exponent - fractionDigits);
 }
 
-QString NormaliseForCheck(const QString& text, TSeparators separators) {
+std::u16string NormaliseForCheck(std::u16string_view text, TSeparators separators) {
     return CompleteNormalised(NormaliseSeparators(text, separators));
 }
 
-QString NormaliseForRead(const QString& text, TSeparators separators) {
-    QString kept;
-    for (const QChar c : NormaliseSeparators(text, separators)) {
+std::u16string NormaliseForRead(std::u16string_view text, TSeparators separators) {
+    std::u16string kept;
+    for (const char16_t c : NormaliseSeparators(text, separators)) {
         if (IsDigit(c) || c == u'+' || c == u'-' || c == separators.Decimal ||
             c == separators.Thousands) {
             kept += c;
         }
     }
-    return CompleteNormalised(kept);
+    return CompleteNormalised(std::move(kept));
 }
 
-std::optional<Extended> ReadNumber(const QString& text, TSeparators separators,
+std::optional<Extended> ReadNumber(std::u16string_view text, TSeparators separators,
                                    TTextOrigin origin) {
     if (origin == TTextOrigin::Field) {
         if (const auto large = LargeExponentValue(text, separators)) {
@@ -252,12 +271,12 @@ std::optional<Extended> ReadNumber(const QString& text, TSeparators separators,
     return ParseNumber(NormaliseForRead(text, separators), separators);
 }
 
-QString FormatNumber(Extended value, const QString& pattern, TSeparators separators) {
+std::u16string FormatNumber(Extended value, std::u16string_view pattern, TSeparators separators) {
     if (value.IsNaN()) {
-        return QStringLiteral("NAN");
+        return u"NAN";
     }
     if (value.IsInfinite()) {
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return value < 0 ? u"-INF" : u"INF";
     }
     if (value.Abs() >= kExponentFormFrom) {
         return ExponentForm(value, separators);
@@ -295,72 +314,83 @@ QString FormatNumber(Extended value, const QString& pattern, TSeparators separat
     fraction.resize(std::max(keep, static_cast<std::size_t>(format.Required)));
     const bool zero = fixed.find_first_not_of('0') == std::string::npos;
 
-    QString result;
+    std::u16string result;
     if (value < 0 && !zero) {
         result += u'-';
     }
-    const QString integerText = QString::fromLatin1(integer);
+    const std::u16string integerText = Widened(integer);
     result += format.Grouping ? GroupDigits(integerText, separators.Thousands) : integerText;
     if (!fraction.empty()) {
         result += separators.Decimal;
-        result += QString::fromLatin1(fraction);
+        result += Widened(fraction);
     }
     return result;
 }
 
-TRegrouped RegroupText(const QString& text, int selectionStart, bool grouping,
+TRegrouped RegroupText(std::u16string_view text, int selectionStart, bool grouping,
                        TSeparators separators, TTextOrigin origin) {
-    QString result = text;
+    std::u16string result(text);
     const bool exponentForm =
         origin == TTextOrigin::Field && LargeExponentValue(text, separators).has_value();
     if (exponentForm) {
         // Kept with its exponent, but tidied as every other text: no spaces at the ends, no
         // grouping, the locale's decimal separator.
-        result = NormaliseForCheck(text, separators).trimmed();
-    } else if (!text.isEmpty() && text != u"-") {
+        result = TrimWhiteSpace(NormaliseForCheck(text, separators));
+    } else if (!text.empty() && text != u"-") {
         result = NormaliseForRead(text, separators);
     }
     if (grouping && !exponentForm && separators.Thousands != separators.Decimal) {
-        const qsizetype begin = result.startsWith(u'+') || result.startsWith(u'-') ? 1 : 0;
-        qsizetype end = begin;
+        const std::size_t begin = !result.empty() && (result[0] == u'+' || result[0] == u'-');
+        std::size_t end = begin;
         while (end < result.size() && result[end] != separators.Decimal &&
                !IsExponentMark(result[end])) {
             ++end;
         }
         result.replace(begin, end - begin,
-                       GroupDigits(result.mid(begin, end - begin), separators.Thousands));
+                       GroupDigits(std::u16string_view(result).substr(begin, end - begin),
+                                   separators.Thousands));
     }
-    const qsizetype caret = selectionStart + result.size() - text.size();
-    return {result, static_cast<int>(std::clamp<qsizetype>(caret, 0, result.size()))};
+    const std::ptrdiff_t caret = selectionStart + static_cast<std::ptrdiff_t>(result.size()) -
+                                 static_cast<std::ptrdiff_t>(text.size());
+    return {result, static_cast<int>(std::clamp<std::ptrdiff_t>(
+                        caret, 0, static_cast<std::ptrdiff_t>(result.size())))};
 }
 
-QChar TypedCharacter(QChar typed, TSeparators separators) {
+char16_t TypedCharacter(char16_t typed, TSeparators separators) {
     if ((typed == u'.' || typed == u',') && typed != separators.Thousands) {
         return separators.Decimal;
     }
     return typed;
 }
 
-QString CandidateText(const QString& text, int selectionStart, int selectionLength,
-                      const QString& typed) {
-    return text.left(selectionStart) + typed + text.mid(selectionStart + selectionLength);
+std::u16string CandidateText(std::u16string_view text, int selectionStart, int selectionLength,
+                             std::u16string_view typed) {
+    // Positions beyond the text are cut to it, as a field keeps its caret within its text.
+    const std::size_t start =
+        std::min(static_cast<std::size_t>(std::max(selectionStart, 0)), text.size());
+    const std::size_t end =
+        std::min(start + static_cast<std::size_t>(std::max(selectionLength, 0)), text.size());
+    std::u16string result(text.substr(0, start));
+    result += typed;
+    result += text.substr(end);
+    return result;
 }
 
-bool CandidateAccepted(const QString& candidate, int decimalPlaces, TSeparators separators) {
-    const QString text = NormaliseForCheck(candidate, separators);
-    const qsizetype point = text.indexOf(separators.Decimal);
-    if (point >= 0) {
-        qsizetype end = point + 1;
+bool CandidateAccepted(std::u16string_view candidate, int decimalPlaces, TSeparators separators) {
+    const std::u16string text = NormaliseForCheck(candidate, separators);
+    const std::size_t point = text.find(separators.Decimal);
+    if (point != std::u16string::npos) {
+        std::size_t end = point + 1;
         while (end < text.size() && !IsExponentMark(text[end])) {
             ++end;
         }
         // The count runs up to and including an exponent mark.
-        const qsizetype counted = (end < text.size() ? end + 1 : end) - (point + 1);
-        if (counted > decimalPlaces) {
+        const std::size_t counted = (end < text.size() ? end + 1 : end) - (point + 1);
+        if (counted > static_cast<std::size_t>(decimalPlaces)) {
             return false;
         }
     }
-    for (const QChar c : text) {
+    for (const char16_t c : text) {
         if (!IsDigit(c) && c != u'+' && c != u'-' && !IsExponentMark(c) &&
             c != separators.Decimal) {
             return false;

@@ -58,8 +58,14 @@ inline constexpr char kNotAnAmount[] =
     QT_TRANSLATE_NOOP("Error", "'%1' is not a valid floating point value");
 
 // TBreakdownText: what a picture says beside its face ("%1" the face, "%2" the pieces).
+//: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
 inline constexpr char kPictureCount[] = QT_TRANSLATE_NOOP("TBreakdownText", "%1: %2x");
+//: %1 is a banknote or coin such as "500 Sk"
 inline constexpr char kPictureNotNeeded[] = QT_TRANSLATE_NOOP("TBreakdownText", "%1: netreba");
+// A side's breakdown in words when it needs nothing, and its remainder line ("%1").
+inline constexpr char kNoPieces[] =
+    QT_TRANSLATE_NOOP("TBreakdownText", "žiadne bankovky ani mince");
+inline constexpr char kRemainderSummary[] = QT_TRANSLATE_NOOP("TBreakdownText", "zvyšok %1");
 
 // TCalculator: the pop-up calculator's display for its errors, by TCalculator::TError from
 // DivisionByZero on.

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "text/window_words.h"
 #include "ui/beep.h"
 #include "ui/calculator_popup.h"
 #include "ui/clipboard_text.h"
@@ -48,9 +49,7 @@ class TNotANumberError : public std::runtime_error {
 public:
     explicit TNotANumberError(const QString& text)
         : std::runtime_error(
-              QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
-                  .arg(text)
-                  .toStdString()) {}
+              QCoreApplication::translate("Error", kNotAnAmount).arg(text).toStdString()) {}
 };
 
 bool HasPrintableText(const QKeyEvent* event) {
@@ -69,13 +68,13 @@ bool HasPrintableText(const QKeyEvent* event) {
 // next leaving reads that, so 0,004999999999 would show 0,00 first and 0,01 after a visit.
 // Cut, it shows the same with every number of decimals the field can show.
 QString WithoutExtraDecimals(const QString& text, int decimalPlaces, TSeparators separators) {
-    const QString normalised = NormaliseForRead(text, separators);
+    const QString normalised = ToQString(NormaliseForRead(ToU16(text), separators));
     const qsizetype point = normalised.indexOf(separators.Decimal);
     if (point < 0 || normalised.size() - point - 1 <= decimalPlaces) {
         return text;
     }
     const QString cut = normalised.left(point + 1 + decimalPlaces);
-    return ParseNumber(cut, separators) ? cut : text;
+    return ParseNumber(ToU16(cut), separators) ? cut : text;
 }
 
 // Ctrl, Alt and Meta as held with a key; AltGr arrives as Ctrl+Alt on some systems.
@@ -161,7 +160,7 @@ void TAmountEdit::SetDisplayFormat(const QString& format) {
 }
 
 QString TAmountEdit::DisplayText() const {
-    return FormatNumber(m_value, m_displayFormat, Separators());
+    return ToQString(FormatNumber(m_value, ToU16(m_displayFormat), Separators()));
 }
 
 void TAmountEdit::SelectWholeText() {
@@ -463,11 +462,13 @@ void TAmountEdit::TypeCharacter(const QString& character) {
         return;
     }
     const TSeparators separators = Separators();
-    const QString typed =
-        character.size() == 1 ? QString(TypedCharacter(character[0], separators)) : character;
+    const QString typed = character.size() == 1
+                              ? QString(QChar(TypedCharacter(character[0].unicode(), separators)))
+                              : character;
     const int start = SelectionStartOrCaret();
-    const QString candidate = CandidateText(text(), start, selectionLength(), typed);
-    if (!CandidateAccepted(candidate, kDecimalPlaces, separators)) {
+    const QString candidate =
+        ToQString(CandidateText(ToU16(text()), start, selectionLength(), ToU16(typed)));
+    if (!CandidateAccepted(ToU16(candidate), kDecimalPlaces, separators)) {
         Beep();
         return;
     }
@@ -506,9 +507,9 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     const QString piece = clip.left(std::max<qsizetype>(room, 0));
     // Even when nothing is inserted, the text is read and, if it is no number, put back.
     const bool changed = !piece.isEmpty() && UserEdit([&] {
-        const QString candidate =
-            WithoutExtraDecimals(CandidateText(before.Text, before.Start, before.Length, piece),
-                                 kDecimalPlaces, Separators());
+        const QString candidate = WithoutExtraDecimals(
+            ToQString(CandidateText(ToU16(before.Text), before.Start, before.Length, ToU16(piece))),
+            kDecimalPlaces, Separators());
         ReplaceText(candidate);
         setCursorPosition(std::min(before.Start + static_cast<int>(piece.size()),
                                    static_cast<int>(candidate.size())));
@@ -579,7 +580,8 @@ void TAmountEdit::Enter(Qt::FocusReason reason) {
 }
 
 void TAmountEdit::Leave() {
-    if (const std::optional<Extended> value = ReadNumber(text(), Separators(), TextOrigin())) {
+    if (const std::optional<Extended> value =
+            ReadNumber(ToU16(text()), Separators(), TextOrigin())) {
         EndEditing(*value);
     } else {
         RefuseLeave();
@@ -608,7 +610,7 @@ void TAmountEdit::RefuseLeave() {
     if (std::exchange(m_state, TFieldState::Refusing) == TFieldState::Refusing) {
         return;
     }
-    const QString normalised = NormaliseForRead(text(), Separators());
+    const QString normalised = ToQString(NormaliseForRead(ToU16(text()), Separators()));
     QMetaObject::invokeMethod(
         this, [this, normalised] { Guarded([&] { ReportRefusal(normalised); }); },
         Qt::QueuedConnection);
@@ -665,7 +667,8 @@ QMenu* TAmountEdit::CreateContextMenu() {
         [this] { UserEdit([this] { cut(); }); });
     // Whenever Ctrl+C copies: without a selection it copies the amount.
     add("&Copy", QKeySequence::Copy, "edit-copy",
-        selected || ReadNumber(text(), Separators(), TextOrigin()).has_value(), [this] { Copy(); });
+        selected || ReadNumber(ToU16(text()), Separators(), TextOrigin()).has_value(),
+        [this] { Copy(); });
     // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
     add("&Paste", QKeySequence::Paste, "edit-paste",
         writable && ClipboardMayHoldText(QClipboard::Clipboard),
@@ -705,7 +708,8 @@ void TAmountEdit::OpenCalculator() {
         m_calculator->OnAccept = [this] { AcceptCalculator(); };
         m_calculator->OnDismiss = [this] { CancelCalculator(); };
     }
-    const Extended start = ReadNumber(text(), Separators(), TextOrigin()).value_or(Extended());
+    const Extended start =
+        ReadNumber(ToU16(text()), Separators(), TextOrigin()).value_or(Extended());
     setReadOnly(true);
     m_calculator->Open(start);
     update();
@@ -791,9 +795,9 @@ void TAmountEdit::RaiseChange() {
 void TAmountEdit::Regroup() {
     const QScopedValueRollback guard(m_formatting, true);
     const TRegrouped regrouped =
-        RegroupText(text(), SelectionStartOrCaret(), Grouping(), Separators(), TextOrigin());
-    if (regrouped.Text != text()) {
-        ReplaceText(regrouped.Text);
+        RegroupText(ToU16(text()), SelectionStartOrCaret(), Grouping(), Separators(), TextOrigin());
+    if (const QString grouped = ToQString(regrouped.Text); grouped != text()) {
+        ReplaceText(grouped);
     }
     if (hasFocus()) {
         setCursorPosition(regrouped.Caret);
@@ -803,7 +807,7 @@ void TAmountEdit::Regroup() {
 QString TAmountEdit::RenderOwnText() {
     m_ownText = m_zeroEmpty && m_value == 0
                     ? QString()
-                    : FormatNumber(m_value, EditPattern(kDecimalPlaces), Separators());
+                    : ToQString(FormatNumber(m_value, EditPattern(kDecimalPlaces), Separators()));
     return m_ownText;
 }
 
@@ -831,7 +835,7 @@ void TAmountEdit::ReplaceText(const QString& text) {
 }
 
 std::optional<Extended> TAmountEdit::ReadValue() {
-    const std::optional<Extended> value = ReadNumber(text(), Separators(), TextOrigin());
+    const std::optional<Extended> value = ReadNumber(ToU16(text()), Separators(), TextOrigin());
     const Extended stored = value.value_or(Extended());
     if (stored != m_value) {
         update();
@@ -861,8 +865,8 @@ void TAmountEdit::SetContents(const TContents& contents) {
 bool TAmountEdit::HoldsAmountOf(const TContents& contents) const {
     const TTextOrigin origin =
         contents.Shown.Text == contents.OwnText ? TTextOrigin::Field : TTextOrigin::User;
-    return ReadNumber(text(), Separators(), TextOrigin()) ==
-           ReadNumber(contents.Shown.Text, Separators(), origin);
+    return ReadNumber(ToU16(text()), Separators(), TextOrigin()) ==
+           ReadNumber(ToU16(contents.Shown.Text), Separators(), origin);
 }
 
 TAmountEdit::TSnapshot TAmountEdit::Snapshot() const {
@@ -892,7 +896,7 @@ int TAmountEdit::SelectionStartOrCaret() const {
 }
 
 TSeparators TAmountEdit::Separators() const {
-    return LocaleSeparators(QLocale());
+    return CurrentSeparators();
 }
 
 bool TAmountEdit::Grouping() const {
@@ -910,7 +914,7 @@ void TAmountEdit::ChangeSeparators() {
     // new ones, one character for one, so that reading it does not mistake old separators for
     // new ones, and the caret and the selection stay where they were.
     const auto rewrite = [&](const QString& text) {
-        return WithSeparators(text, before, m_separators);
+        return ToQString(WithSeparators(ToU16(text), before, m_separators));
     };
     const int caret = cursorPosition();
     const int start = selectionStart();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/number_text.h"
+#include "ui/qt_text.h"
 
 class QKeyEvent;
 class QMenu;
@@ -226,7 +227,7 @@ private:
     void ChangeSeparators();
 
     Extended m_value = 0;
-    QString m_displayFormat = DisplayPattern(2);
+    QString m_displayFormat = ToQString(DisplayPattern(2));
     bool m_zeroEmpty = false;
     TFieldState m_state = TFieldState::Showing;
     TPress m_press = TPress::None;

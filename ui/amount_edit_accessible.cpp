@@ -7,6 +7,7 @@
 #include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/calculator_popup.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -195,8 +196,7 @@ QString TAmountEditAccessible::attributes(int, int* startOffset, int* endOffset)
 
 QVariant TAmountEditAccessible::currentValue() const {
     // The amount as shown, never the stored one re-read: reading a field is not free of effects.
-    const std::optional<Extended> value =
-        ReadNumber(ShownText(Edit()), LocaleSeparators(QLocale()));
+    const std::optional<Extended> value = ReadNumber(ToU16(ShownText(Edit())), CurrentSeparators());
     return value ? QVariant(ToDouble(*value)) : QVariant();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/calculator_popup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -10,9 +11,11 @@
 #include <QStyleOptionFrame>
 
 #include "text/calculator_buttons.h"
+#include "text/window_words.h"
 #include "ui/beep.h"
 #include "ui/calculator_placement.h"
 #include "ui/error_sink.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -51,8 +54,13 @@ QString OperatorSign(TCalculator::TOperator op) {
     return QString();
 }
 
-TSeparators CurrentSeparators() {
-    return LocaleSeparators(QLocale());
+// The words of the error the calculator shows, in the language of the moment.
+QString ErrorText(TCalculator::TError error) {
+    if (error == TCalculator::TError::None) {
+        return QString();
+    }
+    return QCoreApplication::translate("TCalculator",
+                                       kCalculatorErrorWords[static_cast<int>(error) - 1]);
 }
 
 }  // namespace
@@ -121,7 +129,7 @@ bool TCalculatorPopup::Key(const QKeyEvent* event) {
         return false;
     }
     const std::optional<TCalculatorKey> calculatorKey =
-        CalculatorKeyFor(text[0], CurrentSeparators());
+        CalculatorKeyFor(text[0].unicode(), CurrentSeparators());
     if (!calculatorKey) {
         return false;
     }
@@ -130,7 +138,10 @@ bool TCalculatorPopup::Key(const QKeyEvent* event) {
 }
 
 QString TCalculatorPopup::DisplayText() const {
-    return m_calculator.DisplayText(CurrentSeparators());
+    if (m_calculator.Error() != TCalculator::TError::None) {
+        return ErrorText(m_calculator.Error());
+    }
+    return ToQString(m_calculator.DisplayText(CurrentSeparators()));
 }
 
 std::optional<Extended> TCalculatorPopup::Finish() {

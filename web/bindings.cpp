@@ -183,6 +183,8 @@ val Words() {
     out.set("kCopiedNote", Word("TCopyNote", kCopiedNote));
     out.set("kPictureCount", Word("TBreakdownText", kPictureCount));
     out.set("kPictureNotNeeded", Word("TBreakdownText", kPictureNotNeeded));
+    out.set("kNoPieces", Word("TBreakdownText", kNoPieces));
+    out.set("kRemainderSummary", Word("TBreakdownText", kRemainderSummary));
     out.set("kOutOfRange", Word("Error", kMathErrorWords[0]));
     out.set("kNotAnAmount", Word("Error", kNotAnAmount));
     n = 0;
@@ -301,10 +303,12 @@ public:
         : m_page(SeparatorsFromPage(decimal, group), {}) {}
 
     void SetWords(const std::u16string& count, const std::u16string& notNeeded,
+                  const std::u16string& noPieces, const std::u16string& remainder,
                   const std::u16string& copied, const std::u16string& outOfRange,
                   const std::u16string& notAnAmount, const std::u16string& divisionByZero,
                   const std::u16string& invalidInput, const std::u16string& overflow) {
         m_page.SetWords({{count, notNeeded},
+                         {noPieces, remainder},
                          copied,
                          outOfRange,
                          notAnAmount,
@@ -422,6 +426,10 @@ public:
         add(kEurRows, "le", kSkDenominationCount);
         out.set("pictures", pictures);
         out.set("remainder", view.Remainder);
+        val summaries = val::array();
+        summaries.set(0, view.Summaries[0]);
+        summaries.set(1, view.Summaries[1]);
+        out.set("summaries", summaries);
         out.set("decimals", view.Decimals);
         out.set("copied", view.Copied);
         out.set("copiedSide", view.CopiedSide);

@@ -100,6 +100,9 @@ void TWebPage::Render(int side, bool raise) {
     field.Text = std::move(text);
     field.Origin = TTextOrigin::Field;
     field.SelectionStart = field.SelectionEnd = 0;
+    // A text the field writes itself ends the typing that undo could go back through.
+    field.Undone.clear();
+    field.Redone.clear();
     if (field.Editing) {
         Regroup(field);
     }
@@ -183,6 +186,10 @@ void TWebPage::Focus(int side, bool byMouse) {
 
 void TWebPage::Blur(int side) {
     StartEvent();
+    // The error box has the focus while it is open; the field gets it back afterwards.
+    if (!m_error.empty()) {
+        return;
+    }
     const TWebFocus from = side == 0 ? TWebFocus::Sk : TWebFocus::Eur;
     if (m_focus != from) {
         return;
@@ -333,9 +340,11 @@ bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control
             }
         } else if (key.size() == 1) {
             Type(side, key, start, end);
-        } else {
-            return key != u"Tab";
+        } else if (key == u"Tab") {
+            CloseCalculator();
+            Focus(side == 0 ? 1 : 0, false);
         }
+        // The field is read-only meanwhile: no other key edits or moves in it.
         return true;
     }
     if (control && !alt && (key == u"z" || key == u"Z")) {
@@ -348,6 +357,11 @@ bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control
     }
     if (control && !alt && (key == u"y" || key == u"Y")) {
         Redo();
+        return true;
+    }
+    if (key == u"Tab") {
+        // Tab and Shift+Tab move between the two fields only.
+        Focus(side == 0 ? 1 : 0, false);
         return true;
     }
     if (key == u"Escape") {
@@ -431,6 +445,8 @@ void TWebPage::ShowFieldsState(const TFieldsState& state) {
     ReadValue(m_fields[0]);
     ReadValue(m_fields[1]);
     for (TField& field : m_fields) {
+        field.Undone.clear();
+        field.Redone.clear();
         field.SelectionStart = 0;
         field.SelectionEnd = static_cast<int>(field.Text.size());
     }
@@ -501,77 +517,60 @@ void TWebPage::Picture(int side, int index, bool takeAway) {
     }
 }
 
-bool TWebPage::UndoTyping(int side) {
-    TField& field = FieldOf(side);
-    if (field.Undone.empty()) {
+// One step of a field's own undo or redo: the text on top of from comes back, the text it
+// replaces goes onto to.
+bool TWebPage::StepTyping(int side, std::vector<std::u16string>& from,
+                          std::vector<std::u16string>& to) {
+    if (from.empty()) {
         return false;
     }
-    field.Redone.push_back(field.Text);
-    ReplaceText(side, field.Undone.back(), static_cast<int>(field.Undone.back().size()));
-    field.Undone.pop_back();
+    TField& field = FieldOf(side);
+    to.push_back(field.Text);
+    ReplaceText(side, from.back(), static_cast<int>(from.back().size()));
+    from.pop_back();
     field.Origin = TTextOrigin::User;
     Regroup(field);
     Changed(side);
     return true;
 }
 
-bool TWebPage::RedoTyping(int side) {
-    TField& field = FieldOf(side);
-    if (field.Redone.empty()) {
-        return false;
-    }
-    field.Undone.push_back(field.Text);
-    ReplaceText(side, field.Redone.back(), static_cast<int>(field.Redone.back().size()));
-    field.Redone.pop_back();
-    field.Origin = TTextOrigin::User;
-    Regroup(field);
-    Changed(side);
-    return true;
-}
-
-void TWebPage::UndoClick() {
-    if (m_clicksDone.empty()) {
+// One click undone (back to its Before) or redone (to its After), taken from the top of from
+// onto to; only while the fields still hold what that click left, else the history is over.
+void TWebPage::StepClick(std::vector<TClick>& from, std::vector<TClick>& to, bool undo) {
+    if (from.empty()) {
         return;
     }
-    if (!HoldsAmountsOf(m_clicksDone.back().After)) {
+    if (!HoldsAmountsOf(undo ? from.back().After : from.back().Before)) {
         ForgetClicks();
         return;
     }
-    TClick click = std::move(m_clicksDone.back());
-    m_clicksDone.pop_back();
-    ShowFieldsState(click.Before);
-    m_clicksUndone.push_back(std::move(click));
-}
-
-void TWebPage::RedoClick() {
-    if (m_clicksUndone.empty()) {
-        return;
-    }
-    if (!HoldsAmountsOf(m_clicksUndone.back().Before)) {
-        ForgetClicks();
-        return;
-    }
-    TClick click = std::move(m_clicksUndone.back());
-    m_clicksUndone.pop_back();
-    ShowFieldsState(click.After);
-    m_clicksDone.push_back(std::move(click));
+    TClick click = std::move(from.back());
+    from.pop_back();
+    ShowFieldsState(undo ? click.Before : click.After);
+    to.push_back(std::move(click));
 }
 
 void TWebPage::Undo() {
     StartEvent();
     // A field's own typing goes first, then the pictures' clicks.
-    if (m_focus != TWebFocus::Panel && UndoTyping(m_focus == TWebFocus::Sk ? 0 : 1)) {
-        return;
+    if (m_focus != TWebFocus::Panel) {
+        TField& field = FieldOf(m_focus == TWebFocus::Sk ? 0 : 1);
+        if (StepTyping(m_focus == TWebFocus::Sk ? 0 : 1, field.Undone, field.Redone)) {
+            return;
+        }
     }
-    UndoClick();
+    StepClick(m_clicksDone, m_clicksUndone, true);
 }
 
 void TWebPage::Redo() {
     StartEvent();
-    if (m_focus != TWebFocus::Panel && RedoTyping(m_focus == TWebFocus::Sk ? 0 : 1)) {
-        return;
+    if (m_focus != TWebFocus::Panel) {
+        TField& field = FieldOf(m_focus == TWebFocus::Sk ? 0 : 1);
+        if (StepTyping(m_focus == TWebFocus::Sk ? 0 : 1, field.Redone, field.Undone)) {
+            return;
+        }
     }
-    RedoClick();
+    StepClick(m_clicksUndone, m_clicksDone, false);
 }
 
 void TWebPage::SetDecimals(int decimals) {
@@ -704,8 +703,10 @@ TWebView TWebPage::View() {
         out.Text = calculating     ? m_calculator.DisplayText(m_separators)
                    : field.Editing ? field.Text
                                    : shown[static_cast<std::size_t>(side)];
-        out.SelectionStart = field.Editing ? field.SelectionStart : 0;
-        out.SelectionEnd = field.Editing ? field.SelectionEnd : 0;
+        // No caret and no selection while the calculator shows its display there.
+        const bool selectable = field.Editing && !calculating;
+        out.SelectionStart = selectable ? field.SelectionStart : 0;
+        out.SelectionEnd = selectable ? field.SelectionEnd : 0;
         out.Calculating = calculating;
         const TSide other = side == 0 ? TSide::Eur : TSide::Sk;
         out.Description = WithUnit(shown[side == 0 ? 1 : 0], other);
@@ -725,6 +726,16 @@ TWebView TWebPage::View() {
         describe(m_tables.Eur[i], m_faces.Eur[i], view.Pictures[kSkDenominationCount + i]);
     }
     view.Remainder = m_remainder;
+    std::vector<TPieceCount> pieces;
+    for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
+        pieces.push_back({m_faces.Sk[i], m_tables.Sk[i].Count});
+    }
+    view.Summaries[0] = BreakdownSummary(pieces, m_remainder, m_words.Summary);
+    pieces.clear();
+    for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
+        pieces.push_back({m_faces.Eur[i], m_tables.Eur[i].Count});
+    }
+    view.Summaries[1] = BreakdownSummary(pieces, u"", m_words.Summary);
     view.Decimals = m_decimals;
     view.Copied = m_copied;
     view.CopiedSide = m_copiedSide;

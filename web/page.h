@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "text/breakdown_summary.h"
 #include "text/calculator.h"
 #include "text/composition.h"
 #include "text/number_text.h"
@@ -40,6 +41,8 @@ struct TWebView {
     bool Beep = false;
     std::array<TWebPictureView, kSkDenominationCount + kEurDenominationCount> Pictures;
     std::u16string Remainder;
+    // Each side's breakdown in words, as its group of pictures describes it.
+    std::array<std::u16string, 2> Summaries;
     int Decimals = 2;
     // A copy made by the latest event: the text for the clipboard, its field, and what a
     // screen reader hears ("Skopírované: 3,32 EUR"); empty when nothing was copied.
@@ -56,6 +59,7 @@ struct TWebView {
 // The words the page's texts are made with, in the page's language.
 struct TWebWords {
     TPictureWords Picture;
+    TSummaryWords Summary;
     std::u16string Copied;       // "Skopírované: %1"
     std::u16string OutOfRange;   // the arithmetic's failure
     std::u16string NotAnAmount;  // "'%1' is not a valid floating point value"
@@ -162,10 +166,8 @@ private:
     bool HoldsAmountsOf(const TFieldsState& state) const;
     void ShowFieldsState(const TFieldsState& state);
     void ForgetClicks();
-    void UndoClick();
-    void RedoClick();
-    bool UndoTyping(int side);
-    bool RedoTyping(int side);
+    void StepClick(std::vector<TClick>& from, std::vector<TClick>& to, bool undo);
+    bool StepTyping(int side, std::vector<std::u16string>& from, std::vector<std::u16string>& to);
 
     void OpenCalculator(int side);
     void AcceptCalculator();

@@ -109,15 +109,24 @@
             Place(element, place.box);
             SetFont(element, place.font);
         }
+        // Each side's pictures in a group, as the window's screen reader finds them.
+        const groups = ["SkPieces", "EurPieces"].map((id) => {
+            const group = Element("div", id, "pieces", elements.EPanel1);
+            group.setAttribute("role", "group");
+            return group;
+        });
         for (const row of layout.pictures) {
-            const picture = PictureImage(row.picture, elements.EPanel1, "picture");
+            const picture = PictureImage(row.picture, groups[row.side], "picture");
             Place(picture, row.at);
+            picture.setAttribute("role", "img");
             picture.dataset.side = row.side;
             picture.dataset.index = row.index;
-            const overlay = PictureImage(row.overlay, elements.EPanel1, "overlay hidden");
+            const overlay = PictureImage(row.overlay, groups[row.side], "overlay hidden");
             Place(overlay, row.at);
             overlay.setAttribute("aria-hidden", "true");
-            const label = Element("div", row.label, "label hidden", elements.EPanel1);
+            // Heard with the picture's name, not on its own.
+            const label = Element("div", row.label, "label hidden", groups[row.side]);
+            label.setAttribute("aria-hidden", "true");
             Place(label, row.labelAt);
             SetFont(label, row.font);
             label.style.textAlign = row.note ? "right" : "left";
@@ -196,6 +205,7 @@
     function BuildTouchBar() {
         const bar = document.createElement("div");
         bar.id = "TouchBar";
+        elements.TouchBar = bar;
         elements.frame.after(bar);
         const keys = [
             ["TouchShift", "Shift", () => {
@@ -230,6 +240,11 @@
             elements["B" + side].setAttribute("aria-label", Word("k" + side + "CopyName"));
             elements["E" + side].setAttribute("aria-label", Word("k" + side + "FieldName"));
         }
+        for (const picture of elements.EPanel1.querySelectorAll("img.picture")) {
+            picture.setAttribute("aria-description", Word("kPictureClickHint"));
+        }
+        elements.SkPieces.setAttribute("aria-label", Word("kSkPiecesName"));
+        elements.EurPieces.setAttribute("aria-label", Word("kEurPiecesName"));
         elements.Image1.alt = Word("kLogoName");
         elements.Image2.alt = Word("kKeyboardName");
         elements.Label3.textContent = module.AuthorLine();
@@ -242,7 +257,8 @@
             elements[product.descriptionLabel].textContent = "- " + Word(product.key);
         }
         elements.CopyNote.textContent = Word("kCopiedNote");
-        page.SetWords(Word("kPictureCount"), Word("kPictureNotNeeded"), Word("kCopiedName"),
+        page.SetWords(Word("kPictureCount"), Word("kPictureNotNeeded"), Word("kNoPieces"),
+                      Word("kRemainderSummary"), Word("kCopiedName"),
                       Word("kOutOfRange"), Word("kNotAnAmount"),
                       Word("kCalculatorError0"), Word("kCalculatorError1"),
                       Word("kCalculatorError2"));
@@ -308,7 +324,9 @@
                 }
             }
         });
-        if (view.focus >= 0) {
+        if (view.error !== "") {
+            // The error box holds the focus until it is closed.
+        } else if (view.focus >= 0) {
             const field = elements["E" + kSides[view.focus]];
             if (document.activeElement !== field) {
                 field.focus();
@@ -318,7 +336,7 @@
         } else if (document.activeElement && document.activeElement.classList.contains("field")) {
             document.activeElement.blur();
         }
-        view.pictures.forEach((picture, i) => {
+        view.pictures.forEach((picture) => {
             const image = elements[picture.picture];
             SetHidden(elements[picture.overlay], !picture.greyed);
             const label = elements[picture.label];
@@ -330,10 +348,17 @@
                 image.setAttribute("aria-label", picture.name);
                 image.title = picture.name + "\n" + Word("kPictureClickHint");
             }
-            void i;
         });
         SetText(elements.l0, view.remainder);
-        elements.l0.title = view.remainder === "" ? "" : Word("kRemainderHint");
+        kSides.forEach((side, i) => {
+            const group = elements[side + "Pieces"];
+            if (group.getAttribute("aria-description") !== view.summaries[i]) {
+                group.setAttribute("aria-description", view.summaries[i]);
+            }
+        });
+        const meaning = view.remainder === "" ? "" : Word("kRemainderHint");
+        elements.l0.title = meaning;
+        elements.l0.setAttribute("aria-description", meaning);
         const radio = elements["RG" + view.decimals];
         if (!radio.checked) {
             radio.checked = true;
@@ -342,7 +367,7 @@
         if (view.copied !== "") {
             Copied(view);
         }
-        if (view.error !== "") {
+        if (view.error !== "" && elements.ErrorBox.classList.contains("hidden")) {
             SetText(elements.ErrorText, view.error);
             SetHidden(elements.ErrorBox, false);
             elements.ErrorOk.focus();

@@ -140,7 +140,7 @@ private:
     void ConfirmCopy(TAmountEdit* field, QWidget* teller);
     // Whether amount written into field leaves both fields and both breakdowns within range.
     bool Shows(TAmountEdit* field, Extended amount) const;
-    void DescribePicture(TImage* picture, const QString& face, std::int32_t count);
+    void DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count);
     // The faces are written as the locale writes numbers and the words beside them and the
     // remainder line's in the language; only a change of either rewrites them, not every key.
     void WriteFaces();

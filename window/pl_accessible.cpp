@@ -1,7 +1,9 @@
 #include "window/pl_accessible.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
+#include <vector>
 
 #include "core/core.h"
 #include "text/breakdown_summary.h"
@@ -11,6 +13,7 @@
 #include "ui/link_label.h"
 #include "ui/picture.h"
 #include "ui/picture_accessible.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
@@ -284,17 +287,21 @@ void TPictureAccessible::doAction(const QString& actionName) {
 }
 
 QString TPl::BreakdownSummary(TSide side) const {
-    QList<TPieceCount> pieces;
+    std::vector<TPieceCount> pieces;
     if (side == TSide::Sk) {
         for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
-            pieces.append({m_faces.Sk[i], SkDenominations[i].Count});
+            pieces.push_back({m_faces.Sk[i], SkDenominations[i].Count});
         }
     } else {
         for (std::size_t i = 0; i < kEurDenominationCount; ++i) {
-            pieces.append({m_faces.Eur[i], EurDenominations[i].Count});
+            pieces.push_back({m_faces.Eur[i], EurDenominations[i].Count});
         }
     }
-    return ::BreakdownSummary(pieces, side == TSide::Sk && l0 ? l0->text() : QString());
+    const TSummaryWords words{
+        ToU16(QCoreApplication::translate("TBreakdownText", kNoPieces)),
+        ToU16(QCoreApplication::translate("TBreakdownText", kRemainderSummary))};
+    const std::u16string remainder = side == TSide::Sk && l0 ? ToU16(l0->text()) : u"";
+    return ToQString(::BreakdownSummary(pieces, remainder, words));
 }
 
 void InstallWindowAccessibility() {
@@ -308,8 +315,8 @@ void InstallWindowAccessibility() {
 
 void TPl::UpdateAccessibleTexts() {
     // Heard when a field gets the focus and whenever the other amount follows the typing.
-    ESk->setAccessibleDescription(WithUnit(EEur->DisplayText(), TSide::Eur));
-    EEur->setAccessibleDescription(WithUnit(ESk->DisplayText(), TSide::Sk));
+    ESk->setAccessibleDescription(ToQString(WithUnit(ToU16(EEur->DisplayText()), TSide::Eur)));
+    EEur->setAccessibleDescription(ToQString(WithUnit(ToU16(ESk->DisplayText()), TSide::Sk)));
     if (QAccessible::isActive()) {
         if (auto* panel =
                 dynamic_cast<TPanelAccessible*>(QAccessible::queryAccessibleInterface(EPanel1))) {

@@ -8,6 +8,7 @@
 #include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 #include "window/pl.h"
 
 void TPl::FormCreate() {
@@ -34,7 +35,7 @@ void TPl::UpdateBreakdown() {
     const auto describe = qScopeGuard([this] { UpdateAccessibleTexts(); });
     const Extended skAmount = ESk->Value();
     m_allInColour = AllInColour(skAmount);
-    l0->setText(BreakDownSk(skAmount, SkDenominations, LocaleSeparators(QLocale())).Line);
+    l0->setText(ToQString(BreakDownSk(skAmount, SkDenominations, CurrentSeparators()).Line));
     // What the line means, only while it says something.
     const QString meaning = l0->text().isEmpty() ? QString() : m_remainderHint;
     l0->setToolTip(meaning);
@@ -77,7 +78,7 @@ void ShowCount(std::int32_t count, QLabel* label) {
     const bool several = Pieces(count) > 1;
     label->setVisible(several);
     if (several) {
-        label->setText(CountText(count));
+        label->setText(ToQString(CountText(count)));
     }
 }
 
@@ -97,8 +98,8 @@ void TPl::ShowEurCount(int n, QLabel* label) {
 
 // Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
 // click does.
-void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t count) {
-    const QString text = PictureText(face, count, m_allInColour, m_faces.Words);
+void TPl::DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count) {
+    const QString text = ToQString(PictureText(face, count, m_allInColour, m_faces.Words));
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
         picture->setToolTip(text + QLatin1Char('\n') + m_clickHint);
@@ -106,7 +107,10 @@ void TPl::DescribePicture(TImage* picture, const QString& face, std::int32_t cou
 }
 
 void TPl::WriteFaces() {
-    m_faces = FaceTexts(LocaleSeparators(QLocale()));
+    TPictureWords words;
+    words.Count = ToU16(QCoreApplication::translate("TBreakdownText", kPictureCount));
+    words.NotNeeded = ToU16(QCoreApplication::translate("TBreakdownText", kPictureNotNeeded));
+    m_faces = FaceTexts(CurrentSeparators(), std::move(words));
     m_clickHint = tr(kPictureClickHint);
     m_remainderHint = tr(kRemainderHint);
 }

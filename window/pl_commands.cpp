@@ -17,6 +17,7 @@
 #include "ui/beep.h"
 #include "ui/copy_note.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/tepanel.h"
 #include "window/pl.h"
@@ -25,7 +26,7 @@ void TPl::RGPropertiesChange(TRadioGroup*) {
     // The items are 2, 3 and 4 decimals.
     const int item = RG->ItemIndex();
     if (item >= 0 && item <= 2) {
-        ESk->SetDisplayFormat(DisplayPattern(item + 2));
+        ESk->SetDisplayFormat(ToQString(DisplayPattern(item + 2)));
     }
     EEur->SetDisplayFormat(ESk->DisplayFormat());
     UpdateAccessibleTexts();
@@ -49,7 +50,8 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
 void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
     CopyNote->ShowBelow(field);
     const QString copied =
-        tr(kCopiedName).arg(WithUnit(QGuiApplication::clipboard()->text(), Side(field)));
+        tr(kCopiedName)
+            .arg(ToQString(WithUnit(ToU16(QGuiApplication::clipboard()->text()), Side(field))));
     if (teller == EPanel1) {
         // Copied again while the panel has the focus: the name must change to be read.
         if (EPanel1->accessibleName() == copied) {
@@ -92,7 +94,7 @@ void TPl::LLClick(QLabel* sender) {
 }
 
 bool TPl::Shows(TAmountEdit* field, Extended amount) const {
-    const TSeparators separators = LocaleSeparators(QLocale());
+    const TSeparators separators = CurrentSeparators();
     try {
         Compose(Side(field), AsFieldHoldsIt(amount, separators), 2, separators);
         return true;
@@ -141,7 +143,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     // Leaving a field whose text is not a number is refused with an error, as a click into
     // this field would be; nothing is counted then.
     const bool leavingRefused =
-        focusWidget() == other && !ReadNumber(other->text(), LocaleSeparators(QLocale()));
+        focusWidget() == other && !ReadNumber(ToU16(other->text()), CurrentSeparators());
     // The counted field becomes the active control, so the other one follows it as after typing.
     field->setFocus(Qt::OtherFocusReason);
     if (leavingRefused || focusWidget() != field || field->CalculatorOpen()) {

@@ -47,7 +47,7 @@ private:
     ::testing::AddGlobalTestEnvironment(new TEnglishTexts);
 
 constexpr TSeparators kSlovak = kSlovakSeparators;
-constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
+constexpr TSeparators kEnglish{u'.', u','};
 
 QStringList Arguments(std::initializer_list<const char*> arguments) {
     QStringList list{QStringLiteral("varnel")};
@@ -539,7 +539,7 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          2,
          {"-0,30 Sk = -0,01 EUR", "  Sk: none", "  -0,30 Sk", "  EUR (still owed): 1x 0,01 EUR"}},
     };
-    const TFaces faces = FaceTexts(kSlovak);
+    const TFaces faces = FaceTexts(kSlovak, {});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TConversion conversion = Compose(row.from, row.amount, row.decimals, kSlovak);

@@ -4,6 +4,7 @@
 #include "cli/conversion_lines.h"
 #include "core/denominations.h"
 #include "tests/support/window_fixture.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
         {"3,32", TSide::Eur},      {"0,015", TSide::Eur},     {"123456,78", TSide::Eur},
         {"-0,005", TSide::Eur},
     };
-    const TSeparators separators = LocaleSeparators(QLocale());
+    const TSeparators separators = CurrentSeparators();
     for (const auto& row : rows) {
         const QString typed = QString::fromUtf8(row.typed);
         SCOPED_TRACE(row.typed);
@@ -37,7 +38,7 @@ TEST_F(CommandLineWindowTest, TheWindowAndTheCommandLineAgree) {
         ASSERT_EQ(amount.Kind, TAmountKind::Amount);
         const TConversion conversion = Compose(row.from, amount.Value, 2, separators);
         const QStringList lines =
-            ConversionLines(conversion, row.from, true, separators, FaceTexts(separators));
+            ConversionLines(conversion, row.from, true, separators, FaceTexts(separators, {}));
         EXPECT_EQ(lines[0], shown);
         for (std::size_t i = 0; i < SkDenominations.size(); ++i) {
             EXPECT_EQ(conversion.SkCounts[i], SkDenominations[i].Count) << "Sk position " << i + 1;

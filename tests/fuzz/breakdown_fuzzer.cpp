@@ -140,7 +140,7 @@ void CheckConversions(Extended amount) {
 
 // The remainder line's number: |raw| / 100 rounded ties to even, two decimals, grouped.
 void CheckRemainderText(std::int64_t raw) {
-    const QString text = FormatRemainder(raw, u',', u' ');
+    const QString text = Q(FormatRemainder(raw, u',', u' '));
     const std::string detail = std::to_string(raw) + " gives " + Shown(text);
     const std::uint64_t magnitude =
         raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);

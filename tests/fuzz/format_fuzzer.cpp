@@ -11,7 +11,7 @@ QString Pattern(std::uint8_t b) {
     const int places = b % 19;
     const int kind = b / 19 % 3;
     if (kind == 0) {
-        return EditPattern(places);
+        return Q(EditPattern(places));
     }
     QString pattern = QStringLiteral(",0");
     if (places > 0) {

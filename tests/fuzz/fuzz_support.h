@@ -28,6 +28,16 @@
 #include "tests/support/same_number.h"
 #include "text/number_text.h"
 
+// The fuzzers read and check in QString; text/ takes and gives the same UTF-16 units.
+inline std::u16string U16(const QString& text) {
+    return text.toStdU16String();
+}
+
+inline QString Q(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
 // A text with everything outside printable ASCII escaped, so that a report shows what was read.
 // An ASCII digit; QChar::isDigit takes other scripts' digits too, which no amount text holds.
 inline bool IsDigit(QChar c) {
@@ -64,8 +74,8 @@ inline std::string Shown(const std::optional<Extended>& value) {
 }
 
 inline std::string Shown(TSeparators separators) {
-    return "separators " + Shown(QString(separators.Decimal)) + " and " +
-           Shown(QString(separators.Thousands));
+    return "separators " + Shown(QString(QChar(separators.Decimal))) + " and " +
+           Shown(QString(QChar(separators.Thousands)));
 }
 
 // Stops the run; libFuzzer keeps the input that broke the invariant.
@@ -82,10 +92,11 @@ inline void Check(bool holds, const char* invariant, const std::string& detail) 
 inline const std::vector<TSeparators>& AllSeparators() {
     static const std::vector<TSeparators> all = [] {
         std::vector<TSeparators> pairs = {
-            {u',', u' '}, {u',', QChar(0x00A0)}, {u'.', u','}, {u',', u'.'}};
+            {u',', u' '}, {u',', u'\u00A0'}, {u'.', u','}, {u',', u'.'}};
         for (const QLocale& locale : QLocale::matchingLocales(
                  QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-            const TSeparators s = LocaleSeparators(locale);
+            const TSeparators s =
+                SeparatorsOf(U16(locale.decimalPoint()), U16(locale.groupSeparator()));
             const bool known = std::any_of(pairs.begin(), pairs.end(), [s](TSeparators p) {
                 return p.Decimal == s.Decimal && p.Thousands == s.Thousands;
             });
@@ -290,7 +301,7 @@ inline TPatternParts PatternParts(const QString& pattern) {
 // read as zero, the grouping and the decimals the pattern asks for. pattern is "0", ",0" or
 // one of those with "." and places "0" or "#".
 inline void CheckFormatted(Extended value, const QString& pattern, TSeparators separators) {
-    const QString text = FormatNumber(value, pattern, separators);
+    const QString text = Q(FormatNumber(value, U16(pattern), separators));
     const std::string detail = Shown(value) + " with " + Shown(pattern) + ", " + Shown(separators) +
                                ", gives " + Shown(text);
     if (value.IsNaN()) {
@@ -302,7 +313,7 @@ inline void CheckFormatted(Extended value, const QString& pattern, TSeparators s
         return;
     }
     const TPatternParts parts = PatternParts(pattern);
-    const std::optional<Extended> read = ReadNumber(text, separators, TTextOrigin::Field);
+    const std::optional<Extended> read = ReadNumber(U16(text), separators, TTextOrigin::Field);
     Check(read.has_value(), "a written value reads back as a number", detail);
     const Extended magnitude = value.Abs();
     const bool exponentForm = magnitude >= Dec("1e18");
@@ -348,7 +359,7 @@ inline void CheckFormatted(Extended value, const QString& pattern, TSeparators s
     // Written digits read back to the same digits: at most 18 significant ones, which an
     // extended number keeps. A value just below 10^18 can round up to it and change form.
     if (exponentForm || read->Abs() < Dec("1e18")) {
-        Check(FormatNumber(*read, pattern, separators) == text,
+        Check(Q(FormatNumber(*read, U16(pattern), separators)) == text,
               "writing what was read changes nothing", detail + ", read as " + Shown(*read));
     }
 }

@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int length = static_cast<int>(lengthWord % (text.size() - start + 1));
     QString typed = TypedText(typedByte);
     if (typed.size() == 1) {
-        typed = QString(TypedCharacter(typed[0], separators));
+        typed = QString(QChar(TypedCharacter(typed[0].unicode(), separators)));
     }
-    const QString candidate = CandidateText(text, start, length, typed);
+    const QString candidate = Q(CandidateText(U16(text), start, length, U16(typed)));
     const std::string detail = Shown(typed) + " typed over " + std::to_string(start) + "+" +
                                std::to_string(length) + " of " + Shown(text) + ", " +
                                Shown(separators) + ": " + Shown(candidate);
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Accepted exactly when the check form has only the characters of a number, is one, and has
     // at most the fields' 8 decimals, the exponent mark counted with them.
     constexpr int kDecimalPlaces = 8;
-    const bool accepted = CandidateAccepted(candidate, kDecimalPlaces, separators);
-    const QString normalised = NormaliseForCheck(candidate, separators);
+    const bool accepted = CandidateAccepted(U16(candidate), kDecimalPlaces, separators);
+    const QString normalised = Q(NormaliseForCheck(U16(candidate), separators));
     const bool onlyNumberCharacters =
         std::all_of(normalised.begin(), normalised.end(), [separators](QChar c) {
             return IsDigit(c) || c == u'+' || c == u'-' || c == u'E' || c == u'e' ||
@@ -66,16 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const TRegrouped regrouped =
-        RegroupText(candidate, start + static_cast<int>(typed.size()), true, separators);
-    const std::string regroupedDetail = detail + ", regrouped " + Shown(regrouped.Text);
+        RegroupText(U16(candidate), start + static_cast<int>(typed.size()), true, separators);
+    const QString regroupedText = Q(regrouped.Text);
+    const std::string regroupedDetail = detail + ", regrouped " + Shown(regroupedText);
     if (candidate.contains(u'E', Qt::CaseInsensitive)) {
         // A typed exponent mark goes with the regrouping, as letters do.
-        Check(!regrouped.Text.contains(u'E', Qt::CaseInsensitive),
+        Check(!regroupedText.contains(u'E', Qt::CaseInsensitive),
               "a typed exponent mark does not stay", regroupedDetail);
         return 0;
     }
     // What the field then holds, regrouped, reads as the number that was accepted.
-    Check(SameNumber(ReadNumber(candidate, separators), value),
+    Check(SameNumber(ReadNumber(U16(candidate), separators), value),
           "an accepted text reads as the number the check saw", detail);
     Check(SameNumber(ReadNumber(regrouped.Text, separators), value),
           "an accepted text regrouped reads as the number the check saw", regroupedDetail);

@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = input.Text();
     const std::string detail = Shown(text) + ", " + Shown(separators);
 
-    const QString check = NormaliseForCheck(text, separators);
-    const QString read = NormaliseForRead(text, separators);
+    const QString check = Q(NormaliseForCheck(U16(text), separators));
+    const QString read = Q(NormaliseForRead(U16(text), separators));
     const std::string both = detail + " gives " + Shown(check) + " and " + Shown(read);
 
     // Characters are dropped or replaced one for one; only "" and "-" grow, to "0" and "-0".
@@ -28,17 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check((c != u'.' && c != u',') || c == separators.Decimal || c == separators.Thousands,
               "the check form has no stray decimal mark", both);
     }
-    Check(NormaliseForRead(read, separators) == read, "the read form is normalised already", both);
-    Check(NormaliseForRead(check, separators) == read,
+    Check(Q(NormaliseForRead(U16(read), separators)) == read, "the read form is normalised already",
+          both);
+    Check(Q(NormaliseForRead(U16(check), separators)) == read,
           "reading the check form drops what reading the text drops", both);
 
     // ReadNumber reads the user's text in the read form; the field's own text too, unless it
     // is an exponent form from 10^18 on, which the read form would turn into a run of digits.
     const std::optional<Extended> plain = ReferenceParse(read, separators);
-    const std::optional<Extended> typed = ReadNumber(text, separators, TTextOrigin::User);
+    const std::optional<Extended> typed = ReadNumber(U16(text), separators, TTextOrigin::User);
     Check(SameNumber(typed, plain), "ReadNumber reads the user's text in the read form",
           both + ": " + Shown(typed) + ", reference " + Shown(plain));
-    const std::optional<Extended> own = ReadNumber(text, separators, TTextOrigin::Field);
+    const std::optional<Extended> own = ReadNumber(U16(text), separators, TTextOrigin::Field);
     if (!SameNumber(own, plain)) {
         const std::optional<Extended> written = ReferenceParse(check, separators);
         Check(text.contains(u'E', Qt::CaseInsensitive) && SameNumber(own, written) &&

@@ -6,14 +6,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TSeparators separators = input.Separators();
     const QString text = input.Text();
 
-    const std::optional<Extended> parsed = ParseNumber(text, separators);
+    const std::optional<Extended> parsed = ParseNumber(U16(text), separators);
     const std::optional<Extended> expected = ReferenceParse(text, separators);
     Check(SameNumber(parsed, expected), "ParseNumber reads what the reference reads",
           Shown(text) + ", " + Shown(separators) + ": " + Shown(parsed) + " instead of " +
               Shown(expected));
     if (parsed) {
-        CheckFormatted(*parsed, EditPattern(kFieldDecimals), separators);
-        CheckFormatted(*parsed, DisplayPattern(2), separators);
+        CheckFormatted(*parsed, Q(EditPattern(kFieldDecimals)), separators);
+        CheckFormatted(*parsed, Q(DisplayPattern(2)), separators);
     }
     return 0;
 }

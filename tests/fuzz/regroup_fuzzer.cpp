@@ -11,16 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = input.Text();
     const int selectionStart = static_cast<int>(caretByte % (text.size() + 1));
 
-    const TRegrouped regrouped = RegroupText(text, selectionStart, grouping, separators, origin);
-    const QString& result = regrouped.Text;
+    const TRegrouped regrouped =
+        RegroupText(U16(text), selectionStart, grouping, separators, origin);
+    const QString result = Q(regrouped.Text);
     const std::string detail = Shown(text) + " at " + std::to_string(selectionStart) + ", " +
                                Shown(separators) + (grouping ? ", grouping" : "") +
                                (origin == TTextOrigin::Field ? ", the field's" : "") + ", gives " +
                                Shown(result) + " at " + std::to_string(regrouped.Caret);
 
-    Check(SameNumber(ReadNumber(result, separators, origin), ReadNumber(text, separators, origin)),
+    Check(SameNumber(ReadNumber(U16(result), separators, origin),
+                     ReadNumber(U16(text), separators, origin)),
           "a regrouped text reads back to the same value", detail);
-    Check(RegroupText(result, regrouped.Caret, grouping, separators, origin).Text == result,
+    Check(Q(RegroupText(U16(result), regrouped.Caret, grouping, separators, origin).Text) == result,
           "regrouping a regrouped text changes nothing", detail);
 
     const long shift = static_cast<long>(result.size()) - static_cast<long>(text.size());
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a regrouped text has only the characters of a number", detail);
     }
 
-    const std::optional<Extended> value = ReadNumber(result, separators, origin);
+    const std::optional<Extended> value = ReadNumber(U16(result), separators, origin);
     if (grouping && value && !result.contains(u'E', Qt::CaseInsensitive) &&
         separators.Thousands != separators.Decimal) {
         Check(GroupedByThrees(result, separators), "integer digits grouped by threes", detail);

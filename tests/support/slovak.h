@@ -8,7 +8,7 @@
 
 // Qt's Slovak data: decimal comma, digits grouped with a no-break space.
 inline constexpr QChar kNoBreakSpace{0x00A0};
-inline constexpr TSeparators kSlovakSeparators{QChar(u','), kNoBreakSpace};
+inline constexpr TSeparators kSlovakSeparators{u',', u'\u00A0'};
 
 // Expected texts are written with plain spaces; the program groups with no-break spaces.
 inline QString Plain(QString text) {

@@ -2,42 +2,48 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/math_error.h"
 #include "tests/support/extended_text.h"
-#include "tests/support/slovak.h"
+#include "tests/support/utf16.h"
+#include "text/breakdown_summary.h"
 #include "text/composition.h"
+#include "text/digits.h"
 
 namespace {
 
-constexpr TSeparators kSlovak = kSlovakSeparators;
-constexpr TSeparators kEnglish{QChar(u'.'), QChar(u',')};
+using namespace std::string_literals;
+
+constexpr TSeparators kSlovak{u',', u'\u00A0'};
+constexpr TSeparators kEnglish{u'.', u','};
+const TPictureWords kWords{u"%1: %2x", u"%1: netreba"};
 
 TEST(Compose, TheOtherAmountIsKeptToEightDecimalsAsTheFieldKeepsIt) {
     // 100 / 30.126 = 3.319391887...
     EXPECT_PRED2(SameBits, Compose(TSide::Sk, 100, 2, kSlovak).Eur,
-                 ParseNumber(QStringLiteral("3,31939189"), kSlovak).value());
+                 ParseNumber(u"3,31939189"s, kSlovak).value());
     EXPECT_PRED2(SameBits, Compose(TSide::Eur, 1, 2, kSlovak).Sk, Dec("30.126"));
 }
 
 TEST(Compose, OneConversionWhole) {
     // 100 Sk: 3,3194 EUR, paid as 3,32 with coins of 2, 1, 0,20, 0,10 and 0,02.
     const TConversion hundred = Compose(TSide::Sk, 100, 4, kSlovak);
-    EXPECT_EQ(hundred.SkText, QStringLiteral("100,0000"));
-    EXPECT_EQ(hundred.EurText, QStringLiteral("3,3194"));
+    EXPECT_EQ(hundred.SkText, u"100,0000"s);
+    EXPECT_EQ(hundred.EurText, u"3,3194"s);
     EXPECT_PRED2(SameBits, hundred.EurPaid, Dec("3.32"));
     EXPECT_EQ(hundred.SkCounts[4], 1);
     EXPECT_EQ(hundred.EurCounts, (std::array<std::int32_t, kEurDenominationCount>{
                                      0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 0}));
     EXPECT_EQ(hundred.SkRemainder, 0);
-    EXPECT_TRUE(hundred.Remainder.isEmpty());
+    EXPECT_TRUE(hundred.Remainder.empty());
     EXPECT_FALSE(hundred.AllInColour);
 
     // 1 EUR is 30,126 Sk: 20 + 10 and 0,126 left, shown to the cent.
     const TConversion euro = Compose(TSide::Eur, 1, 2, kEnglish);
-    EXPECT_EQ(euro.SkText, QStringLiteral("30.13"));
+    EXPECT_EQ(euro.SkText, u"30.13"s);
     EXPECT_EQ(euro.SkRemainder, 1260);
-    EXPECT_EQ(euro.Remainder, QStringLiteral("+0.13 Sk"));
+    EXPECT_EQ(euro.Remainder, u"+0.13 Sk"s);
 
     EXPECT_TRUE(Compose(TSide::Sk, 0, 2, kSlovak).AllInColour);
 }
@@ -84,25 +90,25 @@ TEST(RemainderText, ThePlusOfTheWindowOrOneSign) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.raw);
-        EXPECT_EQ(RemainderText(row.raw, kSlovak, row.sign), QString::fromUtf8(row.text));
+        EXPECT_EQ(RemainderText(row.raw, kSlovak, row.sign), U16(row.text));
     }
 }
 
 TEST(FaceTexts, WrittenAsTheLocaleWritesNumbers) {
-    const TFaces slovak = FaceTexts(kSlovak);
-    EXPECT_EQ(Plain(slovak.Sk.front()), QStringLiteral("5 000 Sk"));
-    EXPECT_TRUE(slovak.Sk.front().contains(kNoBreakSpace));
-    EXPECT_EQ(slovak.Sk.back(), QStringLiteral("0,50 Sk"));
-    EXPECT_EQ(slovak.Eur.front(), QStringLiteral("500 EUR"));
-    EXPECT_EQ(slovak.Eur.back(), QStringLiteral("0,01 EUR"));
-    const TFaces english = FaceTexts(kEnglish);
-    EXPECT_EQ(english.Sk.front(), QStringLiteral("5,000 Sk"));
-    EXPECT_EQ(english.Eur[9], QStringLiteral("0.50 EUR"));
+    const TFaces slovak = FaceTexts(kSlovak, kWords);
+    EXPECT_EQ(Plain(slovak.Sk.front()), u"5 000 Sk"s);
+    EXPECT_NE(slovak.Sk.front().find(u'\u00A0'), std::u16string::npos);
+    EXPECT_EQ(slovak.Sk.back(), u"0,50 Sk"s);
+    EXPECT_EQ(slovak.Eur.front(), u"500 EUR"s);
+    EXPECT_EQ(slovak.Eur.back(), u"0,01 EUR"s);
+    const TFaces english = FaceTexts(kEnglish, kWords);
+    EXPECT_EQ(english.Sk.front(), u"5,000 Sk"s);
+    EXPECT_EQ(english.Eur[9], u"0.50 EUR"s);
 }
 
 TEST(PieceTexts, CountsFacesAndPictures) {
-    const TPictureWords words = FaceTexts(kSlovak).Words;
-    const QString face = QStringLiteral("200 Sk");
+    const TPictureWords words = FaceTexts(kSlovak, kWords).Words;
+    const std::u16string face = u"200 Sk"s;
     // A negative amount's count says how many pieces make it up, as for the positive amount;
     // the 32-bit ends included, whose magnitude the count's own type cannot hold at -2^31.
     const struct {
@@ -119,19 +125,50 @@ TEST(PieceTexts, CountsFacesAndPictures) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const QString count = QString::fromUtf8(row.text);
+        const std::u16string count = U16(row.text);
         EXPECT_EQ(CountText(row.count), count);
-        EXPECT_EQ(PieceText(row.count, face), count + QStringLiteral(" 200 Sk"));
-        EXPECT_EQ(PictureText(face, row.count, false, words), QStringLiteral("200 Sk: ") + count);
+        EXPECT_EQ(PieceText(row.count, face), count + u" 200 Sk"s);
+        EXPECT_EQ(PictureText(face, row.count, false, words), u"200 Sk: "s + count);
     }
-    EXPECT_EQ(PictureText(face, 0, false, words), QStringLiteral("200 Sk: netreba"));
-    EXPECT_EQ(PictureText(face, 0, true, words), QStringLiteral("200 Sk"));
+    EXPECT_EQ(PictureText(face, 0, false, words), u"200 Sk: netreba"s);
+    EXPECT_EQ(PictureText(face, 0, true, words), u"200 Sk"s);
 }
 
 TEST(DisplayPattern, DecimalsWithOrWithoutGrouping) {
-    EXPECT_EQ(DisplayPattern(2), QStringLiteral(",0.00"));
-    EXPECT_EQ(DisplayPattern(4), QStringLiteral(",0.0000"));
-    EXPECT_EQ(DisplayPattern(3, false), QStringLiteral("0.000"));
+    EXPECT_EQ(DisplayPattern(2), u",0.00"s);
+    EXPECT_EQ(DisplayPattern(4), u",0.0000"s);
+    EXPECT_EQ(DisplayPattern(3, false), u"0.000"s);
+}
+
+TEST(BreakdownSummary, ListsWhatIsNeededThenTheRemainder) {
+    const TSummaryWords words{U16("žiadne bankovky ani mince"), U16("zvyšok %1")};
+    const struct {
+        const char* name;
+        std::vector<TPieceCount> pieces;
+        const char* remainder;
+        const char* summary;
+    } rows[] = {
+        {"nothing", {{u"5 Sk", 0}, {u"1 Sk", 0}}, "", "žiadne bankovky ani mince"},
+        {"largest_first", {{u"5 Sk", 2}, {u"2 Sk", 0}, {u"1 Sk", 1}}, "", "2x 5 Sk, 1x 1 Sk"},
+        {"remainder_only",
+         {{u"1 Sk", 0}},
+         "+0,13 Sk",
+         "žiadne bankovky ani mince, zvyšok +0,13 Sk"},
+        {"negative_count", {{u"1 Sk", -1}}, "+-0,30 Sk", "1x 1 Sk, zvyšok +-0,30 Sk"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BreakdownSummary(row.pieces, U16(row.remainder), words), U16(row.summary));
+    }
+}
+
+// A translation may put the pieces of a text in another order.
+TEST(FillIn, NumberedPlacesInAnyOrder) {
+    EXPECT_EQ(FillIn(u"%1: %2x", {u"5 Sk", u"2"}), u"5 Sk: 2x");
+    EXPECT_EQ(FillIn(u"%2x %1", {u"5 Sk", u"2"}), u"2x 5 Sk");
+    EXPECT_EQ(FillIn(u"%1 %1 %3 100%", {u"a"}), u"a a %3 100%");
+    // An argument is put in as it is, never read for places of its own.
+    EXPECT_EQ(FillIn(u"%1/%2", {u"%2", u"b"}), u"%2/b");
 }
 
 }  // namespace

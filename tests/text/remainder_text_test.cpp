@@ -2,9 +2,12 @@
 
 #include <limits>
 
+#include "tests/support/utf16.h"
 #include "text/remainder_text.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 TEST(FormatRemainder, TwoDecimalsTiesToEven) {
     const struct {
@@ -25,11 +28,9 @@ TEST(FormatRemainder, TwoDecimalsTiesToEven) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(FormatRemainder(row.raw, QLatin1Char(','), QLatin1Char(' ')),
-                  QString::fromUtf8(row.text));
+        EXPECT_EQ(FormatRemainder(row.raw, u',', u' '), U16(row.text));
     }
-    EXPECT_EQ(FormatRemainder(123456789, QLatin1Char('.'), QLatin1Char(',')),
-              QStringLiteral("12,345.68"));
+    EXPECT_EQ(FormatRemainder(123456789, u'.', u','), u"12,345.68"s);
 }
 
 }  // namespace

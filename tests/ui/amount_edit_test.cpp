@@ -25,6 +25,7 @@
 #include "tests/support/slovak.h"
 #include "tests/support/two_fields_window.h"
 #include "ui/amount_edit.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -746,7 +747,7 @@ TEST_F(AmountEditTest, ClipboardTextOfAnySizeOrKind) {
         window.Sk->setSelection(static_cast<int>(random() % 3), static_cast<int>(random() % 4));
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_TRUE(ReadNumber(window.Sk->text(), LocaleSeparators(QLocale())).has_value())
+        EXPECT_TRUE(ReadNumber(ToU16(window.Sk->text()), CurrentSeparators()).has_value())
             << window.Sk->text().toStdString();
         EXPECT_LE(window.Sk->text().size(), 21);
     }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <utility>
 #include "tests/support/window_fixture.h"
-#include "text/breakdown_summary.h"
 #include "ui/copy_note.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
@@ -427,25 +426,6 @@ TEST_F(AccessibilityTest, TabOrderAndCalculatorKeyStay) {
     EXPECT_FALSE(Of(window->ESk)->state().editable);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(window->ESk->CalculatorOpen());
-}
-
-TEST(BreakdownSummary, ListsWhatIsNeededThenTheRemainder) {
-    const struct {
-        const char* name;
-        QList<TPieceCount> pieces;
-        const char* remainder;
-        const char* summary;
-    } rows[] = {
-        {"nothing", {{"5 Sk", 0}, {"1 Sk", 0}}, "", "žiadne bankovky ani mince"},
-        {"largest_first", {{"5 Sk", 2}, {"2 Sk", 0}, {"1 Sk", 1}}, "", "2x 5 Sk, 1x 1 Sk"},
-        {"remainder_only", {{"1 Sk", 0}}, "+0,13 Sk", "žiadne bankovky ani mince, zvyšok +0,13 Sk"},
-        {"negative_count", {{"1 Sk", -1}}, "+-0,30 Sk", "1x 1 Sk, zvyšok +-0,30 Sk"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(BreakdownSummary(row.pieces, QString::fromUtf8(row.remainder)),
-                  QString::fromUtf8(row.summary));
-    }
 }
 
 }  // namespace

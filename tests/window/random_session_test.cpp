@@ -30,6 +30,7 @@
 #include "tests/support/window_fixture.h"
 #include "text/composition.h"
 #include "text/number_text.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
@@ -468,8 +469,9 @@ struct TClickState {
             const TSeparators separators = LocaleSeparators(QLocale());
             const auto amount = [&separators](const QString& text) {
                 const std::optional<Extended> value =
-                    ReadNumber(text, separators, TTextOrigin::Field);
-                return value ? FormatNumber(*value, EditPattern(kFieldDecimals), separators)
+                    ReadNumber(ToU16(text), separators, TTextOrigin::Field);
+                return value ? ToQString(
+                                   FormatNumber(*value, EditPattern(kFieldDecimals), separators))
                              : u"no number"_s;
             };
             differs("ESk's amount", amount(Sk), amount(expected.Sk));
@@ -621,7 +623,8 @@ private:
 
     // A field's value as reading it gives, without touching the field.
     static Extended Read(const TAmountEdit* field) {
-        return ReadNumber(field->text(), Separators(), field->TextOrigin()).value_or(Extended(0));
+        return ReadNumber(ToU16(field->text()), Separators(), field->TextOrigin())
+            .value_or(Extended(0));
     }
 
     static bool CalculatorOpen(const TPl* w) {
@@ -882,8 +885,8 @@ private:
                                                bool changeEvents, bool calculatorBefore) {
         const TSeparators separators = Separators();
         const auto amounts = [&separators](const TClickState& state) {
-            return std::pair(ReadNumber(state.Sk, separators, TTextOrigin::Field),
-                             ReadNumber(state.Eur, separators, TTextOrigin::Field));
+            return std::pair(ReadNumber(ToU16(state.Sk), separators, TTextOrigin::Field),
+                             ReadNumber(ToU16(state.Eur), separators, TTextOrigin::Field));
         };
         TClickState after = ClickState();
         if (amounts(after) == amounts(before)) {
@@ -964,8 +967,9 @@ private:
                                                        : text[i] == was;
         }
         const std::optional<Extended> held =
-            ReadNumber(before.Text, separatorsBefore, before.Origin);
-        const std::optional<Extended> holds = ReadNumber(text, separators, field->TextOrigin());
+            ReadNumber(ToU16(before.Text), separatorsBefore, before.Origin);
+        const std::optional<Extended> holds =
+            ReadNumber(ToU16(text), separators, field->TextOrigin());
         if (!same || held.has_value() != holds.has_value() || (held && *held != *holds)) {
             return TFailure{0, "a change of locale or language keeps the text being typed", detail};
         }
@@ -1004,7 +1008,7 @@ private:
         }
         for (const TAmountEdit* field : {window->ESk, window->EEur}) {
             const std::optional<Extended> value =
-                ReadNumber(field->text(), Separators(), field->TextOrigin());
+                ReadNumber(ToU16(field->text()), Separators(), field->TextOrigin());
             m_tally.EditedNonNumbers += field->IsEditing() && !value ? 1 : 0;
             m_tally.ExponentForms += field->text().contains(u'E', Qt::CaseInsensitive) ? 1 : 0;
         }
@@ -1068,7 +1072,7 @@ private:
             return TFailure{0, "a field is editing exactly while it has the focus", detail};
         }
         const TTextOrigin origin = field->TextOrigin();
-        const std::optional<Extended> value = ReadNumber(text, separators, origin);
+        const std::optional<Extended> value = ReadNumber(ToU16(text), separators, origin);
         // Only the field's own text of a value from 10^18 on keeps an "E".
         const bool exponentForm = origin == TTextOrigin::Field && value &&
                                   value->Abs() >= Dec("1e18") &&
@@ -1076,7 +1080,7 @@ private:
         if (field->IsEditing()) {
             // Typing, deleting, cutting, undoing and pasting leave a regrouped text of digits,
             // signs and separators; deleting can leave one that is no number, like "+".
-            if (RegroupText(text, 0, true, separators, origin).Text != text) {
+            if (ToQString(RegroupText(ToU16(text), 0, true, separators, origin).Text) != text) {
                 return TFailure{0, "an edited text is always regrouped", detail};
             }
             for (const QChar c : text) {
@@ -1094,8 +1098,8 @@ private:
         if (field == window->EEur && text.isEmpty()) {
             return std::nullopt;
         }
-        if (!value ||
-            FormatNumber(*value, EditPattern(TAmountEdit::kDecimalPlaces), separators) != text) {
+        if (!value || ToQString(FormatNumber(*value, EditPattern(TAmountEdit::kDecimalPlaces),
+                                             separators)) != text) {
             return TFailure{0, "outside editing a field shows its value in the edit pattern",
                             detail};
         }
@@ -1121,7 +1125,8 @@ private:
         if (field->IsEditing()) {
             return std::nullopt;
         }
-        const QString held = FormatNumber(Read(field), field->DisplayFormat(), separators);
+        const QString held =
+            ToQString(FormatNumber(Read(field), ToU16(field->DisplayFormat()), separators));
         if (field->DisplayText() != held) {
             return TFailure{0, "a field shows the amount its text holds",
                             name + " shows \"" + field->DisplayText().toStdString() +
@@ -1170,7 +1175,7 @@ private:
                                    source->text().toStdString() + "\" to " +
                                    target->objectName().toStdString() + " \"" +
                                    target->text().toStdString() + "\"";
-        const QString editPattern = EditPattern(kFieldDecimals);
+        const std::u16string editPattern = EditPattern(kFieldDecimals);
         const Extended now = Read(source);
         const std::optional<Extended> rounded = ReadNumber(
             FormatNumber(m_last.Source, editPattern, separators), separators, TTextOrigin::Field);
@@ -1184,7 +1189,7 @@ private:
                                                   : EurFromSk(m_last.Source, kSkPerEur);
         const QString expected = target == window->EEur && converted == 0
                                      ? QString()
-                                     : FormatNumber(converted, editPattern, separators);
+                                     : ToQString(FormatNumber(converted, editPattern, separators));
         if (target->text() != expected) {
             return TFailure{0, "the two values agree through the rate",
                             detail + ", expected \"" + expected.toStdString() + "\""};
@@ -1212,15 +1217,17 @@ private:
         // gives for it.
         if (expected.Sk != m_last.Sk || expected.Eur != m_last.Eur) {
             return TFailure{0, "the fields hold what composing the converted amount gives",
-                            values + ", expected Sk " + expected.SkText.toStdString() + ", EUR " +
-                                expected.EurText.toStdString()};
+                            values + ", expected Sk " + ToQString(expected.SkText).toStdString() +
+                                ", EUR " + ToQString(expected.EurText).toStdString()};
         }
-        if (window->l0->text() != expected.Remainder) {
+        if (window->l0->text() != ToQString(expected.Remainder)) {
             return TFailure{0, "the remainder line shows the Sk remainder",
                             values + ": \"" + window->l0->text().toStdString() + "\", expected \"" +
-                                expected.Remainder.toStdString() + "\""};
+                                ToQString(expected.Remainder).toStdString() + "\""};
         }
-        const TFaces faces = FaceTexts(separators);
+        const TFaces faces = FaceTexts(
+            separators, {ToU16(QCoreApplication::translate("TBreakdownText", "%1: %2x")),
+                         ToU16(QCoreApplication::translate("TBreakdownText", "%1: netreba"))});
         const auto checkSide = [&](const auto& counts, const auto& faceTexts, const auto& overlays,
                                    const auto& labels) -> std::optional<TFailure> {
             for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -1234,7 +1241,7 @@ private:
                 // What a screen reader hears of the picture says the same.
                 const QString heard = Pictures(overlays)[i]->accessibleName();
                 const QString said =
-                    PictureText(faceTexts[i], count, expected.AllInColour, faces.Words);
+                    ToQString(PictureText(faceTexts[i], count, expected.AllInColour, faces.Words));
                 if (heard != said) {
                     return TFailure{0, "a picture's name says how often it is needed",
                                     where + ", named \"" + heard.toStdString() + "\", expected \"" +
@@ -1242,7 +1249,7 @@ private:
                 }
                 const bool shown = !labels[i]->isHidden();
                 if (shown != (Pieces(count) > 1) ||
-                    (shown && labels[i]->text() != CountText(count))) {
+                    (shown && labels[i]->text() != ToQString(CountText(count)))) {
                     return TFailure{0, "a count label shows exactly a count of two pieces or more",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
