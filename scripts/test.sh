@@ -54,7 +54,7 @@ block_web() {
     cmake --preset web >/dev/null && cmake --build --preset web &&
         cmake --preset test >/dev/null && cmake --build --preset test --target varnel || return 1
     local status=0
-    /usr/bin/python3 tests/web/page_test.py build-web/site build-web/page-test || status=1
+    /usr/bin/python3 tests/web/chromium_test.py build-web/site build-web/chromium-test || status=1
     /usr/bin/python3 tests/web/same_as_command_line.py build-web/site build-test/app/varnel \
         build-web/same-test || status=1
     /usr/bin/python3 bench/web/bench_page.py build-web/site build-web/bench --runs 1 || status=1

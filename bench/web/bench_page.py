@@ -6,7 +6,9 @@ in headless Chromium; figures to read, not checks (no time here fails anything).
   compresses with gzip -9, as a static host would send it.
 - Visually complete: from the start of the navigation to the frame that shows the page's
   first view with every picture decoded, against a bare page with one input field on the same
-  server, loaded alternately with the browser's cache off and the service worker bypassed.
+  server, loaded alternately: as a first visit (the browser's cache off, the service worker
+  bypassed) and as a visit again (the page from its service worker, the bare page from the
+  browser's cache).
 - Keystroke: from a key's event (a real key through the DevTools protocol) to the end of the
   next frame whose fields hold the new texts, with Chromium making frames as soon as there is
   something to show (no waiting for a 60 Hz tick, which would measure the tick).
@@ -134,22 +136,36 @@ def main(argv):
 
     servers = {"page": Server(args.site), "bare": Server(bare)}
     browsers = []
+    figures = {}
     try:
-        loads = Browser(scratch / "loads", 1280, 900)
-        browsers.append(loads)
-        loads.cdp("Network.setCacheDisabled", cacheDisabled=True)
-        loads.cdp("Network.setBypassServiceWorker", bypass=True)
-        loads.cdp("Page.enable")
-        loads.cdp("Page.addScriptToEvaluateOnNewDocument", source=VISUALLY_COMPLETE)
-        times = {"page": [], "bare": []}
-        visually_complete(loads, servers["page"].url)  # unmeasured: the file cache warms
-        for _ in range(args.runs):
+        for visit, first in (("first visit", True), ("again", False)):
+            loads = Browser(scratch / ("first" if first else "again"), 1280, 900)
+            browsers.append(loads)
+            loads.cdp("Network.setCacheDisabled", cacheDisabled=first)
+            loads.cdp("Network.setBypassServiceWorker", bypass=first)
+            loads.cdp("Page.enable")
+            loads.cdp("Page.addScriptToEvaluateOnNewDocument", source=VISUALLY_COMPLETE)
+            times = {"page": [], "bare": []}
+            # Unmeasured: the file cache warms, and the service worker keeps the site.
             for name in ("page", "bare"):
-                times[name].append(visually_complete(loads, servers[name].url))
-        page_ms = statistics.median(times["page"])
-        bare_ms = statistics.median(times["bare"])
-        print(f"visually complete: page {page_ms:.1f} ms, bare page {bare_ms:.1f} ms"
-              f" (medians of {args.runs})")
+                visually_complete(loads, servers[name].url)
+            if not first:
+                loads.wait_for("the service worker to control the page", lambda: (
+                    loads.driver.get(servers["page"].url) or loads.driver.execute_script(
+                        "return !!navigator.serviceWorker.controller")))
+            for _ in range(args.runs):
+                for name in ("page", "bare"):
+                    times[name].append(visually_complete(loads, servers[name].url))
+            page_ms = statistics.median(times["page"])
+            bare_ms = statistics.median(times["bare"])
+            print(f"visually complete, {visit}: page {page_ms:.1f} ms, bare page"
+                  f" {bare_ms:.1f} ms, {page_ms / bare_ms:.2f}x (medians of {args.runs})")
+            suffix = "" if first else "_again"
+            figures.update({
+                f"visually_complete{suffix}_ms": round(page_ms, 1),
+                f"bare_visually_complete{suffix}_ms": round(bare_ms, 1),
+                f"visually_complete{suffix}_ratio": round(page_ms / bare_ms, 3),
+            })
 
         keys = Browser(scratch / "keys", 1280, 900,
                        extra_flags=["--disable-gpu-vsync", "--disable-frame-rate-limit"])
@@ -158,13 +174,8 @@ def main(argv):
         key_median = statistics.median(key_ms)
         print(f"keystroke to its frame: median {key_median:.2f} ms, max {max(key_ms):.2f} ms"
               f" ({len(key_ms)} keys)")
-        print(json.dumps({
-            "site_bytes": raw, "site_gzip_bytes": compressed,
-            "visually_complete_ms": round(page_ms, 1),
-            "bare_visually_complete_ms": round(bare_ms, 1),
-            "visually_complete_ratio": round(page_ms / bare_ms, 3),
-            "keystroke_median_ms": round(key_median, 3),
-        }))
+        print(json.dumps({"site_bytes": raw, "site_gzip_bytes": compressed, **figures,
+                          "keystroke_median_ms": round(key_median, 3)}))
         return 0
     finally:
         for browser in browsers:

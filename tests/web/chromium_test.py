@@ -7,7 +7,7 @@ its accessibility tree and screenshots.
 The site is served from a loopback port of its own; at the end the server is stopped and the
 page must reload and work from what its service worker kept.
 
-Usage: page_test.py <site folder> <scratch folder>
+Usage: chromium_test.py <site folder> <scratch folder>
 Screenshots are left in the scratch folder (page-1280.png, page-360.png, page-360-x2.png).
 Exit status: 0 passed, 1 failed.
 """
