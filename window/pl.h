@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "core/currency.h"
 #include "core/denominations.h"
 #include "text/composition.h"
+#include "text/undo_stack.h"
 #include "ui/amount_edit.h"
 
 class QLabel;
@@ -169,6 +169,5 @@ private:
     QString m_remainderHint;
     // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
     static constexpr std::size_t kPictureHistoryDepth = 1000;
-    std::vector<TPictureClick> m_clicksDone;
-    std::vector<TPictureClick> m_clicksUndone;
+    TUndoStack<TPictureClick> m_clicks{kPictureHistoryDepth};
 };

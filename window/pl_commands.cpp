@@ -151,7 +151,7 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
     if (pieces < 0 && TakesBack(sender)) {
-        TPictureState taken = m_clicksDone.back().Before;
+        TPictureState taken = m_clicks.NextUndo()->Before;
         ShowPictureState(taken);
         RecordPictureClick({sender, pieces, std::move(before), std::move(taken)});
         return;

@@ -28,49 +28,43 @@ void TPl::ShowPictureState(const TPictureState& state) {
 }
 
 bool TPl::TakesBack(const TImage* picture) const {
-    return !m_clicksDone.empty() && m_clicksDone.back().Picture == picture &&
-           m_clicksDone.back().Pieces > 0 && HoldsAmountsOf(m_clicksDone.back().After);
+    const TPictureClick* last = m_clicks.NextUndo();
+    return last && last->Picture == picture && last->Pieces > 0 && HoldsAmountsOf(last->After);
 }
 
 void TPl::RecordPictureClick(TPictureClick click) {
-    m_clicksUndone.clear();
-    m_clicksDone.push_back(std::move(click));
-    if (m_clicksDone.size() > kPictureHistoryDepth) {
-        m_clicksDone.erase(m_clicksDone.begin());
-    }
+    m_clicks.Record(std::move(click));
 }
 
 void TPl::ForgetPictureClicks() {
-    m_clicksDone.clear();
-    m_clicksUndone.clear();
+    m_clicks.Clear();
 }
 
 void TPl::UndoPictureClick() {
-    if (m_clicksDone.empty()) {
+    const TPictureClick* next = m_clicks.NextUndo();
+    if (!next) {
         return;
     }
-    if (!HoldsAmountsOf(m_clicksDone.back().After)) {
+    if (!HoldsAmountsOf(next->After)) {
         ForgetPictureClicks();
         return;
     }
-    TPictureClick click = std::move(m_clicksDone.back());
-    m_clicksDone.pop_back();
-    ShowPictureState(click.Before);
-    m_clicksUndone.push_back(std::move(click));
+    // A copy: showing the state moves the focus, whose handlers may forget the clicks.
+    const TPictureState before = m_clicks.Undo()->Before;
+    ShowPictureState(before);
 }
 
 void TPl::RedoPictureClick() {
-    if (m_clicksUndone.empty()) {
+    const TPictureClick* next = m_clicks.NextRedo();
+    if (!next) {
         return;
     }
-    if (!HoldsAmountsOf(m_clicksUndone.back().Before)) {
+    if (!HoldsAmountsOf(next->Before)) {
         ForgetPictureClicks();
         return;
     }
-    TPictureClick click = std::move(m_clicksUndone.back());
-    m_clicksUndone.pop_back();
-    ShowPictureState(click.After);
-    m_clicksDone.push_back(std::move(click));
+    const TPictureState after = m_clicks.Redo()->After;
+    ShowPictureState(after);
 }
 
 void TPl::keyPressEvent(QKeyEvent* event) {
