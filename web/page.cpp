@@ -288,41 +288,32 @@ void TWebPage::Picture(int side, int index, bool takeAway) {
     if (index < 0 || static_cast<std::size_t>(index) >= count) {
         return;
     }
-    const Currency face = sk ? m_tables.Sk[static_cast<std::size_t>(index)].Value
-                             : m_tables.Eur[static_cast<std::size_t>(index)].Value;
-    const TFieldsState before = FieldsState();
+    const std::size_t at = static_cast<std::size_t>(index);
+    const Currency face = sk ? m_tables.Sk[at].Value : m_tables.Eur[at].Value;
+    const int picture = sk ? index : static_cast<int>(kSkDenominationCount) + index;
+    TFieldsState before = FieldsState();
     // The counted field becomes the active control, so the other one follows it.
     Focus(side, false);
     if (!m_error.empty() || m_focus != FocusOf(side) || m_calculatorSide) {
         return;
     }
     const int pieces = takeAway ? -1 : 1;
-    const TClick* last = m_clicks.NextUndo();
-    if (pieces < 0 && last && last->Side == side && last->Index == index && last->Pieces > 0 &&
-        HoldsAmountsOf(last->After)) {
-        // The click just made is taken back exactly: its fields' texts, not a subtraction.
-        const TFieldsState taken = last->Before;
-        ShowFieldsState(taken);
-        m_clicks.Record({side, index, pieces, before, taken});
-        return;
-    }
-    TAmountField& field = FieldOf(side);
-    const Extended amount = ReadValue(side);
-    std::optional<Extended> counted;
-    try {
-        // An amount already out of range is reported as typing it was.
-        AmountToCurrency(amount);
-        counted = AddPieces(amount, face, pieces);
-        if (counted) {
-            // Refused quietly when the breakdown could not show the new amount.
-            Compose(sk ? TSide::Sk : TSide::Eur, *counted, m_decimals, m_separators);
-        }
-    } catch (const TMathError&) {
-        if (!counted) {
-            Fail(m_words.OutOfRange);
+    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
+    if (pieces < 0) {
+        if (std::optional<TFieldsState> taken = m_clicks.TakeBack(picture, holds)) {
+            ShowFieldsState(*taken);
+            m_clicks.Record({picture, pieces, std::move(before), std::move(*taken)});
             return;
         }
-        counted.reset();
+    }
+    TAmountField& field = FieldOf(side);
+    std::optional<Extended> counted;
+    try {
+        counted =
+            CountedAmount(sk ? TSide::Sk : TSide::Eur, ReadValue(side), face, pieces, m_separators);
+    } catch (const TMathError&) {
+        Fail(m_words.OutOfRange);
+        return;
     }
     if (!counted) {
         m_beep = true;
@@ -330,34 +321,7 @@ void TWebPage::Picture(int side, int index, bool takeAway) {
     }
     Apply(field.SetValue(*counted));
     field.SelectAll();
-    m_clicks.Record({side, index, pieces, before, FieldsState()});
-}
-
-void TWebPage::UndoClick() {
-    const TClick* next = m_clicks.NextUndo();
-    if (!next) {
-        return;
-    }
-    if (!HoldsAmountsOf(next->After)) {
-        m_clicks.Clear();
-        return;
-    }
-    // A copy: showing the state moves the focus.
-    const TFieldsState state = m_clicks.Undo()->Before;
-    ShowFieldsState(state);
-}
-
-void TWebPage::RedoClick() {
-    const TClick* next = m_clicks.NextRedo();
-    if (!next) {
-        return;
-    }
-    if (!HoldsAmountsOf(next->Before)) {
-        m_clicks.Clear();
-        return;
-    }
-    const TFieldsState state = m_clicks.Redo()->After;
-    ShowFieldsState(state);
+    m_clicks.Record({picture, pieces, std::move(before), FieldsState()});
 }
 
 void TWebPage::Undo() {
@@ -368,7 +332,10 @@ void TWebPage::Undo() {
         Apply(FieldOf(side).Undo());
         return;
     }
-    UndoClick();
+    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TFieldsState> state = m_clicks.Undo(holds)) {
+        ShowFieldsState(*state);
+    }
 }
 
 void TWebPage::Redo() {
@@ -378,7 +345,10 @@ void TWebPage::Redo() {
         Apply(FieldOf(side).Redo());
         return;
     }
-    RedoClick();
+    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TFieldsState> state = m_clicks.Redo(holds)) {
+        ShowFieldsState(*state);
+    }
 }
 
 void TWebPage::SetDecimals(int decimals) {

@@ -12,7 +12,7 @@
 #include "text/calculator.h"
 #include "text/composition.h"
 #include "text/number_text.h"
-#include "text/undo_stack.h"
+#include "text/picture_clicks.h"
 
 // The page's window as plain values: both amount fields with their edit and display texts,
 // the focus, the pictures' state, the decimals, the pop-up calculator and the history of the
@@ -124,13 +124,6 @@ private:
         TFieldContents Eur;
         TWebFocus Focus;
     };
-    struct TClick {
-        int Side;
-        int Index;
-        int Pieces;
-        TFieldsState Before;
-        TFieldsState After;
-    };
 
     TAmountField& FieldOf(int side);
     int FocusedSide() const;
@@ -148,8 +141,6 @@ private:
     TFieldsState FieldsState() const;
     bool HoldsAmountsOf(const TFieldsState& state) const;
     void ShowFieldsState(const TFieldsState& state);
-    void UndoClick();
-    void RedoClick();
 
     void OpenCalculator(int side);
     void AcceptCalculator();
@@ -163,7 +154,8 @@ private:
     TTables m_tables = FaceValueTables();
     bool m_allInColour = true;
     std::u16string m_remainder;
-    TUndoStack<TClick> m_clicks;
+    // The pictures by their place among all 27, Sk first.
+    TPictureClicks<int, TFieldsState> m_clicks;
     std::optional<int> m_calculatorSide;
     TCalculator m_calculator;
     // Of the latest event.
