@@ -477,7 +477,7 @@ TWebView TWebPage::View() {
     const auto describe = [this](const TDenomination& denomination, const std::u16string& face,
                                  TWebPictureView& out) {
         out.Greyed = denomination.Count == 0 && !m_allInColour;
-        out.Count = Pieces(denomination.Count) > 1 ? CountText(denomination.Count) : u"";
+        out.Count = CountShown(denomination.Count) ? CountText(denomination.Count) : u"";
         out.Name = PictureText(face, denomination.Count, m_allInColour, m_faces.Words);
     };
     for (std::size_t i = 0; i < kSkDenominationCount; ++i) {
