@@ -2,8 +2,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/core.h"
+#include "text/amount_field.h"
 #include "text/composition.h"
 #include "text/number_text.h"
 
@@ -26,15 +29,39 @@ std::array<std::u16string, 8> TypedAmounts() {
     };
 }
 
-// What one keystroke in the Sk field costs before any widget repaints: the typed text read,
-// the conversion composed (the EUR amount as its field holds it, both display texts, both
-// breakdowns, the EUR amount in cents, the remainder line) and the words beside each picture.
+// The keys of the same amounts, one after the other; the first key of each replaces the text.
+struct TKeystroke {
+    bool Replaces = false;
+    std::u16string Text;
+};
+std::vector<TKeystroke> Keystrokes() {
+    std::vector<TKeystroke> keys;
+    for (const std::u16string_view amount : {u"0,3", u"30,126", u"100", u"12345", u"999999,99",
+                                             u"1234567,89", u"-7,5", u"88888888,88"}) {
+        for (std::size_t k = 0; k < amount.size(); ++k) {
+            keys.push_back({k == 0, std::u16string(amount.substr(k, 1))});
+        }
+    }
+    return keys;
+}
+
+// What one keystroke in the Sk field costs before any widget repaints: the key checked,
+// inserted and regrouped by the field's model and its text read, the conversion composed (the
+// EUR amount as its field holds it, both display texts, both breakdowns, the EUR amount in
+// cents, the remainder line) and the words beside each picture.
 void BM_Keystroke(benchmark::State& state) {
     const TFaces faces = FaceTexts(kSlovak, {u"%1: %2x", u"%1: netreba"});
-    const std::array<std::u16string, 8> typed = TypedAmounts();
+    const std::vector<TKeystroke> keys = Keystrokes();
+    TAmountField field(kSlovak);
+    field.Enter(false);
     std::size_t i = 0;
     for (auto _ : state) {
-        const Extended sk = ReadNumber(typed[i++ & 7], kSlovak).value_or(Extended());
+        const TKeystroke& key = keys[i++ % keys.size()];
+        if (key.Replaces) {
+            field.SelectAll();
+        }
+        benchmark::DoNotOptimize(field.Type(key.Text));
+        const Extended sk = field.Read().value_or(Extended());
         const TConversion conversion = Compose(TSide::Sk, sk, 2, kSlovak);
         for (std::size_t k = 0; k < kSkDenominationCount; ++k) {
             benchmark::DoNotOptimize(PictureText(faces.Sk[k], conversion.SkCounts[k],

@@ -28,6 +28,17 @@ inline constexpr char kCopiedName[] = QT_TRANSLATE_NOOP("TPl", "Skopírované: %
 inline constexpr char kCopiedDescription[] =
     QT_TRANSLATE_NOOP("TPl", "Suma je v schránke. Tabulátor vráti kurzor do poľa sumy.");
 
+// Mnemonics: the keys that reach what only the mouse reached. Each language picks letters of its
+// own words; the four must differ.
+//: Copies the amount in Sk
+inline constexpr char kSkCopyKey[] = QT_TRANSLATE_NOOP("TPl", "Alt+S");
+//: Copies the amount in EUR
+inline constexpr char kEurCopyKey[] = QT_TRANSLATE_NOOP("TPl", "Alt+E");
+//: Moves to the number of decimal places
+inline constexpr char kDecimalsKey[] = QT_TRANSLATE_NOOP("TPl", "Alt+P");
+//: Opens the web address in the footer
+inline constexpr char kLinkKey[] = QT_TRANSLATE_NOOP("TPl", "Alt+W");
+
 // The footer: the author line and the maker's products, whose names stay as they are and whose
 // descriptions are translated (TPl).
 inline constexpr char kAuthorLine[] = "© 2008 Varnel software";

@@ -1,6 +1,5 @@
 #include "ui/amount_edit.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -9,7 +8,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,13 +15,14 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
 
 #include "text/window_words.h"
+#include "ui/amount_edit_menu.h"
 #include "ui/beep.h"
+#include "ui/calculator_host.h"
 #include "ui/calculator_popup.h"
 #include "ui/clipboard_text.h"
 #include "ui/error_sink.h"
@@ -31,8 +30,6 @@
 #include "ui/text_fit.h"
 
 namespace {
-
-constexpr std::size_t kUndoDepth = 100;
 
 // How long a paste waits for the program that holds the clipboard. A program that answers at
 // all answers within milliseconds, also over a remote X connection; one that hangs freezes the
@@ -62,21 +59,6 @@ bool HasPrintableText(const QKeyEvent* event) {
            c.category() == QChar::Other_PrivateUse;
 }
 
-// A pasted number with more decimals than the field keeps, cut after the last one kept (the
-// read normalisation of it); text itself otherwise. Rounding instead would move it: leaving the
-// field keeps the value read, entering it writes that value back with the decimals kept, and the
-// next leaving reads that, so 0,004999999999 would show 0,00 first and 0,01 after a visit.
-// Cut, it shows the same with every number of decimals the field can show.
-QString WithoutExtraDecimals(const QString& text, int decimalPlaces, TSeparators separators) {
-    const QString normalised = ToQString(NormaliseForRead(ToU16(text), separators));
-    const qsizetype point = normalised.indexOf(separators.Decimal);
-    if (point < 0 || normalised.size() - point - 1 <= decimalPlaces) {
-        return text;
-    }
-    const QString cut = normalised.left(point + 1 + decimalPlaces);
-    return ParseNumber(ToU16(cut), separators) ? cut : text;
-}
-
 // Ctrl, Alt and Meta as held with a key; AltGr arrives as Ctrl+Alt on some systems.
 Qt::KeyboardModifiers HeldModifiers(const QKeyEvent* event) {
     return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -97,23 +79,10 @@ bool IsRedoKey(const QKeyEvent* event) {
            pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y);
 }
 
-template <class F>
-bool TAmountEdit::UserEdit(F&& edit) {
-    TSnapshot before = Snapshot();
-    edit();
-    if (text() == before.Text) {
-        return false;
-    }
-    m_redo.clear();
-    m_undo.push_back(std::move(before));
-    if (m_undo.size() > kUndoDepth) {
-        m_undo.erase(m_undo.begin());
-    }
-    TextChanged();
-    return true;
-}
-
-TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
+TAmountEdit::TAmountEdit(QWidget* parent)
+    : QLineEdit(parent),
+      m_field(CurrentSeparators()),
+      m_calculator(std::make_unique<TCalculatorHost>(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
@@ -123,8 +92,12 @@ TAmountEdit::TAmountEdit(QWidget* parent) : QLineEdit(parent) {
                    .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
     connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
-    m_separators = Separators();
-    RenderGuarded();
+    m_calculator->OnAccepted = [this](std::optional<Extended> result) {
+        CalculatorAccepted(result);
+    };
+    m_calculator->OnCancelled = [this] { CalculatorCancelled(); };
+    m_calculator->OnOpenChanged = [this](bool open) { m_field.SetCalculatorOpen(open); };
+    Show();
     m_focusChanged = connect(qApp, &QApplication::focusChanged, this,
                              [this] { Guarded([this] { FocusChanged(); }); });
 }
@@ -133,7 +106,7 @@ TAmountEdit::~TAmountEdit() {
     // The focus leaving a widget that is going away must not call back into this one.
     disconnect(m_focusChanged);
     // Before this field is half gone: the calculator watches it and calls back into it.
-    delete m_calculator;
+    m_calculator.reset();
 }
 
 Extended TAmountEdit::Value() {
@@ -141,26 +114,26 @@ Extended TAmountEdit::Value() {
 }
 
 void TAmountEdit::SetValue(Extended value) {
-    m_value = value;
+    Sync();
     update();
-    Render();
+    Show(m_field.SetValue(value));
 }
 
 QString TAmountEdit::DisplayFormat() const {
-    return m_displayFormat;
+    return ToQString(m_field.DisplayFormat());
 }
 
 void TAmountEdit::SetDisplayFormat(const QString& format) {
-    if (format == m_displayFormat) {
+    if (format == DisplayFormat()) {
         return;
     }
-    m_displayFormat = format;
+    Sync();
     update();
-    Render();
+    Show(m_field.SetDisplayFormat(ToU16(format)));
 }
 
 QString TAmountEdit::DisplayText() const {
-    return ToQString(FormatNumber(m_value, ToU16(m_displayFormat), Separators()));
+    return ToQString(m_field.DisplayText());
 }
 
 void TAmountEdit::SelectWholeText() {
@@ -168,29 +141,24 @@ void TAmountEdit::SelectWholeText() {
 }
 
 void TAmountEdit::SetZeroEmpty(bool on) {
-    if (m_zeroEmpty == on) {
-        return;
-    }
-    m_zeroEmpty = on;
-    if (!IsEditing()) {
-        RenderGuarded();
-    }
+    m_field.SetZeroEmpty(on);
+    Show();
 }
 
 bool TAmountEdit::IsEditing() const {
-    return m_state != TFieldState::Showing;
+    return m_field.IsEditing();
 }
 
 TTextOrigin TAmountEdit::TextOrigin() const {
-    return text() == m_ownText ? TTextOrigin::Field : TTextOrigin::User;
+    return m_field.Origin();
 }
 
 bool TAmountEdit::CalculatorOpen() const {
-    return m_calculator && m_calculator->IsOpen();
+    return m_calculator->IsOpen();
 }
 
 TCalculatorPopup* TAmountEdit::Calculator() const {
-    return m_calculator;
+    return m_calculator->Popup();
 }
 
 void TAmountEdit::keyPressEvent(QKeyEvent* event) {
@@ -213,7 +181,7 @@ void TAmountEdit::focusInEvent(QFocusEvent* event) {
     Guarded([&] {
         QLineEdit::focusInEvent(event);
         // Back from a context menu, a message box or another application: still editing.
-        if (m_state == TFieldState::Showing) {
+        if (!IsEditing()) {
             Enter(event->reason());
         }
     });
@@ -222,7 +190,7 @@ void TAmountEdit::focusInEvent(QFocusEvent* event) {
 void TAmountEdit::focusOutEvent(QFocusEvent* event) {
     Guarded([&] {
         // The calculator goes without a word; leaving renders the text anyway.
-        CloseCalculator();
+        m_calculator->Close();
         QLineEdit::focusOutEvent(event);
         // A pop-up menu or another active window leaves this the window's focus: not leaving.
         const Qt::FocusReason reason = event->reason();
@@ -280,7 +248,36 @@ void TAmountEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
     Guarded([&] {
-        QMenu* menu = CreateContextMenu();
+        Sync();
+        const bool writable = !isReadOnly();
+        const bool selected = hasSelectedText();
+        TEditMenuItems items;
+        items.CanUndo = writable && m_field.CanUndo();
+        items.CanRedo = writable && m_field.CanRedo();
+        items.CanCut = writable && selected;
+        // Whenever Ctrl+C copies: without a selection it copies the amount.
+        items.CanCopy = selected || m_field.Number().has_value();
+        // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
+        items.CanPaste = writable && ClipboardMayHoldText(QClipboard::Clipboard);
+        items.CanDelete = writable && selected;
+        items.CanSelectAll = !text().isEmpty() && selectedText() != text();
+        items.CanCalculate = writable;
+        items.Undo = [this] { Undo(); };
+        items.Redo = [this] { Redo(); };
+        items.Cut = [this] { LineEdit([this] { cut(); }); };
+        items.Copy = [this] { Copy(); };
+        items.Paste = [this] { Paste(QClipboard::Clipboard); };
+        items.Delete = [this] { LineEdit([this] { del(); }); };
+        items.SelectAll = [this] { selectAll(); };
+        items.Calculator = [this] {
+            if (window()->focusWidget() != this) {
+                setFocus(Qt::OtherFocusReason);
+            }
+            if (window()->focusWidget() == this && !CalculatorOpen()) {
+                CalculatorKey();
+            }
+        };
+        QMenu* menu = CreateEditMenu(this, items);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     });
@@ -314,7 +311,7 @@ TAmountEdit::TShownLayout TAmountEdit::ShownLayout() const {
         layout.Alignment = Qt::AlignRight;
         return layout;
     }
-    layout.Shown = CalculatorOpen() ? m_calculator->DisplayText() : DisplayText();
+    layout.Shown = CalculatorOpen() ? m_calculator->Popup()->DisplayText() : DisplayText();
     layout.Alignment = CalculatorOpen() ? Qt::AlignLeft : Qt::AlignRight;
     const TFittedText fitted =
         FitText(layout.Shown, m_fullFont, layout.Line.width(), kMinPixelSize);
@@ -362,16 +359,20 @@ void TAmountEdit::changeEvent(QEvent* event) {
             FitEditFont();
         }
         if (event->type() == QEvent::LocaleChange) {
-            ChangeSeparators();
+            Sync();
+            m_field.SetSeparators(CurrentSeparators());
+            Show();
+            update();
         }
     });
 }
 
 void TAmountEdit::CalculatorKey() {
     if (CalculatorOpen()) {
-        AcceptCalculator();
+        m_calculator->Accept();
     } else {
-        OpenCalculator();
+        Sync();
+        m_calculator->Open(m_field.Number().value_or(Extended()));
     }
     if (OnCalculatorKey) {
         OnCalculatorKey(this);
@@ -386,7 +387,7 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
         CalculatorKey();
         return;
     }
-    if (CalculatorOpen() && CalculatorKeyPress(event)) {
+    if (CalculatorOpen() && m_calculator->KeyPress(event)) {
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -397,7 +398,8 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         // Left to the window too (a cancel button), after tidying the text.
         event->ignore();
-        Escape();
+        Sync();
+        Show(m_field.Escape());
         return;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -420,12 +422,12 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     }
     // Nothing of the field's own to undo or redo: the window's, for what the pictures did.
     if (IsUndoKey(event)) {
-        event->setAccepted(isReadOnly() || !m_undo.empty());
+        event->setAccepted(isReadOnly() || m_field.CanUndo());
         Undo();
         return;
     }
     if (IsRedoKey(event)) {
-        event->setAccepted(isReadOnly() || !m_redo.empty());
+        event->setAccepted(isReadOnly() || m_field.CanRedo());
         Redo();
         return;
     }
@@ -443,52 +445,27 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
         }
     }
     // Deleting, cutting, moving the caret: the line edit's own, unchecked.
-    UserEdit([&] { QLineEdit::keyPressEvent(event); });
+    LineEdit([&] { QLineEdit::keyPressEvent(event); });
 }
 
 void TAmountEdit::TypeText(const QString& typed) {
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const bool pair =
-            typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
-        TypeCharacter(typed.mid(i, pair ? 2 : 1));
-        if (pair) {
-            ++i;
-        }
-    }
-}
-
-void TAmountEdit::TypeCharacter(const QString& character) {
     if (isReadOnly()) {
         return;
     }
-    const TSeparators separators = Separators();
-    const QString typed = character.size() == 1
-                              ? QString(QChar(TypedCharacter(character[0].unicode(), separators)))
-                              : character;
-    const int start = SelectionStartOrCaret();
-    const QString candidate =
-        ToQString(CandidateText(ToU16(text()), start, selectionLength(), ToU16(typed)));
-    if (!CandidateAccepted(ToU16(candidate), kDecimalPlaces, separators)) {
-        Beep();
-        return;
-    }
-    if (candidate.size() > kMaxLength) {
-        return;
-    }
-    UserEdit([&] {
-        ReplaceText(candidate);
-        setCursorPosition(start + static_cast<int>(typed.size()));
-    });
+    Sync();
+    Show(m_field.Type(ToU16(typed)));
 }
 
-void TAmountEdit::Escape() {
-    const QString rendered = RenderOwnText();
-    UserEdit([&] {
-        if (rendered != text()) {
-            ReplaceText(rendered);
-        }
-    });
-    selectAll();
+template <class F>
+void TAmountEdit::LineEdit(F&& edit) {
+    Sync();
+    edit();
+    const TFieldText after = LineText();
+    if (after.Text == m_field.Text()) {
+        m_field.Select(after.Anchor, after.Caret);
+        return;
+    }
+    Show(m_field.Edit(after));
 }
 
 void TAmountEdit::Paste(QClipboard::Mode mode) {
@@ -500,34 +477,13 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
         Beep();
         return;
     }
+    Sync();
     // Whatever the clipboard holds, only the first characters can ever fit.
-    const QString clip = held->left(kMaxLength);
-    const TSnapshot before = Snapshot();
-    const qsizetype room = kMaxLength - (before.Text.size() - before.Length);
-    const QString piece = clip.left(std::max<qsizetype>(room, 0));
-    // Even when nothing is inserted, the text is read and, if it is no number, put back.
-    const bool changed = !piece.isEmpty() && UserEdit([&] {
-        const QString candidate = WithoutExtraDecimals(
-            ToQString(CandidateText(ToU16(before.Text), before.Start, before.Length, ToU16(piece))),
-            kDecimalPlaces, Separators());
-        ReplaceText(candidate);
-        setCursorPosition(std::min(before.Start + static_cast<int>(piece.size()),
-                                   static_cast<int>(candidate.size())));
-    });
-    if (ReadValue()) {
-        return;
+    const TFieldOutcome outcome = m_field.Paste(ToU16(held->left(kMaxLength)));
+    if (outcome.Beep) {
+        setFocus();
     }
-    // Not a number: the text from before comes back, as a change of its own.
-    if (changed) {
-        m_undo.pop_back();
-    }
-    if (text() != before.Text) {
-        ReplaceText(before.Text);
-        TextChanged();
-    }
-    selectAll();
-    setFocus();
-    Beep();
+    Show(outcome);
 }
 
 void TAmountEdit::Copy() {
@@ -548,54 +504,38 @@ void TAmountEdit::Copy() {
 }
 
 void TAmountEdit::Undo() {
-    if (isReadOnly() || m_undo.empty()) {
+    if (isReadOnly()) {
         return;
     }
-    const TSnapshot target = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_redo.push_back(Snapshot());
-    Restore(target);
+    Sync();
+    Show(m_field.Undo());
 }
 
 void TAmountEdit::Redo() {
-    if (isReadOnly() || m_redo.empty()) {
+    if (isReadOnly()) {
         return;
     }
-    const TSnapshot target = std::move(m_redo.back());
-    m_redo.pop_back();
-    m_undo.push_back(Snapshot());
-    Restore(target);
+    Sync();
+    Show(m_field.Redo());
 }
 
 void TAmountEdit::Enter(Qt::FocusReason reason) {
-    m_state = TFieldState::Editing;
-    RenderGuarded();
-    Regroup();
-    ClearUndo();
-    if (reason != Qt::MouseFocusReason) {
-        selectAll();
-    }
+    m_field.Enter(reason == Qt::MouseFocusReason);
+    Show();
     FitEditFont();
     update();
 }
 
 void TAmountEdit::Leave() {
-    if (const std::optional<Extended> value =
-            ReadNumber(ToU16(text()), Separators(), TextOrigin())) {
-        EndEditing(*value);
+    Sync();
+    if (m_field.Leave()) {
+        m_refusing = false;
+        Show();
+        FitEditFont();
+        update();
     } else {
         RefuseLeave();
     }
-}
-
-void TAmountEdit::EndEditing(Extended value) {
-    m_value = value;
-    m_state = TFieldState::Showing;
-    RenderGuarded();
-    ClearUndo();
-    setCursorPosition(0);
-    FitEditFont();
-    update();
 }
 
 void TAmountEdit::RefuseLeave() {
@@ -607,10 +547,10 @@ void TAmountEdit::RefuseLeave() {
     if (now && now != this && now->window() == window() && isVisible()) {
         setFocus(Qt::OtherFocusReason);
     }
-    if (std::exchange(m_state, TFieldState::Refusing) == TFieldState::Refusing) {
+    if (std::exchange(m_refusing, true)) {
         return;
     }
-    const QString normalised = ToQString(NormaliseForRead(ToU16(text()), Separators()));
+    const QString normalised = ToQString(m_field.NormalisedText());
     QMetaObject::invokeMethod(
         this, [this, normalised] { Guarded([&] { ReportRefusal(normalised); }); },
         Qt::QueuedConnection);
@@ -618,10 +558,10 @@ void TAmountEdit::RefuseLeave() {
 
 void TAmountEdit::ReportRefusal(const QString& normalised) {
     // Left for good meanwhile.
-    if (m_state != TFieldState::Refusing) {
+    if (!m_refusing) {
         return;
     }
-    m_state = TFieldState::Editing;
+    m_refusing = false;
     // Gone with its window.
     if (!isVisible()) {
         return;
@@ -644,103 +584,7 @@ bool TAmountEdit::ShowsEditText() const {
     return IsEditing() && !CalculatorOpen();
 }
 
-QMenu* TAmountEdit::CreateContextMenu() {
-    auto* menu = new QMenu(this);
-    const bool writable = !isReadOnly();
-    const bool selected = hasSelectedText();
-    const auto add = [this, menu](const char* label, QKeySequence::StandardKey key,
-                                  const char* name, bool enabled, auto action) {
-        QString text = QLineEdit::tr(label);
-        const QKeySequence shortcut(key);
-        if (!shortcut.isEmpty()) {
-            text += u'\t' + shortcut.toString(QKeySequence::NativeText);
-        }
-        QAction* item = menu->addAction(text);
-        item->setObjectName(QLatin1String(name));
-        item->setEnabled(enabled);
-        connect(item, &QAction::triggered, this, [action] { Guarded(action); });
-    };
-    add("&Undo", QKeySequence::Undo, "edit-undo", writable && !m_undo.empty(), [this] { Undo(); });
-    add("&Redo", QKeySequence::Redo, "edit-redo", writable && !m_redo.empty(), [this] { Redo(); });
-    menu->addSeparator();
-    add("Cu&t", QKeySequence::Cut, "edit-cut", writable && selected,
-        [this] { UserEdit([this] { cut(); }); });
-    // Whenever Ctrl+C copies: without a selection it copies the amount.
-    add("&Copy", QKeySequence::Copy, "edit-copy",
-        selected || ReadNumber(ToU16(text()), Separators(), TextOrigin()).has_value(),
-        [this] { Copy(); });
-    // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
-    add("&Paste", QKeySequence::Paste, "edit-paste",
-        writable && ClipboardMayHoldText(QClipboard::Clipboard),
-        [this] { Paste(QClipboard::Clipboard); });
-    add("Delete", QKeySequence::UnknownKey, "edit-delete", writable && selected,
-        [this] { UserEdit([this] { del(); }); });
-    menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll, "select-all",
-        !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
-    menu->addSeparator();
-    // The only other way in is a key that nothing on screen shows.
-    QAction* calculator = menu->addAction(QCoreApplication::translate("TAmountEdit", "Kalkulačka") +
-                                          u'\t' + KeyText(QKeySequence(Qt::ALT | Qt::Key_Down)));
-    calculator->setObjectName(QStringLiteral("calculator"));
-    calculator->setEnabled(writable);
-    // Once the menu is gone and the focus is back from it; the calculator's keys need it here.
-    connect(
-        calculator, &QAction::triggered, this,
-        [this] {
-            Guarded([this] {
-                if (window()->focusWidget() != this) {
-                    setFocus(Qt::OtherFocusReason);
-                }
-                if (window()->focusWidget() == this && !CalculatorOpen()) {
-                    CalculatorKey();
-                }
-            });
-        },
-        Qt::QueuedConnection);
-    return menu;
-}
-
-void TAmountEdit::OpenCalculator() {
-    if (!m_calculator) {
-        m_calculator = new TCalculatorPopup(this);
-        m_calculator->OnDisplayChange = [this] { update(); };
-        m_calculator->OnAccept = [this] { AcceptCalculator(); };
-        m_calculator->OnDismiss = [this] { CancelCalculator(); };
-    }
-    const Extended start =
-        ReadNumber(ToU16(text()), Separators(), TextOrigin()).value_or(Extended());
-    setReadOnly(true);
-    m_calculator->Open(start);
-    update();
-}
-
-bool TAmountEdit::CalculatorKeyPress(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::ControlModifier) {
-        event->accept();
-        AcceptCalculator();
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        event->accept();
-        CancelCalculator();
-        return true;
-    }
-    if (m_calculator->Key(event)) {
-        event->accept();
-        return true;
-    }
-    return false;
-}
-
-void TAmountEdit::AcceptCalculator() {
-    if (!CalculatorOpen()) {
-        return;
-    }
-    const std::optional<Extended> result = m_calculator->Finish();
-    CloseCalculator();
+void TAmountEdit::CalculatorAccepted(std::optional<Extended> result) {
     // Selected even when the change handler fails.
     const auto select = qScopeGuard([this] {
         if (hasFocus()) {
@@ -756,11 +600,7 @@ void TAmountEdit::AcceptCalculator() {
     SetValue(*result);
 }
 
-void TAmountEdit::CancelCalculator() {
-    if (!CalculatorOpen()) {
-        return;
-    }
-    CloseCalculator();
+void TAmountEdit::CalculatorCancelled() {
     // Not while the window hides or goes: only the user's own cancelling tidies the text.
     if (hasFocus() && isVisible()) {
         const auto select = qScopeGuard([this] { selectAll(); });
@@ -768,169 +608,70 @@ void TAmountEdit::CancelCalculator() {
     }
 }
 
-void TAmountEdit::CloseCalculator() {
-    if (!CalculatorOpen()) {
-        return;
-    }
-    m_calculator->Close();
-    setReadOnly(false);
-    // Turning read-only off turns input methods on again; text gets in only checked.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    update();
+TFieldText TAmountEdit::LineText() const {
+    TFieldText shown;
+    shown.Text = ToU16(text());
+    shown.Caret = cursorPosition();
+    shown.Anchor = !hasSelectedText()                ? shown.Caret
+                   : selectionStart() == shown.Caret ? selectionEnd()
+                                                     : selectionStart();
+    return shown;
 }
 
-void TAmountEdit::TextChanged() {
-    if (IsEditing()) {
-        Regroup();
+void TAmountEdit::Sync() {
+    const TFieldText shown = LineText();
+    if (shown.Text == m_field.Text()) {
+        m_field.Select(shown.Anchor, shown.Caret);
     }
-    RaiseChange();
 }
 
-void TAmountEdit::RaiseChange() {
-    if (!m_formatting && !CalculatorOpen() && OnChange) {
+void TAmountEdit::Show(TFieldOutcome outcome) {
+    const TFieldText& shown = m_field.Shown();
+    const QString wanted = ToQString(shown.Text);
+    if (text() != wanted) {
+        setText(wanted);
+    }
+    if (shown.Caret == shown.Anchor) {
+        if (cursorPosition() != shown.Caret || hasSelectedText()) {
+            setCursorPosition(shown.Caret);
+        }
+    } else {
+        setSelection(shown.Anchor, shown.Caret - shown.Anchor);
+    }
+    if (outcome.Beep) {
+        Beep();
+    }
+    for (int i = 0; i < outcome.Changes && OnChange; ++i) {
         OnChange(this);
     }
 }
 
-void TAmountEdit::Regroup() {
-    const QScopedValueRollback guard(m_formatting, true);
-    const TRegrouped regrouped =
-        RegroupText(ToU16(text()), SelectionStartOrCaret(), Grouping(), Separators(), TextOrigin());
-    if (const QString grouped = ToQString(regrouped.Text); grouped != text()) {
-        ReplaceText(grouped);
-    }
-    if (hasFocus()) {
-        setCursorPosition(regrouped.Caret);
-    }
-}
-
-QString TAmountEdit::RenderOwnText() {
-    m_ownText = m_zeroEmpty && m_value == 0
-                    ? QString()
-                    : ToQString(FormatNumber(m_value, EditPattern(kDecimalPlaces), Separators()));
-    return m_ownText;
-}
-
 void TAmountEdit::Render() {
-    const QString rendered = RenderOwnText();
-    if (rendered == text()) {
-        return;
-    }
-    ReplaceText(rendered);
-    ClearUndo();
-    TextChanged();
-}
-
-void TAmountEdit::RenderGuarded() {
-    const QScopedValueRollback guard(m_formatting, true);
-    const QString rendered = RenderOwnText();
-    if (rendered != text()) {
-        ReplaceText(rendered);
-        ClearUndo();
-    }
-}
-
-void TAmountEdit::ReplaceText(const QString& text) {
-    setText(text);
+    Sync();
+    Show(m_field.SetValue(m_field.StoredValue()));
 }
 
 std::optional<Extended> TAmountEdit::ReadValue() {
-    const std::optional<Extended> value = ReadNumber(ToU16(text()), Separators(), TextOrigin());
-    const Extended stored = value.value_or(Extended());
-    if (stored != m_value) {
+    const Extended before = m_field.StoredValue();
+    const std::optional<Extended> value = m_field.Read();
+    if (!(m_field.StoredValue() == before)) {
         update();
     }
-    m_value = stored;
     return value;
 }
 
 TAmountEdit::TContents TAmountEdit::Contents() const {
-    return {Snapshot(), m_ownText, m_undo};
+    TContents contents = m_field.Contents();
+    contents.Shown = LineText();
+    return contents;
 }
 
 void TAmountEdit::SetContents(const TContents& contents) {
-    ReplaceText(contents.Shown.Text);
-    m_ownText = contents.OwnText;
-    if (contents.Shown.Length > 0) {
-        setSelection(contents.Shown.Start, contents.Shown.Length);
-    } else {
-        setCursorPosition(contents.Shown.Start);
-    }
-    m_undo = contents.Undo;
-    m_redo.clear();
-    ReadValue();
+    m_field.SetContents(contents);
+    Show();
     update();
 }
 
 bool TAmountEdit::HoldsAmountOf(const TContents& contents) const {
-    const TTextOrigin origin =
-        contents.Shown.Text == contents.OwnText ? TTextOrigin::Field : TTextOrigin::User;
-    return ReadNumber(ToU16(text()), Separators(), TextOrigin()) ==
-           ReadNumber(ToU16(contents.Shown.Text), Separators(), origin);
-}
-
-TAmountEdit::TSnapshot TAmountEdit::Snapshot() const {
-    return {text(), SelectionStartOrCaret(), selectionLength()};
-}
-
-void TAmountEdit::Restore(const TSnapshot& snapshot) {
-    const QString before = text();
-    ReplaceText(snapshot.Text);
-    if (snapshot.Length > 0) {
-        setSelection(snapshot.Start, snapshot.Length);
-    } else {
-        setCursorPosition(snapshot.Start);
-    }
-    if (text() != before) {
-        TextChanged();
-    }
-}
-
-void TAmountEdit::ClearUndo() {
-    m_undo.clear();
-    m_redo.clear();
-}
-
-int TAmountEdit::SelectionStartOrCaret() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
-}
-
-TSeparators TAmountEdit::Separators() const {
-    return CurrentSeparators();
-}
-
-bool TAmountEdit::Grouping() const {
-    return m_displayFormat.contains(u',');
-}
-
-void TAmountEdit::ChangeSeparators() {
-    const TSeparators before = std::exchange(m_separators, Separators());
-    if (!IsEditing()) {
-        RenderGuarded();
-        update();
-        return;
-    }
-    // What the user is typing stays as typed, "-" included: only its separators become the
-    // new ones, one character for one, so that reading it does not mistake old separators for
-    // new ones, and the caret and the selection stay where they were.
-    const auto rewrite = [&](const QString& text) {
-        return ToQString(WithSeparators(ToU16(text), before, m_separators));
-    };
-    const int caret = cursorPosition();
-    const int start = selectionStart();
-    const int length = selectionLength();
-    m_ownText = rewrite(m_ownText);
-    for (std::vector<TSnapshot>* history : {&m_undo, &m_redo}) {
-        for (TSnapshot& step : *history) {
-            step.Text = rewrite(step.Text);
-        }
-    }
-    ReplaceText(rewrite(text()));
-    if (length > 0) {
-        // The caret at the selection's end it was at.
-        setSelection(caret == start ? start + length : start, caret == start ? -length : length);
-    } else {
-        setCursorPosition(caret);
-    }
-    update();
+    return m_field.HoldsAmountOf(contents);
 }

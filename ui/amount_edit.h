@@ -4,28 +4,29 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <vector>
 
+#include "text/amount_field.h"
 #include "text/number_text.h"
 #include "ui/qt_text.h"
 
 class QKeyEvent;
-class QMenu;
+class TCalculatorHost;
 class TCalculatorPopup;
 
 // The keys of undo and redo, for the field's own edits and for the window's.
 bool IsUndoKey(const QKeyEvent* event);
 bool IsRedoKey(const QKeyEvent* event);
 
-// An amount field. It holds Value, an extended number, and an edit text. While it has the
-// focus (the editing state) it shows the edit text: every typed character is checked (a
-// refused one beeps), the integer digits are regrouped after each change, a paste that is not
-// a number is rolled back, one with more than kDecimalPlaces decimals is cut after the last
-// one kept, as typing stops there; a paste whose clipboard does not answer within a second
-// beeps (ClipboardText). Otherwise it paints Value in DisplayFormat, right-aligned. A change of
-// locale writes the edit text's separators anew and keeps the rest of it, the caret and the
-// selection as they were.
+// An amount field: a line edit over a TAmountField, which holds Value, the edit text and every
+// rule of them. While it has the focus (the editing state) it shows the edit text: every typed
+// character is checked (a refused one beeps), the integer digits are regrouped after each
+// change, a paste that is not a number is rolled back, one with more than kDecimalPlaces
+// decimals is cut after the last one kept, as typing stops there; a paste whose clipboard does
+// not answer within a second beeps (ClipboardText). Otherwise it paints Value in DisplayFormat,
+// right-aligned. A change of locale writes the edit text's separators anew and keeps the rest of
+// it, the caret and the selection as they were.
 //
 // OnChange runs once for every change of the edit text: typing, deleting, cutting, pasting,
 // undoing, Escape, SetValue, SetDisplayFormat. Never for the field's own rewriting when the
@@ -54,27 +55,16 @@ class TAmountEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kDecimalPlaces = kFieldDecimals;
+    static constexpr int kDecimalPlaces = TAmountField::kDecimalPlaces;
     // Limit of what the user can type or paste; regrouping may lengthen the text beyond it.
-    static constexpr int kMaxLength = 16;
+    static constexpr int kMaxLength = TAmountField::kMaxLength;
     static constexpr int kMinPixelSize = 11;
 
     explicit TAmountEdit(QWidget* parent = nullptr);
     ~TAmountEdit() override;
 
-    // One step of the field's own undo: a text and its selection.
-    struct TSnapshot {
-        QString Text;
-        int Start = 0;
-        int Length = 0;
-    };
-    // All that the field holds, to be put back exactly: the text and its selection, whether the
-    // text is the field's own rendering, and the edits the user can still undo.
-    struct TContents {
-        TSnapshot Shown;
-        QString OwnText;
-        std::vector<TSnapshot> Undo;
-    };
+    // All that the field holds, to be put back exactly (TFieldContents).
+    using TContents = TFieldContents;
     TContents Contents() const;
     // Puts contents back as they were, without OnChange, and reads Value from the text; what
     // there was to redo is gone. The editing state stays as it is.
@@ -144,9 +134,9 @@ protected:
     virtual void CalculatorKey();
 
 private:
-    // The field's state, and the events that move it:
+    // The field's state beside the model's editing state, and the events that move it:
     //   Showing  -> Editing   the focus arrives (Enter)
-    //   Editing  -> Showing   the field is left with a number in its text (EndEditing)
+    //   Editing  -> Showing   the field is left with a number in its text (Leave)
     //   Editing  -> Refusing  the field is left with no number: the focus is taken back and the
     //                         error queued (RefuseLeave)
     //   Refusing -> Editing   the queued error is reported (ReportRefusal)
@@ -156,23 +146,22 @@ private:
     // taking the focus is not leaving. Refusing counts as editing. The pop-up calculator lies
     // over the state: while open it takes the keys and the painting, and a focus loss closes
     // it before leaving.
-    enum class TFieldState { Showing, Editing, Refusing };
     // The mouse press under way: a left press, a click if released inside the field, or a
     // press whose focus the field being left refused, whose release does nothing either.
     enum class TPress { None, Click, Ignored };
 
     void HandleKey(QKeyEvent* event);
     void TypeText(const QString& typed);
-    void TypeCharacter(const QString& character);
-    void Escape();
     void Paste(QClipboard::Mode mode);
     void Copy();
     void Undo();
     void Redo();
+    // An edit of the line edit's own (deleting, cutting), unchecked.
+    template <class F>
+    void LineEdit(F&& edit);
     void Enter(Qt::FocusReason reason);
     // Ends editing or refuses, as the text is a number or not.
     void Leave();
-    void EndEditing(Extended value);
     void RefuseLeave();
     void ReportRefusal(const QString& normalised);
     // Leaves once the window's focus has moved on without a focus loss here.
@@ -180,9 +169,6 @@ private:
     // The line edit paints the edit text; otherwise PaintText paints the calculator's display
     // or the display text.
     bool ShowsEditText() const;
-    // Not createStandardContextMenu(): its items call QLineEdit's undo, cut and paste directly,
-    // past the checks, regrouping and OnChange here, and it has no calculator item.
-    QMenu* CreateContextMenu();
     // Paints the frame and background as the line edit does, and ShownLayout in the line edit's
     // place.
     void PaintText();
@@ -191,55 +177,27 @@ private:
     // While editing, the largest font up to the owner's in which the edit text fits.
     void FitEditFont();
 
-    void OpenCalculator();
-    // Keys for the open calculator, and the keys that close it; false for the others.
-    bool CalculatorKeyPress(QKeyEvent* event);
-    // Writes the calculator's result as Value (or, after an error, renders as cancelling does).
-    void AcceptCalculator();
-    // Closes without accepting; with the focus still here, renders the edit text from Value.
-    void CancelCalculator();
-    void CloseCalculator();
+    // The calculator's answer: its result written as Value, or after an error (nullopt) the
+    // edit text rendered as cancelling does, with a beep.
+    void CalculatorAccepted(std::optional<Extended> result);
+    void CalculatorCancelled();
 
-    // Runs a user's edit; if it changed the text, it becomes an undo step, is regrouped
-    // and announced.
-    template <class F>
-    bool UserEdit(F&& edit);
-    // After a change of the edit text outside the guard: regroup while editing, then OnChange.
-    void TextChanged();
-    void RaiseChange();
-    void Regroup();
-    // The edit text of the stored value, remembered as the field's own (TextOrigin).
-    QString RenderOwnText();
-    // Rendering as a change of the text (with OnChange) or under the guard (without).
+    // The text and selection the line edit shows, which mouse and caret keys move on their own.
+    TFieldText LineText() const;
+    // The line edit's selection into the model, before every action of the model.
+    void Sync();
+    // The model's text and selection into the line edit, then its change events and its beep.
+    void Show(TFieldOutcome outcome = {});
+    // Renders the edit text from the stored value, as a change.
     void Render();
-    void RenderGuarded();
-    // Replaces the edit text, caret at the end; the caller decides what the change means.
-    void ReplaceText(const QString& text);
+    // Value, repainting when the value read differs from the one stored.
     std::optional<Extended> ReadValue();
 
-    TSnapshot Snapshot() const;
-    void Restore(const TSnapshot& snapshot);
-    void ClearUndo();
-    int SelectionStartOrCaret() const;
-    TSeparators Separators() const;
-    bool Grouping() const;
-    // The separators of a new locale in the texts, which were written with m_separators.
-    void ChangeSeparators();
-
-    Extended m_value = 0;
-    QString m_displayFormat = ToQString(DisplayPattern(2));
-    bool m_zeroEmpty = false;
-    TFieldState m_state = TFieldState::Showing;
+    TAmountField m_field;
+    bool m_refusing = false;
     TPress m_press = TPress::None;
-    bool m_formatting = false;  // the guard: changes made now raise no OnChange
-    QString m_ownText;          // the edit text as last rendered from the value
-    TSeparators m_separators;   // those of the locale the texts were written in
     QMetaObject::Connection m_focusChanged;
     QFont m_fullFont;
     bool m_fittingFont = false;  // the font change is the field's own
-    TCalculatorPopup* m_calculator = nullptr;
-    // Our own history, not QLineEdit's: the regrouping after each edit goes through setText,
-    // which empties QLineEdit's history, and a step here is one user edit, regrouped.
-    std::vector<TSnapshot> m_undo;
-    std::vector<TSnapshot> m_redo;
+    std::unique_ptr<TCalculatorHost> m_calculator;
 };

@@ -176,6 +176,10 @@ val Words() {
     tpl("kKeyboardName", kKeyboardName);
     tpl("kCopiedName", kCopiedName);
     tpl("kCopiedDescription", kCopiedDescription);
+    tpl("kSkCopyKey", kSkCopyKey);
+    tpl("kEurCopyKey", kEurCopyKey);
+    tpl("kDecimalsKey", kDecimalsKey);
+    tpl("kLinkKey", kLinkKey);
     int n = 0;
     for (const TProductWords& product : kProducts) {
         tpl(("kProduct" + std::to_string(n++)).c_str(), product.Description);

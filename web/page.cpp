@@ -5,8 +5,6 @@
 
 namespace {
 
-// What a field takes from typing and pasting.
-constexpr int kMaxLength = 16;
 // The clicks kept for taking back, the oldest going first.
 constexpr std::size_t kClickHistoryDepth = 1000;
 
@@ -18,18 +16,19 @@ std::u16string Arg(std::u16string text, std::u16string_view value) {
     return text;
 }
 
-int Clamp(int position, const std::u16string& text) {
-    return std::clamp(position, 0, static_cast<int>(text.size()));
+TWebFocus FocusOf(int side) {
+    return side == 0 ? TWebFocus::Sk : TWebFocus::Eur;
 }
 
 }  // namespace
 
 TWebPage::TWebPage(TSeparators separators, TWebWords words)
-    : m_separators(separators), m_words(std::move(words)) {
+    : m_separators(separators),
+      m_words(std::move(words)),
+      m_fields{TAmountField(separators), TAmountField(separators)},
+      m_clicks(kClickHistoryDepth) {
     m_faces = FaceTexts(m_separators, m_words.Picture);
-    m_fields[1].ZeroEmpty = true;
-    m_fields[0].Text = u"0";
-    m_fields[1].Text.clear();
+    m_fields[1].SetZeroEmpty(true);
     UpdateBreakdown();
 }
 
@@ -38,8 +37,13 @@ void TWebPage::SetWords(TWebWords words) {
     m_faces = FaceTexts(m_separators, m_words.Picture);
 }
 
-TWebPage::TField& TWebPage::FieldOf(int side) {
+TAmountField& TWebPage::FieldOf(int side) {
     return m_fields[side == 0 ? 0 : 1];
+}
+
+// The field that has the focus: 0 Sk, 1 EUR, -1 none.
+int TWebPage::FocusedSide() const {
+    return m_focus == TWebFocus::Sk ? 0 : m_focus == TWebFocus::Eur ? 1 : -1;
 }
 
 void TWebPage::StartEvent() {
@@ -65,114 +69,36 @@ void TWebPage::Guarded(void (TWebPage::*step)()) {
     }
 }
 
-std::u16string TWebPage::DisplayText(const TField& field) const {
-    return FormatNumber(field.Value, DisplayPattern(m_decimals), m_separators);
-}
-
-Extended TWebPage::ReadValue(TField& field) const {
-    field.Value = ReadNumber(field.Text, m_separators, field.Origin).value_or(Extended());
-    return field.Value;
-}
-
-void TWebPage::ReplaceText(int side, std::u16string text, int caret) {
-    TField& field = FieldOf(side);
-    field.Text = std::move(text);
-    field.SelectionStart = field.SelectionEnd = Clamp(caret, field.Text);
-}
-
-void TWebPage::Regroup(TField& field) {
-    const TRegrouped regrouped =
-        RegroupText(field.Text, field.SelectionStart, true, m_separators, field.Origin);
-    field.Text = regrouped.Text;
-    field.SelectionStart = field.SelectionEnd = Clamp(regrouped.Caret, field.Text);
-}
-
-// The edit text from the stored value; raise: whether a change of it is a change event.
-void TWebPage::Render(int side, bool raise) {
-    TField& field = FieldOf(side);
-    std::u16string text;
-    if (!(field.Value == Extended() && field.ZeroEmpty)) {
-        text = FormatNumber(field.Value, EditPattern(kFieldDecimals), m_separators);
-    }
-    if (text == field.Text) {
-        return;
-    }
-    field.Text = std::move(text);
-    field.Origin = TTextOrigin::Field;
-    field.SelectionStart = field.SelectionEnd = 0;
-    // A text the field writes itself ends the typing that undo could go back through.
-    field.Undone.clear();
-    field.Redone.clear();
-    if (field.Editing) {
-        Regroup(field);
-    }
-    if (raise) {
-        Changed(side);
+void TWebPage::Apply(TFieldOutcome outcome) {
+    m_beep = m_beep || outcome.Beep;
+    for (int i = 0; i < outcome.Changes; ++i) {
+        Guarded(&TWebPage::Prepocet);
     }
 }
 
-// A change of a field's text by anything but its own rendering: regrouped while editing, then
-// the change event.
-void TWebPage::Changed(int side) {
-    if (m_calculatorSide == side) {
-        return;
-    }
-    Guarded(&TWebPage::Prepocet);
+Extended TWebPage::ReadValue(int side) {
+    return FieldOf(side).Read().value_or(Extended());
 }
 
-bool TWebPage::Enter(int side, bool byMouse) {
-    TField& field = FieldOf(side);
-    field.Editing = true;
-    field.Origin = field.Origin;
-    const std::u16string before = field.Text;
-    std::u16string text;
-    if (!(field.Value == Extended() && field.ZeroEmpty)) {
-        text = FormatNumber(field.Value, EditPattern(kFieldDecimals), m_separators);
-    }
-    if (text != field.Text) {
-        field.Text = std::move(text);
-        field.Origin = TTextOrigin::Field;
-    }
-    Regroup(field);
-    if (!byMouse) {
-        field.SelectionStart = 0;
-        field.SelectionEnd = static_cast<int>(field.Text.size());
-    }
-    return true;
-}
-
+// Leaving a field whose text is no amount is refused: the focus stays, the text selected, and
+// the error is said.
 bool TWebPage::Leave(int side) {
-    TField& field = FieldOf(side);
-    const std::optional<Extended> value = ReadNumber(field.Text, m_separators, field.Origin);
-    if (!value) {
-        // Not a number: the focus stays, the text selected, and the error is said.
-        field.SelectionStart = 0;
-        field.SelectionEnd = static_cast<int>(field.Text.size());
-        Fail(Arg(m_words.NotAnAmount, NormaliseForRead(field.Text, m_separators)));
-        return false;
+    TAmountField& field = FieldOf(side);
+    if (field.Leave()) {
+        return true;
     }
-    field.Value = *value;
-    field.Editing = false;
-    std::u16string text;
-    if (!(field.Value == Extended() && field.ZeroEmpty)) {
-        text = FormatNumber(field.Value, EditPattern(kFieldDecimals), m_separators);
-    }
-    if (text != field.Text) {
-        field.Text = std::move(text);
-        field.Origin = TTextOrigin::Field;
-    }
-    field.SelectionStart = field.SelectionEnd = 0;
-    return true;
+    field.SelectAll();
+    Fail(Arg(m_words.NotAnAmount, field.NormalisedText()));
+    return false;
 }
 
 void TWebPage::Focus(int side, bool byMouse) {
     StartEvent();
-    const TWebFocus wanted = side == 0 ? TWebFocus::Sk : TWebFocus::Eur;
-    if (m_focus == wanted) {
+    if (m_focus == FocusOf(side)) {
         return;
     }
     if (m_focus != TWebFocus::Panel) {
-        const int from = m_focus == TWebFocus::Sk ? 0 : 1;
+        const int from = FocusedSide();
         if (m_calculatorSide == from) {
             CloseCalculator();
         }
@@ -180,18 +106,14 @@ void TWebPage::Focus(int side, bool byMouse) {
             return;
         }
     }
-    m_focus = wanted;
-    Enter(side, byMouse);
+    m_focus = FocusOf(side);
+    FieldOf(side).Enter(byMouse);
 }
 
 void TWebPage::Blur(int side) {
     StartEvent();
     // The error box has the focus while it is open; the field gets it back afterwards.
-    if (!m_error.empty()) {
-        return;
-    }
-    const TWebFocus from = side == 0 ? TWebFocus::Sk : TWebFocus::Eur;
-    if (m_focus != from) {
+    if (!m_error.empty() || m_focus != FocusOf(side)) {
         return;
     }
     if (m_calculatorSide == side) {
@@ -206,17 +128,13 @@ void TWebPage::Blur(int side) {
 void TWebPage::Click(int side) {
     StartEvent();
     // A click into a field selects its whole text, so that the next key replaces the amount.
-    if (m_focus == (side == 0 ? TWebFocus::Sk : TWebFocus::Eur) && !m_calculatorSide) {
-        TField& field = FieldOf(side);
-        field.SelectionStart = 0;
-        field.SelectionEnd = static_cast<int>(field.Text.size());
+    if (m_focus == FocusOf(side) && !m_calculatorSide) {
+        FieldOf(side).SelectAll();
     }
 }
 
 void TWebPage::Select(int side, int start, int end) {
-    TField& field = FieldOf(side);
-    field.SelectionStart = Clamp(std::min(start, end), field.Text);
-    field.SelectionEnd = Clamp(std::max(start, end), field.Text);
+    FieldOf(side).Select(start, end);
 }
 
 void TWebPage::Type(int side, const std::u16string& text, int start, int end) {
@@ -231,27 +149,7 @@ void TWebPage::Type(int side, const std::u16string& text, int start, int end) {
         return;
     }
     Select(side, start, end);
-    TField& field = FieldOf(side);
-    for (char16_t typed : text) {
-        const std::u16string character(1, TypedCharacter(typed, m_separators));
-        const int selectionLength = field.SelectionEnd - field.SelectionStart;
-        std::u16string candidate =
-            CandidateText(field.Text, field.SelectionStart, selectionLength, character);
-        if (!CandidateAccepted(candidate, kFieldDecimals, m_separators)) {
-            m_beep = true;
-            return;
-        }
-        if (static_cast<int>(candidate.size()) > kMaxLength) {
-            return;
-        }
-        field.Undone.push_back(field.Text);
-        field.Redone.clear();
-        const int caret = field.SelectionStart + 1;
-        ReplaceText(side, std::move(candidate), caret);
-        field.Origin = TTextOrigin::User;
-        Regroup(field);
-        Changed(side);
-    }
+    Apply(FieldOf(side).Type(text));
 }
 
 void TWebPage::Delete(int side, int kind, int start, int end) {
@@ -263,26 +161,8 @@ void TWebPage::Delete(int side, int kind, int start, int end) {
         return;
     }
     Select(side, start, end);
-    TField& field = FieldOf(side);
-    int from = field.SelectionStart;
-    int to = field.SelectionEnd;
-    if (from == to) {
-        if (kind == 0 && from > 0) {
-            --from;
-        } else if (kind == 1 && to < static_cast<int>(field.Text.size())) {
-            ++to;
-        } else {
-            return;
-        }
-    }
-    std::u16string text = field.Text;
-    text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    field.Undone.push_back(field.Text);
-    field.Redone.clear();
-    ReplaceText(side, std::move(text), from);
-    field.Origin = TTextOrigin::User;
-    Regroup(field);
-    Changed(side);
+    // A cut deletes the selection as Backspace does.
+    Apply(kind == 1 ? FieldOf(side).Delete() : FieldOf(side).Backspace());
 }
 
 void TWebPage::Paste(int side, const std::u16string& text, int start, int end) {
@@ -291,30 +171,7 @@ void TWebPage::Paste(int side, const std::u16string& text, int start, int end) {
         return;
     }
     Select(side, start, end);
-    TField& field = FieldOf(side);
-    const std::u16string before = field.Text;
-    const int selectionLength = field.SelectionEnd - field.SelectionStart;
-    // Cut to what the field takes, as its edit does.
-    const int room =
-        std::max(0, kMaxLength - (static_cast<int>(field.Text.size()) - selectionLength));
-    const std::u16string pasted = text.substr(0, static_cast<std::size_t>(room));
-    std::u16string candidate =
-        CandidateText(field.Text, field.SelectionStart, selectionLength, pasted);
-    field.Undone.push_back(before);
-    field.Redone.clear();
-    ReplaceText(side, std::move(candidate), field.SelectionStart + static_cast<int>(pasted.size()));
-    field.Origin = TTextOrigin::User;
-    Regroup(field);
-    Changed(side);
-    if (!ReadNumber(field.Text, m_separators, field.Origin)) {
-        // Not a number even so: the text from before comes back, selected, with a beep.
-        ReplaceText(side, before, 0);
-        Regroup(field);
-        Changed(side);
-        field.SelectionStart = 0;
-        field.SelectionEnd = static_cast<int>(field.Text.size());
-        m_beep = true;
-    }
+    Apply(FieldOf(side).Paste(text));
 }
 
 bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control, bool alt,
@@ -347,16 +204,7 @@ bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control
         // The field is read-only meanwhile: no other key edits or moves in it.
         return true;
     }
-    if (control && !alt && (key == u"z" || key == u"Z")) {
-        if (shift) {
-            Redo();
-        } else {
-            Undo();
-        }
-        return true;
-    }
-    if (control && !alt && (key == u"y" || key == u"Y")) {
-        Redo();
+    if (WindowKey(key, shift, control)) {
         return true;
     }
     if (key == u"Tab") {
@@ -365,17 +213,10 @@ bool TWebPage::Key(int side, const std::u16string& key, bool shift, bool control
         return true;
     }
     if (key == u"Escape") {
-        TField& field = FieldOf(side);
-        ReadValue(field);
-        Render(side, true);
-        field.SelectionStart = 0;
-        field.SelectionEnd = static_cast<int>(field.Text.size());
+        Apply(FieldOf(side).Escape());
         return true;
     }
-    if (key == u"Enter") {
-        return true;
-    }
-    return false;
+    return key == u"Enter";
 }
 
 bool TWebPage::WindowKey(const std::u16string& key, bool shift, bool control) {
@@ -399,63 +240,45 @@ bool TWebPage::WindowKey(const std::u16string& key, bool shift, bool control) {
 }
 
 void TWebPage::Prepocet() {
-    // The field the user last worked in is the source; anything else converts Sk to EUR.
+    // The field the user last worked in is the source; anything else converts Sk to EUR. The
+    // other field's change event would run this again with the same result.
     if (m_focus == TWebFocus::Eur) {
-        m_fields[0].Value = SkFromEur(ReadValue(m_fields[1]), kSkPerEur);
-        Render(0, false);
+        m_fields[0].SetValue(SkFromEur(ReadValue(1), kSkPerEur));
     } else {
-        m_fields[1].Value = EurFromSk(ReadValue(m_fields[0]), kSkPerEur);
-        Render(1, false);
+        m_fields[1].SetValue(EurFromSk(ReadValue(0), kSkPerEur));
     }
     UpdateBreakdown();
 }
 
 void TWebPage::UpdateBreakdown() {
-    const Extended sk = ReadValue(m_fields[0]);
+    const Extended sk = ReadValue(0);
     m_allInColour = AllInColour(sk);
     m_remainder = BreakDownSk(sk, m_tables.Sk, m_separators).Line;
-    BreakDownPaidEur(ReadValue(m_fields[1]), m_tables.Eur);
+    BreakDownPaidEur(ReadValue(1), m_tables.Eur);
 }
 
+// The fields' texts, not their amounts, are what goes back: converting an amount back from
+// the other currency's eight decimals need not give the amount it came from.
 TWebPage::TFieldsState TWebPage::FieldsState() const {
-    return {m_fields[0].Text, m_fields[0].Origin, m_fields[1].Text, m_fields[1].Origin, m_focus};
+    return {m_fields[0].Contents(), m_fields[1].Contents(), m_focus};
 }
 
 bool TWebPage::HoldsAmountsOf(const TFieldsState& state) const {
-    const auto amount = [this](const std::u16string& text, TTextOrigin origin) {
-        return ReadNumber(text, m_separators, origin).value_or(Extended());
-    };
-    return amount(m_fields[0].Text, m_fields[0].Origin) == amount(state.SkText, state.SkOrigin) &&
-           amount(m_fields[1].Text, m_fields[1].Origin) == amount(state.EurText, state.EurOrigin);
+    return m_fields[0].HoldsAmountOf(state.Sk) && m_fields[1].HoldsAmountOf(state.Eur);
 }
 
 void TWebPage::ShowFieldsState(const TFieldsState& state) {
     // The focus first: entering and leaving a field rewrite its text.
     if (state.Focus != m_focus) {
         if (state.Focus == TWebFocus::Panel) {
-            Blur(m_focus == TWebFocus::Sk ? 0 : 1);
+            Blur(FocusedSide());
         } else {
             Focus(state.Focus == TWebFocus::Sk ? 0 : 1, false);
         }
     }
-    m_fields[0].Text = state.SkText;
-    m_fields[0].Origin = state.SkOrigin;
-    m_fields[1].Text = state.EurText;
-    m_fields[1].Origin = state.EurOrigin;
-    ReadValue(m_fields[0]);
-    ReadValue(m_fields[1]);
-    for (TField& field : m_fields) {
-        field.Undone.clear();
-        field.Redone.clear();
-        field.SelectionStart = 0;
-        field.SelectionEnd = static_cast<int>(field.Text.size());
-    }
+    m_fields[0].SetContents(state.Sk);
+    m_fields[1].SetContents(state.Eur);
     Guarded(&TWebPage::UpdateBreakdown);
-}
-
-void TWebPage::ForgetClicks() {
-    m_clicksDone.clear();
-    m_clicksUndone.clear();
 }
 
 void TWebPage::Picture(int side, int index, bool takeAway) {
@@ -465,112 +288,67 @@ void TWebPage::Picture(int side, int index, bool takeAway) {
     if (index < 0 || static_cast<std::size_t>(index) >= count) {
         return;
     }
-    const Currency face = sk ? m_tables.Sk[static_cast<std::size_t>(index)].Value
-                             : m_tables.Eur[static_cast<std::size_t>(index)].Value;
-    const TFieldsState before = FieldsState();
+    const std::size_t at = static_cast<std::size_t>(index);
+    const Currency face = sk ? m_tables.Sk[at].Value : m_tables.Eur[at].Value;
+    const int picture = sk ? index : static_cast<int>(kSkDenominationCount) + index;
+    TFieldsState before = FieldsState();
     // The counted field becomes the active control, so the other one follows it.
     Focus(side, false);
-    if (!m_error.empty() || m_focus != (sk ? TWebFocus::Sk : TWebFocus::Eur) || m_calculatorSide) {
+    if (!m_error.empty() || m_focus != FocusOf(side) || m_calculatorSide) {
         return;
     }
-    TField& field = FieldOf(side);
     const int pieces = takeAway ? -1 : 1;
-    if (pieces < 0 && !m_clicksDone.empty() && m_clicksDone.back().Side == side &&
-        m_clicksDone.back().Index == index && m_clicksDone.back().Pieces > 0 &&
-        HoldsAmountsOf(m_clicksDone.back().After)) {
-        // The click just made is taken back exactly: its fields' texts, not a subtraction.
-        const TFieldsState taken = m_clicksDone.back().Before;
-        ShowFieldsState(taken);
-        m_clicksUndone.clear();
-        m_clicksDone.push_back({side, index, pieces, before, taken});
-        return;
-    }
-    const Extended amount = ReadValue(field);
-    std::optional<Extended> counted;
-    try {
-        // An amount already out of range is reported as typing it was.
-        AmountToCurrency(amount);
-        counted = AddPieces(amount, face, pieces);
-        if (counted) {
-            // Refused quietly when the breakdown could not show the new amount.
-            Compose(sk ? TSide::Sk : TSide::Eur, *counted, m_decimals, m_separators);
-        }
-    } catch (const TMathError&) {
-        if (!counted) {
-            Fail(m_words.OutOfRange);
+    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
+    if (pieces < 0) {
+        if (std::optional<TFieldsState> taken = m_clicks.TakeBack(picture, holds)) {
+            ShowFieldsState(*taken);
+            m_clicks.Record({picture, pieces, std::move(before), std::move(*taken)});
             return;
         }
-        counted.reset();
+    }
+    TAmountField& field = FieldOf(side);
+    std::optional<Extended> counted;
+    try {
+        counted =
+            CountedAmount(sk ? TSide::Sk : TSide::Eur, ReadValue(side), face, pieces, m_separators);
+    } catch (const TMathError&) {
+        Fail(m_words.OutOfRange);
+        return;
     }
     if (!counted) {
         m_beep = true;
         return;
     }
-    field.Value = *counted;
-    Render(side, true);
-    field.SelectionStart = 0;
-    field.SelectionEnd = static_cast<int>(field.Text.size());
-    m_clicksUndone.clear();
-    m_clicksDone.push_back({side, index, pieces, before, FieldsState()});
-    if (m_clicksDone.size() > kClickHistoryDepth) {
-        m_clicksDone.erase(m_clicksDone.begin());
-    }
-}
-
-// One step of a field's own undo or redo: the text on top of from comes back, the text it
-// replaces goes onto to.
-bool TWebPage::StepTyping(int side, std::vector<std::u16string>& from,
-                          std::vector<std::u16string>& to) {
-    if (from.empty()) {
-        return false;
-    }
-    TField& field = FieldOf(side);
-    to.push_back(field.Text);
-    ReplaceText(side, from.back(), static_cast<int>(from.back().size()));
-    from.pop_back();
-    field.Origin = TTextOrigin::User;
-    Regroup(field);
-    Changed(side);
-    return true;
-}
-
-// One click undone (back to its Before) or redone (to its After), taken from the top of from
-// onto to; only while the fields still hold what that click left, else the history is over.
-void TWebPage::StepClick(std::vector<TClick>& from, std::vector<TClick>& to, bool undo) {
-    if (from.empty()) {
-        return;
-    }
-    if (!HoldsAmountsOf(undo ? from.back().After : from.back().Before)) {
-        ForgetClicks();
-        return;
-    }
-    TClick click = std::move(from.back());
-    from.pop_back();
-    ShowFieldsState(undo ? click.Before : click.After);
-    to.push_back(std::move(click));
+    Apply(field.SetValue(*counted));
+    field.SelectAll();
+    m_clicks.Record({picture, pieces, std::move(before), FieldsState()});
 }
 
 void TWebPage::Undo() {
     StartEvent();
     // A field's own typing goes first, then the pictures' clicks.
-    if (m_focus != TWebFocus::Panel) {
-        TField& field = FieldOf(m_focus == TWebFocus::Sk ? 0 : 1);
-        if (StepTyping(m_focus == TWebFocus::Sk ? 0 : 1, field.Undone, field.Redone)) {
-            return;
-        }
+    const int side = FocusedSide();
+    if (side >= 0 && !m_calculatorSide && FieldOf(side).CanUndo()) {
+        Apply(FieldOf(side).Undo());
+        return;
     }
-    StepClick(m_clicksDone, m_clicksUndone, true);
+    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TFieldsState> state = m_clicks.Undo(holds)) {
+        ShowFieldsState(*state);
+    }
 }
 
 void TWebPage::Redo() {
     StartEvent();
-    if (m_focus != TWebFocus::Panel) {
-        TField& field = FieldOf(m_focus == TWebFocus::Sk ? 0 : 1);
-        if (StepTyping(m_focus == TWebFocus::Sk ? 0 : 1, field.Redone, field.Undone)) {
-            return;
-        }
+    const int side = FocusedSide();
+    if (side >= 0 && !m_calculatorSide && FieldOf(side).CanRedo()) {
+        Apply(FieldOf(side).Redo());
+        return;
     }
-    StepClick(m_clicksUndone, m_clicksDone, false);
+    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TFieldsState> state = m_clicks.Redo(holds)) {
+        ShowFieldsState(*state);
+    }
 }
 
 void TWebPage::SetDecimals(int decimals) {
@@ -579,22 +357,18 @@ void TWebPage::SetDecimals(int decimals) {
         return;
     }
     m_decimals = decimals;
+    for (TAmountField& field : m_fields) {
+        Apply(field.SetDisplayFormat(DisplayPattern(decimals)));
+    }
 }
 
 void TWebPage::CopyButton(int side) {
     StartEvent();
-    TField& field = FieldOf(side);
-    const TWebFocus own = side == 0 ? TWebFocus::Sk : TWebFocus::Eur;
-    // A field being left reads its text; one that is no number copies the display of 0.
-    if (m_focus == own) {
-        if (!ReadNumber(field.Text, m_separators, field.Origin)) {
-            field.Value = Extended();
-        }
-    }
-    m_copied = DisplayText(field);
+    // A text that is no amount has been read as 0, whose display text is copied then.
+    m_copied = FieldOf(side).DisplayText();
     m_copiedSide = side;
     if (m_focus != TWebFocus::Panel) {
-        const int from = m_focus == TWebFocus::Sk ? 0 : 1;
+        const int from = FocusedSide();
         if (m_calculatorSide == from) {
             CloseCalculator();
         }
@@ -608,25 +382,17 @@ void TWebPage::CopyButton(int side) {
 std::u16string TWebPage::CopyText(int side, int start, int end) {
     StartEvent();
     Select(side, start, end);
-    TField& field = FieldOf(side);
+    TAmountField& field = FieldOf(side);
     m_copiedSide = side;
-    if (field.SelectionStart != field.SelectionEnd) {
-        m_copied =
-            field.Text.substr(static_cast<std::size_t>(field.SelectionStart),
-                              static_cast<std::size_t>(field.SelectionEnd - field.SelectionStart));
-        return m_copied;
-    }
     // Nothing selected: the amount as displayed, as the copy button does.
-    TField shown = field;
-    ReadValue(shown);
-    m_copied = DisplayText(shown);
+    m_copied = field.SelectedText().empty() ? field.DisplayText() : field.SelectedText();
     return m_copied;
 }
 
 void TWebPage::OpenCalculator(int side) {
-    TField& field = FieldOf(side);
     m_calculatorSide = side;
-    m_calculator.Reset(ReadNumber(field.Text, m_separators, field.Origin).value_or(Extended()));
+    m_calculator.Reset(FieldOf(side).Number().value_or(Extended()));
+    FieldOf(side).SetCalculatorOpen(true);
 }
 
 void TWebPage::ToggleCalculator() {
@@ -635,10 +401,9 @@ void TWebPage::ToggleCalculator() {
         AcceptCalculator();
         return;
     }
-    if (m_focus == TWebFocus::Panel) {
-        return;
+    if (m_focus != TWebFocus::Panel) {
+        OpenCalculator(FocusedSide());
     }
-    OpenCalculator(m_focus == TWebFocus::Sk ? 0 : 1);
 }
 
 void TWebPage::AcceptCalculator() {
@@ -648,17 +413,12 @@ void TWebPage::AcceptCalculator() {
     const int side = *m_calculatorSide;
     const std::optional<Extended> result = m_calculator.Finish();
     m_calculatorSide.reset();
-    TField& field = FieldOf(side);
-    if (!result) {
-        // An error yields no number: the field stays as it was.
-        m_beep = true;
-        Render(side, true);
-    } else {
-        field.Value = *result;
-        Render(side, true);
-    }
-    field.SelectionStart = 0;
-    field.SelectionEnd = static_cast<int>(field.Text.size());
+    TAmountField& field = FieldOf(side);
+    field.SetCalculatorOpen(false);
+    // An error yields no number: the field stays as it was, rendered anew.
+    m_beep = m_beep || !result;
+    Apply(field.SetValue(result.value_or(field.StoredValue())));
+    field.SelectAll();
 }
 
 void TWebPage::CloseCalculator() {
@@ -667,10 +427,10 @@ void TWebPage::CloseCalculator() {
     }
     const int side = *m_calculatorSide;
     m_calculatorSide.reset();
-    TField& field = FieldOf(side);
-    Render(side, true);
-    field.SelectionStart = 0;
-    field.SelectionEnd = static_cast<int>(field.Text.size());
+    TAmountField& field = FieldOf(side);
+    field.SetCalculatorOpen(false);
+    Apply(field.SetValue(field.StoredValue()));
+    field.SelectAll();
 }
 
 void TWebPage::CalculatorButton(int key) {
@@ -694,19 +454,20 @@ void TWebPage::Dismiss() {
 
 TWebView TWebPage::View() {
     TWebView view;
-    const std::array<std::u16string, 2> shown = {DisplayText(m_fields[0]),
-                                                 DisplayText(m_fields[1])};
+    const std::array<std::u16string, 2> shown = {m_fields[0].DisplayText(),
+                                                 m_fields[1].DisplayText()};
     for (int side = 0; side < 2; ++side) {
-        const TField& field = FieldOf(side);
+        const TAmountField& field = m_fields[static_cast<std::size_t>(side)];
         TWebFieldView& out = view.Fields[static_cast<std::size_t>(side)];
         const bool calculating = m_calculatorSide == side;
-        out.Text = calculating     ? m_calculator.DisplayText(m_separators)
-                   : field.Editing ? field.Text
-                                   : shown[static_cast<std::size_t>(side)];
+        out.Text = calculating         ? m_calculator.DisplayText(m_separators)
+                   : field.IsEditing() ? field.Text()
+                                       : shown[static_cast<std::size_t>(side)];
         // No caret and no selection while the calculator shows its display there.
-        const bool selectable = field.Editing && !calculating;
-        out.SelectionStart = selectable ? field.SelectionStart : 0;
-        out.SelectionEnd = selectable ? field.SelectionEnd : 0;
+        const bool selectable = field.IsEditing() && !calculating;
+        const TFieldText& text = field.Shown();
+        out.SelectionStart = selectable ? text.SelectionStart() : 0;
+        out.SelectionEnd = selectable ? text.SelectionStart() + text.SelectionLength() : 0;
         out.Calculating = calculating;
         const TSide other = side == 0 ? TSide::Eur : TSide::Sk;
         out.Description = WithUnit(shown[side == 0 ? 1 : 0], other);
@@ -716,7 +477,7 @@ TWebView TWebPage::View() {
     const auto describe = [this](const TDenomination& denomination, const std::u16string& face,
                                  TWebPictureView& out) {
         out.Greyed = denomination.Count == 0 && !m_allInColour;
-        out.Count = Pieces(denomination.Count) > 1 ? CountText(denomination.Count) : u"";
+        out.Count = CountShown(denomination.Count) ? CountText(denomination.Count) : u"";
         out.Name = PictureText(face, denomination.Count, m_allInColour, m_faces.Words);
     };
     for (std::size_t i = 0; i < kSkDenominationCount; ++i) {

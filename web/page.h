@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/core.h"
+#include "text/amount_field.h"
 #include "text/breakdown_summary.h"
 #include "text/calculator.h"
 #include "text/composition.h"
 #include "text/number_text.h"
+#include "text/picture_clicks.h"
 
 // The page's window as plain values: both amount fields with their edit and display texts,
 // the focus, the pictures' state, the decimals, the pop-up calculator and the history of the
@@ -117,46 +119,20 @@ public:
     TWebView View();
 
 private:
-    struct TField {
-        Extended Value = 0;
-        std::u16string Text;
-        TTextOrigin Origin = TTextOrigin::Field;
-        bool ZeroEmpty = false;
-        bool Editing = false;
-        int SelectionStart = 0;
-        int SelectionEnd = 0;
-        // The field's own undo: its texts before each edit of the user's.
-        std::vector<std::u16string> Undone;
-        std::vector<std::u16string> Redone;
-    };
     struct TFieldsState {
-        std::u16string SkText;
-        TTextOrigin SkOrigin;
-        std::u16string EurText;
-        TTextOrigin EurOrigin;
+        TFieldContents Sk;
+        TFieldContents Eur;
         TWebFocus Focus;
     };
-    struct TClick {
-        int Side;
-        int Index;
-        int Pieces;
-        TFieldsState Before;
-        TFieldsState After;
-    };
 
-    TField& FieldOf(int side);
+    TAmountField& FieldOf(int side);
+    int FocusedSide() const;
     void StartEvent();
     void Guarded(void (TWebPage::*step)());
     void Fail(std::u16string text);
-
-    // The field's rules.
-    std::u16string DisplayText(const TField& field) const;
-    Extended ReadValue(TField& field) const;
-    void Render(int side, bool raise);
-    void Regroup(TField& field);
-    void ReplaceText(int side, std::u16string text, int caret);
-    void Changed(int side);
-    bool Enter(int side, bool byMouse);
+    // What the field did: its beep, and a change event for each change.
+    void Apply(TFieldOutcome outcome);
+    Extended ReadValue(int side);
     bool Leave(int side);
 
     // The window's rules.
@@ -165,9 +141,6 @@ private:
     TFieldsState FieldsState() const;
     bool HoldsAmountsOf(const TFieldsState& state) const;
     void ShowFieldsState(const TFieldsState& state);
-    void ForgetClicks();
-    void StepClick(std::vector<TClick>& from, std::vector<TClick>& to, bool undo);
-    bool StepTyping(int side, std::vector<std::u16string>& from, std::vector<std::u16string>& to);
 
     void OpenCalculator(int side);
     void AcceptCalculator();
@@ -175,14 +148,14 @@ private:
     TSeparators m_separators;
     TWebWords m_words;
     TFaces m_faces;
-    std::array<TField, 2> m_fields;
+    std::array<TAmountField, 2> m_fields;
     TWebFocus m_focus = TWebFocus::Panel;
     int m_decimals = 2;
     TTables m_tables = FaceValueTables();
     bool m_allInColour = true;
     std::u16string m_remainder;
-    std::vector<TClick> m_clicksDone;
-    std::vector<TClick> m_clicksUndone;
+    // The pictures by their place among all 27, Sk first.
+    TPictureClicks<int, TFieldsState> m_clicks;
     std::optional<int> m_calculatorSide;
     TCalculator m_calculator;
     // Of the latest event.

@@ -11,6 +11,7 @@
     let shown = null;
     let shiftLatched = false;
     let copyNoteTimer = 0;
+    let decimalsKey = "";
     const elements = {};
 
     function Word(key) {
@@ -247,6 +248,12 @@
         elements.EurPieces.setAttribute("aria-label", Word("kEurPiecesName"));
         elements.Image1.alt = Word("kLogoName");
         elements.Image2.alt = Word("kKeyboardName");
+        // The window's mnemonics as the browser's access keys (Alt+letter).
+        const key = (name) => Word(name).split("+").pop();
+        elements.BSk.accessKey = key("kSkCopyKey");
+        elements.BEur.accessKey = key("kEurCopyKey");
+        decimalsKey = key("kDecimalsKey");
+        elements.LL.accessKey = key("kLinkKey");
         elements.Label3.textContent = module.AuthorLine();
         elements.LL.textContent = module.WebAddress();
         elements.LL.href = module.WebAddress();
@@ -362,6 +369,11 @@
         const radio = elements["RG" + view.decimals];
         if (!radio.checked) {
             radio.checked = true;
+        }
+        // The key reaches the chosen item, as the window's focus does; pressing it changes
+        // nothing.
+        for (const decimals of [2, 3, 4]) {
+            elements["RG" + decimals].accessKey = decimals === view.decimals ? decimalsKey : "";
         }
         ShowCalculator(view.calculator);
         if (view.copied !== "") {

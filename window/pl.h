@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "core/currency.h"
 #include "core/denominations.h"
 #include "text/composition.h"
+#include "text/picture_clicks.h"
 #include "ui/amount_edit.h"
 
 class QLabel;
@@ -120,12 +120,6 @@ private:
         TAmountEdit::TContents Eur;
         QPointer<QWidget> Focus;
     };
-    struct TPictureClick {
-        const TImage* Picture = nullptr;
-        int Pieces = 0;
-        TPictureState Before;
-        TPictureState After;
-    };
 
     void CreateComponents();
     void CreateFooter();
@@ -138,8 +132,6 @@ private:
     // teller: the panel that takes the focus after a copy button (its name and description),
     // or the amount field that has the focus (its description, until the note goes).
     void ConfirmCopy(TAmountEdit* field, QWidget* teller);
-    // Whether amount written into field leaves both fields and both breakdowns within range.
-    bool Shows(TAmountEdit* field, Extended amount) const;
     void DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count);
     // The faces are written as the locale writes numbers and the words beside them and the
     // remainder line's in the language; only a change of either rewrites them, not every key.
@@ -152,9 +144,6 @@ private:
     // Whether both fields hold the amounts of state.
     bool HoldsAmountsOf(const TPictureState& state) const;
     void ShowPictureState(const TPictureState& state);
-    // Whether a Shift+click on picture would take back the click just made, unchanged since.
-    bool TakesBack(const TImage* picture) const;
-    void RecordPictureClick(TPictureClick click);
     void ForgetPictureClicks();
 
     bool m_centred = false;
@@ -169,6 +158,5 @@ private:
     QString m_remainderHint;
     // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
     static constexpr std::size_t kPictureHistoryDepth = 1000;
-    std::vector<TPictureClick> m_clicksDone;
-    std::vector<TPictureClick> m_clicksUndone;
+    TPictureClicks<const TImage*, TPictureState> m_clicks{kPictureHistoryDepth};
 };

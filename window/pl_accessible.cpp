@@ -337,14 +337,10 @@ void TPl::SetUpAccessibility() {
 
     // Mnemonics: the keys reach what only the mouse reached, and the tab order stays as it is.
     // Each language picks letters of its own words; the four must differ.
-    //: Copies the amount in Sk
-    BSk->setShortcut(QKeySequence(tr("Alt+S")));
-    //: Copies the amount in EUR
-    BEur->setShortcut(QKeySequence(tr("Alt+E")));
-    //: Moves to the number of decimal places
-    RG->SetShortcut(QKeySequence(tr("Alt+P")));
+    BSk->setShortcut(QKeySequence(tr(kSkCopyKey)));
+    BEur->setShortcut(QKeySequence(tr(kEurCopyKey)));
+    RG->SetShortcut(QKeySequence(tr(kDecimalsKey)));
     auto* link = static_cast<TLinkLabel*>(LL);
-    //: Opens the web address in the footer
-    link->SetShortcut(QKeySequence(tr("Alt+W")));
+    link->SetShortcut(QKeySequence(tr(kLinkKey)));
     link->OnActivate = [this](TLinkLabel* sender) { LLClick(sender); };
 }

@@ -75,7 +75,7 @@ namespace {
 // A negative amount needs its pieces as often as the positive one: -2 is two notes, which
 // the label says as the screen reader does.
 void ShowCount(std::int32_t count, QLabel* label) {
-    const bool several = Pieces(count) > 1;
+    const bool several = CountShown(count);
     label->setVisible(several);
     if (several) {
         label->setText(ToQString(CountText(count)));

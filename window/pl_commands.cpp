@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "text/composition.h"
 #include "text/number_text.h"
+#include "text/picture_clicks.h"
 #include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
@@ -93,16 +94,6 @@ void TPl::LLClick(QLabel* sender) {
     }
 }
 
-bool TPl::Shows(TAmountEdit* field, Extended amount) const {
-    const TSeparators separators = CurrentSeparators();
-    try {
-        Compose(Side(field), AsFieldHoldsIt(amount, separators), 2, separators);
-        return true;
-    } catch (const TMathError&) {
-        return false;
-    }
-}
-
 // No browser could be started (no xdg-open, say): the address, to copy by hand, in a box that
 // waits on nobody. A second failure reuses the box while it is open.
 void TPl::ShowLinkFailed(const QString& address) {
@@ -150,26 +141,21 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         return;
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
-    if (pieces < 0 && TakesBack(sender)) {
-        TPictureState taken = m_clicksDone.back().Before;
-        ShowPictureState(taken);
-        RecordPictureClick({sender, pieces, std::move(before), std::move(taken)});
-        return;
+    const auto holds = [this](const TPictureState& state) { return HoldsAmountsOf(state); };
+    if (pieces < 0) {
+        if (std::optional<TPictureState> taken = m_clicks.TakeBack(sender, holds)) {
+            ShowPictureState(*taken);
+            m_clicks.Record({sender, pieces, std::move(before), std::move(*taken)});
+            return;
+        }
     }
-    const Extended amount = field->Value();
-    // An amount already out of range is reported as typing it was; only what the click adds is
-    // refused quietly.
-    AmountToCurrency(amount);
-    std::optional<Extended> counted;
-    try {
-        counted = AddPieces(amount, face, pieces);
-    } catch (const TMathError&) {
-    }
-    if (!counted || !Shows(field, *counted)) {
+    const std::optional<Extended> counted =
+        CountedAmount(Side(field), field->Value(), face, pieces, CurrentSeparators());
+    if (!counted) {
         Beep();
         return;
     }
     field->SetValue(*counted);
     field->SelectWholeText();
-    RecordPictureClick({sender, pieces, std::move(before), PictureState()});
+    m_clicks.Record({sender, pieces, std::move(before), PictureState()});
 }

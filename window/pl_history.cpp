@@ -1,13 +1,9 @@
 #include <QKeyEvent>
-#include <utility>
+#include <optional>
 
 #include "ui/amount_edit.h"
 #include "ui/error_sink.h"
 #include "window/pl.h"
-
-// The fields' texts, not their amounts, are what goes back: converting an amount back from
-// the other currency's eight decimals need not give the amount it came from (5 000 Sk + 1 000 Sk
-// + 5 EUR - 5 EUR read 5 999,99999987 Sk).
 
 TPl::TPictureState TPl::PictureState() const {
     return {ESk->Contents(), EEur->Contents(), focusWidget()};
@@ -27,50 +23,23 @@ void TPl::ShowPictureState(const TPictureState& state) {
     UpdateBreakdown();
 }
 
-bool TPl::TakesBack(const TImage* picture) const {
-    return !m_clicksDone.empty() && m_clicksDone.back().Picture == picture &&
-           m_clicksDone.back().Pieces > 0 && HoldsAmountsOf(m_clicksDone.back().After);
-}
-
-void TPl::RecordPictureClick(TPictureClick click) {
-    m_clicksUndone.clear();
-    m_clicksDone.push_back(std::move(click));
-    if (m_clicksDone.size() > kPictureHistoryDepth) {
-        m_clicksDone.erase(m_clicksDone.begin());
-    }
-}
-
 void TPl::ForgetPictureClicks() {
-    m_clicksDone.clear();
-    m_clicksUndone.clear();
+    m_clicks.Clear();
 }
 
 void TPl::UndoPictureClick() {
-    if (m_clicksDone.empty()) {
-        return;
+    // A copy: showing the state moves the focus, whose handlers may forget the clicks.
+    const auto holds = [this](const TPictureState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TPictureState> before = m_clicks.Undo(holds)) {
+        ShowPictureState(*before);
     }
-    if (!HoldsAmountsOf(m_clicksDone.back().After)) {
-        ForgetPictureClicks();
-        return;
-    }
-    TPictureClick click = std::move(m_clicksDone.back());
-    m_clicksDone.pop_back();
-    ShowPictureState(click.Before);
-    m_clicksUndone.push_back(std::move(click));
 }
 
 void TPl::RedoPictureClick() {
-    if (m_clicksUndone.empty()) {
-        return;
+    const auto holds = [this](const TPictureState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TPictureState> after = m_clicks.Redo(holds)) {
+        ShowPictureState(*after);
     }
-    if (!HoldsAmountsOf(m_clicksUndone.back().Before)) {
-        ForgetPictureClicks();
-        return;
-    }
-    TPictureClick click = std::move(m_clicksUndone.back());
-    m_clicksUndone.pop_back();
-    ShowPictureState(click.After);
-    m_clicksDone.push_back(std::move(click));
 }
 
 void TPl::keyPressEvent(QKeyEvent* event) {
