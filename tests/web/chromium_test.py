@@ -297,6 +297,10 @@ def check_decimals_and_copy(page, browser, url):
     page.ctrl("c")
     browser.wait_for("Ctrl+C to copy the selection", lambda: browser.clipboard() == "2",
                      timeout=10)
+    # The copy buttons' keys, as in the window: Alt+E copies the EUR amount from anywhere.
+    page.chord(page.Keys.ALT, "e")
+    browser.wait_for("Alt+E to copy the EUR amount", lambda: browser.clipboard() == "409,79",
+                     timeout=10)
 
 
 def check_calculator(page, url):
@@ -384,11 +388,15 @@ def check_accessibility(page, browser, url):
         check(field["properties"].get("focusable"), f"{name} is not focusable")
         check(field["properties"].get("editable"), f"{name} is not editable")
     expect(ax_find(nodes, "textbox", "Suma v EUR")["value"], "0,00", "the EUR field's value")
-    for name, key in (("Kopíruj sumu v Sk", "Alt+S"), ("Kopíruj sumu v EUR", "Alt+E")):
+    # The window's mnemonics: an ARIA key shortcut, or an access key, which the browser offers
+    # with its own modifier (Alt in Chromium on Linux) and hands to screen readers.
+    for id, name, key in (("BSk", "Kopíruj sumu v Sk", "s"), ("BEur", "Kopíruj sumu v EUR", "e")):
         button = ax_find(nodes, "button", name)
         expect(button["description"], "Kopíruj (Ctrl+C)", f"{name}: its hint")
-        keys = str(button["properties"].get("keyshortcuts", ""))
-        check(key.lower() in keys.lower(), f"{name}: key shortcuts {keys!r}, expected {key}")
+        shortcuts = str(button["properties"].get("keyshortcuts", "")).lower()
+        access = (page.element(id).get_attribute("accesskey") or "").lower()
+        check(f"alt+{key}" in shortcuts or access == key,
+              f"{name}: key shortcuts {shortcuts!r}, access key {access!r}, expected Alt+{key}")
     group = ax_find(nodes, "radiogroup", "Počet desatinných miest")
     radios = [(r["name"], bool(r["properties"].get("checked") in (True, "true")))
               for r in ax_below(nodes, group, "radio")]
