@@ -11,7 +11,8 @@ in headless Chromium; figures to read, not checks (no time here fails anything).
   browser's cache).
 - Keystroke: from a key's event (a real key through the DevTools protocol) to the end of the
   next frame whose fields hold the new texts, with Chromium making frames as soon as there is
-  something to show (no waiting for a 60 Hz tick, which would measure the tick).
+  something to show (no waiting for a 60 Hz tick, which would measure the tick); the same
+  keys into the bare page's field show what the browser itself takes.
 
 Usage: bench_page.py <site folder> <scratch folder> [--runs N] [--keystrokes N]
 The last line is one JSON object with the figures.
@@ -59,10 +60,11 @@ BARE_PAGE = """<!DOCTYPE html>
 BARE_SCRIPT = """document.getElementById("field").focus();
 document.body.dataset.ready = "true";
 """
-# Each key's event time, and the end of the frame after it that shows a changed EUR field.
+# Each key's event time, and the end of the frame after it that shows a changed field: the EUR
+# field of the page, the only field of the bare page.
 KEY_PROBE = r"""
 window.varnelKeys = [];
-const eur = document.getElementById("EEur");
+const eur = document.getElementById(arguments[0]);
 window.addEventListener("keydown", (event) => {
     const before = eur.value;
     const start = event.timeStamp;
@@ -101,14 +103,14 @@ def visually_complete(browser, url):
         "const done = arguments[arguments.length - 1]; window.varnelComplete.then(done);")
 
 
-def keystrokes(browser, url, count):
+def keystrokes(browser, url, count, typed, shown):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
 
     browser.open(url)
     driver = browser.driver
-    driver.find_element("id", "ESk").click()
-    driver.execute_script(KEY_PROBE)
+    driver.find_element("id", typed).click()
+    driver.execute_script(KEY_PROBE, shown)
     # Digits typed and taken back, so that every key changes the EUR amount.
     keys = [c for c in "123456789"] + [Keys.BACKSPACE] * 9
     for index in range(count):
@@ -170,12 +172,15 @@ def main(argv):
         keys = Browser(scratch / "keys", 1280, 900,
                        extra_flags=["--disable-gpu-vsync", "--disable-frame-rate-limit"])
         browsers.append(keys)
-        key_ms = keystrokes(keys, servers["page"].url, args.keystrokes)
+        key_ms = keystrokes(keys, servers["page"].url, args.keystrokes, "ESk", "EEur")
+        bare_key_ms = keystrokes(keys, servers["bare"].url, args.keystrokes, "field", "field")
         key_median = statistics.median(key_ms)
+        bare_key_median = statistics.median(bare_key_ms)
         print(f"keystroke to its frame: median {key_median:.2f} ms, max {max(key_ms):.2f} ms"
-              f" ({len(key_ms)} keys)")
+              f" ({len(key_ms)} keys); bare page {bare_key_median:.2f} ms")
         print(json.dumps({"site_bytes": raw, "site_gzip_bytes": compressed, **figures,
-                          "keystroke_median_ms": round(key_median, 3)}))
+                          "keystroke_median_ms": round(key_median, 3),
+                          "bare_keystroke_median_ms": round(bare_key_median, 3)}))
         return 0
     finally:
         for browser in browsers:
