@@ -477,10 +477,11 @@ def check_offline(page, browser, server, url):
 
 
 def check_screen(browser, page, url, width, scratch, name):
-    """The whole window in view without scrolling sideways; a screenshot to look at."""
+    """The whole window in view without scrolling sideways; a screenshot to look at beside
+    the window's (docs/window.png, 12 345 Sk)."""
     page.fresh(url)
-    page.type("12345,2")
-    page.wait_value("EEur", "409,79")
+    page.type("12345")
+    page.wait_value("EEur", "409,78")
     box = page.js("const r = document.getElementById('Pl').getBoundingClientRect();"
                   "return [r.left, r.right, document.documentElement.scrollWidth,"
                   " window.innerWidth]")
