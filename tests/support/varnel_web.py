@@ -22,6 +22,12 @@ TIMEOUT = 60.0
 # Each language the page speaks, as the browser names its locale.
 LOCALES = {"sk": "sk-SK", "en": "en-US", "cs": "cs-CZ", "hu": "hu-HU"}
 NBSP = "\u00a0"
+# The faces of both currencies' pictures in their order, as the Slovak locale writes them but
+# with plain spaces (it groups digits with no-break spaces).
+SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
+            "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
+EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
+             "1 EUR", "0,50 EUR", "0,20 EUR", "0,10 EUR", "0,05 EUR", "0,02 EUR", "0,01 EUR"]
 
 
 class Failure(Exception):

@@ -20,18 +20,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from varnel_web import NBSP, Browser, Failure, Server, check  # noqa: E402
-
-SK_FACES = ["5 000 Sk", "1 000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
-            "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
-EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
-             "1 EUR", "0,50 EUR", "0,20 EUR", "0,10 EUR", "0,05 EUR", "0,02 EUR", "0,01 EUR"]
-SK_PICTURES = ["S5000", "S1000", "S500", "S200", "S100", "S50", "S20",
-               "s10", "s5", "s2", "s1", "s050"]
-EUR_PICTURES = ["e500", "e200", "e100", "e50", "e20", "e10", "e5",
-                "e2", "e1", "e05", "e02", "e01", "e005", "e002", "e001"]
-SK_OVERLAYS = ["k5000", "k1000", "k500", "k200", "k100", "k50", "k20",
-               "k10", "k5", "k2", "k1", "k05"]
+from varnel_web import EUR_FACES, NBSP, SK_FACES, Browser, Failure, Server, check  # noqa: E402
 
 # What each language calls a few things, from translations/*.ts, and how its numbers look: an
 # amount typed as the locale writes it, and what the other field then shows.
@@ -176,7 +165,7 @@ def check_typing(page, url):
     """A click selects the field's text; digits are grouped as they come, the other field
     follows, a letter is refused."""
     page.browser.open(url)
-    for name, length in (("ESk", 1), ("EEur", 4), ("ESk", 1)):
+    for name in ("ESk", "EEur", "ESk"):
         page.click(name)
         expect((page.focused(), page.selection()), (name, [0, len(page.value(name))]),
                f"a click into {name}: the focus and the selection")

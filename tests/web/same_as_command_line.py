@@ -22,14 +22,11 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from varnel_web import NBSP, Browser, Failure, Server  # noqa: E402
+from varnel_web import EUR_FACES, NBSP, SK_FACES, Browser, Failure, Server  # noqa: E402
 
 SIDES = {"Sk": 0, "EUR": 1}
-# The faces as the Slovak locale writes them: its group separator is a no-break space.
-SK_FACES = [f"5{NBSP}000 Sk", f"1{NBSP}000 Sk", "500 Sk", "200 Sk", "100 Sk", "50 Sk", "20 Sk",
-            "10 Sk", "5 Sk", "2 Sk", "1 Sk", "0,50 Sk"]
-EUR_FACES = ["500 EUR", "200 EUR", "100 EUR", "50 EUR", "20 EUR", "10 EUR", "5 EUR", "2 EUR",
-             "1 EUR", "0,50 EUR", "0,20 EUR", "0,10 EUR", "0,05 EUR", "0,02 EUR", "0,01 EUR"]
+# The faces as the Slovak locale writes them: "5 000 Sk" with a no-break space in the number.
+SK_SHOWN = [face.replace(" ", NBSP, 1) if face.count(" ") == 2 else face for face in SK_FACES]
 # The module's conversion of many amounts at once, as typed into one side's field.
 MODULE_BATCH = r"""
 const [side, decimals, amounts] = arguments;
@@ -138,7 +135,7 @@ def as_command_line(direction, result):
         sk_pieces = picture_pieces(result["pictures"][:SK_COUNT])
         eur_pieces = picture_pieces(result["pictures"][SK_COUNT:])
     else:
-        sk_pieces = pieces(SK_FACES, result["skCounts"])
+        sk_pieces = pieces(SK_SHOWN, result["skCounts"])
         eur_pieces = pieces(EUR_FACES, result["eurCounts"])
     owed = " (zostáva doplatiť)" if sk.startswith("-") and sk_pieces != "žiadne" else ""
     lines.append(f"Sk{owed}: {sk_pieces}")
