@@ -119,13 +119,13 @@ class Page:
 
     def wait_value(self, name, expected):
         self.browser.wait_for(f"{name} to read {expected!r}",
-                              lambda: self.value(name) == expected or None, timeout=10)
+                              lambda: self.value(name) == expected or None)
 
     def fresh(self, url):
         """The page as it opens, the Sk field's whole text selected."""
         self.browser.open(url)
         self.browser.wait_for("the Sk field to have the focus",
-                              lambda: self.focused() == "ESk", timeout=10)
+                              lambda: self.focused() == "ESk")
         self.ctrl("a")
 
     def selection(self):
@@ -188,8 +188,7 @@ def check_typing(page, url):
           "5 000 Sk is needed and 500 Sk not: their overlays")
     # Leaving the field shows its display text; Tab reaches the EUR field with its edit text.
     page.type(page.Keys.TAB)
-    page.browser.wait_for("Tab to reach the EUR field", lambda: page.focused() == "EEur",
-                          timeout=10)
+    page.browser.wait_for("Tab to reach the EUR field", lambda: page.focused() == "EEur")
     expect(page.value("ESk"), "12 345,20", "the Sk field's display text")
 
 
@@ -268,39 +267,41 @@ def check_decimals_and_copy(page, browser, url):
     page.click("RG2")
     page.wait_value("EEur", "409,79")
 
+    # The note shows for a second: what it said is recorded as it appears, however slowly
+    # this script looks.
+    page.js("window.varnelTestNotes = []; const note = document.getElementById('CopyNote');"
+            "new MutationObserver(() => { if (!note.classList.contains('hidden'))"
+            " window.varnelTestNotes.push(note.textContent); })"
+            ".observe(note, {attributes: true, childList: true});")
     page.click("BEur")
     browser.wait_for("the EUR amount on the clipboard",
-                     lambda: browser.clipboard() == "409,79", timeout=10)
-    check(not page.hidden("CopyNote") and "Skopírované" in page.text("CopyNote"),
-          f"the copy note reads {page.text('CopyNote')!r}")
+                     lambda: browser.clipboard() == "409,79")
+    notes = page.js("return window.varnelTestNotes")
+    check(notes and "Skopírované" in notes[-1], f"the copy note showed {notes!r}")
     check(page.focused() not in ("ESk", "EEur"), "a copy button leaves the fields")
-    browser.wait_for("the copy note to go", lambda: page.hidden("CopyNote"), timeout=10)
+    browser.wait_for("the copy note to go", lambda: page.hidden("CopyNote"))
 
     # Ctrl+C with nothing selected copies the amount as shown, with a selection the selection.
     page.click("ESk")
     page.type(page.Keys.END)
     page.ctrl("c")
     browser.wait_for("Ctrl+C to copy the Sk amount",
-                     lambda: plain(browser.clipboard()) == "12 345,20", timeout=10)
+                     lambda: plain(browser.clipboard()) == "12 345,20")
     page.chord(page.Keys.SHIFT, page.Keys.LEFT)
     page.ctrl("c")
-    browser.wait_for("Ctrl+C to copy the selection", lambda: browser.clipboard() == "2",
-                     timeout=10)
+    browser.wait_for("Ctrl+C to copy the selection", lambda: browser.clipboard() == "2")
     # The copy buttons' keys, as in the window: Alt+E copies the EUR amount from anywhere.
     page.chord(page.Keys.ALT, "e")
-    browser.wait_for("Alt+E to copy the EUR amount", lambda: browser.clipboard() == "409,79",
-                     timeout=10)
+    browser.wait_for("Alt+E to copy the EUR amount", lambda: browser.clipboard() == "409,79")
 
 
 def check_calculator(page, url):
     """Alt+Down opens the pop-up calculator under the field, Escape closes it."""
     page.fresh(url)
     page.chord(page.Keys.ALT, page.Keys.DOWN)
-    page.browser.wait_for("the calculator to open", lambda: not page.hidden("Calculator"),
-                          timeout=10)
+    page.browser.wait_for("the calculator to open", lambda: not page.hidden("Calculator"))
     page.type(page.Keys.ESCAPE)
-    page.browser.wait_for("the calculator to close", lambda: page.hidden("Calculator"),
-                          timeout=10)
+    page.browser.wait_for("the calculator to close", lambda: page.hidden("Calculator"))
     expect(page.focused(), "ESk", "the focus after the calculator")
 
 
@@ -316,7 +317,7 @@ def check_languages(page, browser, url):
         check(decimals in page.text("RG"), f"{language}: decimals read {page.text('RG')!r}")
         page.type(typed)
         page.browser.wait_for(f"{language}: EUR to read {eur}",
-                              lambda: page.value("EEur") == eur or None, timeout=10)
+                              lambda: page.value("EEur") == eur or None)
         page.ctrl("a")
         page.type("100")
         page.wait_value("EEur", "3" + eur[2] + "32")
