@@ -390,6 +390,14 @@
         document.body.dataset.ready = "true";
     }
 
+    // What the page shows, again: the latest event's beep and copy are not repeated.
+    function Refresh() {
+        const view = page.View();
+        view.beep = false;
+        view.copied = "";
+        Show(view);
+    }
+
     function ShowCalculator(calculator) {
         const panel = elements.Calculator;
         SetHidden(panel, !calculator.open);
@@ -449,6 +457,23 @@
                 Show(page.Undo());
             } else if (type === "historyRedo") {
                 Show(page.Redo());
+            }
+        });
+        // An input method's composition cannot be refused while it lasts: what it wrote is
+        // taken back and its result typed once it ends.
+        let composedFrom = null;
+        field.addEventListener("compositionstart", () => {
+            composedFrom = Selection(field);
+        });
+        field.addEventListener("compositionend", (event) => {
+            const [start, end] = composedFrom || Selection(field);
+            composedFrom = null;
+            Refresh();
+            Show(page.Type(i, event.data || "", start, end));
+        });
+        field.addEventListener("input", (event) => {
+            if (!event.isComposing && shown && field.value !== shown.fields[i].text) {
+                Refresh();
             }
         });
         field.addEventListener("paste", (event) => {
@@ -533,7 +558,9 @@
             }
         });
         document.addEventListener("mousedown", (event) => {
-            if (shown && shown.calculator.open && !elements.Calculator.contains(event.target)) {
+            // The touch bar's keys are keys, not clicks beside the calculator.
+            if (shown && shown.calculator.open && !elements.Calculator.contains(event.target) &&
+                !elements.TouchBar.contains(event.target)) {
                 Show(page.CloseCalculator());
             }
         });
