@@ -600,6 +600,14 @@
         WireCommands();
         FitToScreen();
         window.addEventListener("resize", FitToScreen);
+        // The browser's languages changed: its words and its numbers follow, as the window
+        // follows the desktop's, and what was typed stays.
+        window.addEventListener("languagechange", () => {
+            language = module.ChooseLanguage(
+                (navigator.languages || [navigator.language]).join("\n"));
+            ShowWords();
+            Show(page.SetSeparators(...Separators()));
+        });
         // The first field has the focus when the window opens.
         Show(page.Focus(0, false));
         window.varnel = {module, page, Show};
