@@ -166,6 +166,7 @@ val Words() {
     tpl("kDecimalsCaption", kDecimalsCaption);
     tpl("kPictureClickHint", kPictureClickHint);
     tpl("kRemainderHint", kRemainderHint);
+    tpl("kSkCoinsNote", kSkCoinsNote);
     tpl("kSkPiecesName", kSkPiecesName);
     tpl("kEurPiecesName", kEurPiecesName);
     tpl("kSkFieldName", kSkFieldName);

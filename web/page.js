@@ -122,6 +122,7 @@
             picture.setAttribute("role", "img");
             picture.dataset.side = row.side;
             picture.dataset.index = row.index;
+            picture.dataset.coin = String(!row.note);
             const overlay = PictureImage(row.overlay, groups[row.side], "overlay hidden");
             Place(overlay, row.at);
             overlay.setAttribute("aria-hidden", "true");
@@ -241,8 +242,11 @@
             elements["B" + side].setAttribute("aria-label", Word("k" + side + "CopyName"));
             elements["E" + side].setAttribute("aria-label", Word("k" + side + "FieldName"));
         }
+        // What a click does, and for a Sk coin what the bank no longer exchanges.
         for (const picture of elements.EPanel1.querySelectorAll("img.picture")) {
-            picture.setAttribute("aria-description", Word("kPictureClickHint"));
+            const coin = picture.dataset.side === "0" && picture.dataset.coin === "true";
+            picture.setAttribute("aria-description", Word("kPictureClickHint") +
+                                 (coin ? "\n" + Word("kSkCoinsNote") : ""));
         }
         elements.SkPieces.setAttribute("aria-label", Word("kSkPiecesName"));
         elements.EurPieces.setAttribute("aria-label", Word("kEurPiecesName"));
@@ -353,7 +357,7 @@
             }
             if (image.getAttribute("aria-label") !== picture.name) {
                 image.setAttribute("aria-label", picture.name);
-                image.title = picture.name + "\n" + Word("kPictureClickHint");
+                image.title = picture.name + "\n" + image.getAttribute("aria-description");
             }
         });
         SetText(elements.l0, view.remainder);
