@@ -6,21 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "core/decimal_to_extended.h"
 #include "text/csv.h"
+#include "text/number_scan.h"
 
 namespace {
 
-constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
-
 bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-// Spreadsheets and word processors group with any of these.
-bool IsGroupSpace(QChar c) {
-    return c == u' ' || c == QChar(0xA0) || c == QChar(0x202F) || c == QChar(0x2009) ||
-           c == QChar(0x2007);
 }
 
 QStringView Trimmed(QStringView text) {
@@ -38,93 +30,18 @@ bool IsMinus(QChar c) {
     return c == u'-' || c == QChar(0x2212);
 }
 
-enum class TParse { Number, NoNumber, OutOfRange };
+using TParse = TScanResult;
 
 // The number grammar of ReadAmount under separators; value is set for TParse::Number. A
 // parenthesized number is negative and has no sign of its own.
 TParse ParseStrict(QStringView text, TSeparators separators, bool parenthesized, Extended& value) {
-    const auto isDecimal = [separators](QChar c) {
-        return c == separators.Decimal || ((c == u'.' || c == u',') && c != separators.Thousands);
-    };
-    const auto isGroup = [separators](QChar c) {
-        return c == separators.Thousands || IsGroupSpace(c);
-    };
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    bool negative = parenthesized;
-    if (i < size && (text[i] == u'+' || IsMinus(text[i]))) {
-        if (parenthesized) {
-            return TParse::NoNumber;
-        }
-        negative = IsMinus(text[i]);
-        ++i;
+    const TScanned scanned =
+        ScanNumber(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())),
+                   separators, TReadingRule::CommandLine, parenthesized);
+    if (scanned.Result == TParse::Number) {
+        value = scanned.Value;
     }
-    std::string digits;
-    const qsizetype start = i;
-    while (i < size && IsDigit(text[i])) {
-        digits += static_cast<char>(text[i++].unicode());
-    }
-    if (i + 1 < size && isGroup(text[i]) && IsDigit(text[i + 1])) {
-        const qsizetype leading = i - start;
-        if (leading < 1 || leading > 3) {
-            return TParse::NoNumber;
-        }
-        const QChar separator = text[i];
-        while (i < size && text[i] == separator) {
-            ++i;
-            int groupDigits = 0;
-            while (i < size && IsDigit(text[i])) {
-                digits += static_cast<char>(text[i++].unicode());
-                ++groupDigits;
-            }
-            if (groupDigits != 3) {
-                return TParse::NoNumber;
-            }
-        }
-    }
-    std::int64_t fractionDigits = 0;
-    if (i < size && isDecimal(text[i])) {
-        ++i;
-        // "1 234,-": whole units, as ledgers write them (also with an en dash).
-        if (i + 1 == size && !digits.empty() && (text[i] == u'-' || text[i] == QChar(0x2013))) {
-            ++i;
-        }
-        while (i < size && IsDigit(text[i])) {
-            digits += static_cast<char>(text[i++].unicode());
-            ++fractionDigits;
-        }
-    }
-    if (digits.empty()) {
-        return TParse::NoNumber;
-    }
-    std::int64_t exponent = 0;
-    if (i < size && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == u'+' || IsMinus(text[i]))) {
-            negativeExponent = IsMinus(text[i]);
-            ++i;
-        }
-        if (i == size || !IsDigit(text[i])) {
-            return TParse::NoNumber;
-        }
-        while (i < size && IsDigit(text[i])) {
-            exponent = std::min(exponent * 10 + (text[i++].unicode() - u'0'), kExponentCap);
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    if (i != size) {
-        return TParse::NoNumber;
-    }
-    const std::optional<Extended> number =
-        DecimalToExtended(negative, digits, exponent - fractionDigits);
-    if (!number) {
-        return TParse::OutOfRange;
-    }
-    value = *number;
-    return TParse::Number;
+    return scanned.Result;
 }
 
 // Whether text is a number under the rules of a locale with a decimal point or one with a
@@ -177,6 +94,22 @@ constexpr std::initializer_list<QStringView> kEurUnits = {u"EUR"};
 
 }  // namespace
 
+bool IsAmbiguousNumber(QStringView number, TSeparators separators) {
+    if (!number.isEmpty() && (number.front() == u'+' || IsMinus(number.front()))) {
+        number = number.mid(1);
+    }
+    const qsizetype separator = number.size() - 4;
+    if (separator < 1 || separator > 3 || number.front() == u'0') {
+        return false;
+    }
+    const QChar c = number[separator];
+    if ((c != u'.' && c != u',') || c == separators.Decimal || c == separators.Thousands) {
+        return false;
+    }
+    return std::all_of(number.begin(), number.begin() + separator, IsDigit) &&
+           std::all_of(number.begin() + separator + 1, number.end(), IsDigit);
+}
+
 TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
     if (LongerThanAnyAmount(text)) {
         return {TAmountKind::TooLong};
@@ -206,6 +139,17 @@ TAmount ReadAmount(const QString& text, TSide from, TSeparators separators) {
         parenthesized = Unparenthesized(cell);
     }
     TAmount result;
+    if (IsAmbiguousNumber(cell, separators)) {
+        // Read both ways: as the locale reads the separator as a decimal one, and as a locale
+        // whose thousands separator it is.
+        const QChar separator = cell[cell.size() - 4];
+        const TSeparators grouping{separator == u'.' ? u',' : u'.', separator.unicode()};
+        if (ParseStrict(cell, separators, parenthesized, result.Value) == TParse::Number &&
+            ParseStrict(cell, grouping, parenthesized, result.Grouped) == TParse::Number) {
+            result.Kind = TAmountKind::Ambiguous;
+            return result;
+        }
+    }
     switch (ParseStrict(cell, separators, parenthesized, result.Value)) {
         case TParse::Number:
             result.Kind = TAmountKind::Amount;

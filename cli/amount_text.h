@@ -19,6 +19,7 @@ enum class TAmountKind {
     Empty,          // blank, or an empty cell ("")
     NotAnAmount,    // letters, signs out of place, no digit...
     OtherLocale,    // grouping that is no grouping here, e.g. "12 345,50" with a decimal point
+    Ambiguous,      // "12.000" where neither "." nor "," is the locale's: 12 or 12 000
     OtherCurrency,  // "100 EUR" given to --sk
     OutOfRange,     // a number beyond the extended range
     TooLong,        // longer than kLongestAmount
@@ -26,8 +27,17 @@ enum class TAmountKind {
 
 struct TAmount {
     TAmountKind Kind = TAmountKind::Empty;
-    Extended Value = 0;
+    Extended Value = 0;    // for Ambiguous: the reading with a decimal separator
+    Extended Grouped = 0;  // for Ambiguous: the reading with a thousands separator
 };
+
+// Whether number (a sign, then digits and separators only) has one separator, which is
+// neither separators.Decimal nor separators.Thousands, between one to three digits (not
+// starting with 0) and exactly three: "12.000" under a locale with a decimal comma and a
+// space for grouping. Such a number is a thousandfold apart in the two ways it is written,
+// so a script is told rather than given a guess. A separator the locale uses keeps its
+// meaning: "12.000" is 12 with a decimal point, 12 000 with a point for grouping.
+bool IsAmbiguousNumber(QStringView number, TSeparators separators);
 
 // text as a spreadsheet cell holds it: blanks around, then optionally double quotes around,
 // then optionally parentheses around, for a negative amount as ledgers write it, then
@@ -38,7 +48,7 @@ struct TAmount {
 // digits). The decimal separator is the locale's, or "." or "," when that is not the locale's
 // thousands separator. Digits before it may be grouped: one to three digits, then groups of
 // exactly three, each after the same separator (the locale's thousands separator or a space
-// of any width).
+// of any width). A number IsAmbiguousNumber names is Ambiguous, with both readings.
 TAmount ReadAmount(const QString& text, TSide from, TSeparators separators);
 
 // text as a message may show it: control characters, bidi controls and other invisible

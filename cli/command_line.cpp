@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cli/amount_text.h"
+#include "core/conversion.h"
 #include "core/math_error.h"
 #include "text/csv.h"
 #include "translations/language.h"
@@ -32,8 +33,10 @@ TCommandLine UsageError(const QString& program, const QString& message) {
     return result;
 }
 
-// Whether Qt converts name, and writes ASCII as ASCII, one byte each: then delimiters, quotes
-// and line ends are found in the bytes as they came.
+// Whether Qt converts name, writes ASCII as ASCII, one byte each, and writes no other
+// character with a byte below 0x80: then delimiters, quotes and line ends are found in the
+// bytes as they came. Stateful encodings (ISO-2022-JP, SCSU, UTF-7) and those with ASCII
+// bytes inside their characters (Shift_JIS, GB18030) write a ";" that is no delimiter.
 bool IsAsciiEncoding(const QString& name) {
     if (name.isEmpty() || name.size() > 64) {
         return false;
@@ -45,7 +48,66 @@ bool IsAsciiEncoding(const QString& name) {
     }
     const QString ascii = QStringLiteral("\t\r\n \"(),-.;0123456789ABCEKRSUZabekz");
     const QByteArray encoded = encoder(ascii);
-    return !encoder.hasError() && encoded == ascii.toLatin1();
+    if (encoder.hasError() || encoded != ascii.toLatin1()) {
+        return false;
+    }
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) {
+            continue;  // surrogates
+        }
+        // A fresh encoder for each: Qt's ICU ones do not tell a later failure once reused.
+        QStringEncoder one(bytes.constData(), QStringConverter::Flag::Stateless);
+        const QByteArray character = one(QString(QChar(static_cast<char16_t>(c))));
+        if (!one.hasError() && std::any_of(character.begin(), character.end(), [](char b) {
+                return static_cast<unsigned char>(b) < 0x80;
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a decoder gives for a byte that is no character: a replacement, or a C1 control, which
+// encodings such as windows-1250 give for the bytes they leave unassigned and no text holds.
+bool IsReplacement(QChar c, std::string_view sequence) {
+    return c == QChar::ReplacementCharacter || (c == QChar(0x1A) && sequence != "\x1A") ||
+           (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+}
+
+// Whether text, as a decoder gave it, may hold a character that stands for a byte that is
+// none (see IsReplacement), which only the bytes can tell.
+bool MayHoldReplacements(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QChar::ReplacementCharacter || c == QChar(0x1A) ||
+               (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+    });
+}
+
+// The offset of the first byte of bytes that is no character in encoding (see IsReplacement);
+// nullopt when all are.
+std::optional<std::size_t> FirstInvalidByte(const QByteArray& encoding, std::string_view bytes) {
+    // Byte by byte, to find where: each character is the bytes fed since the last one.
+    QStringDecoder decoder(encoding.constData());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const QString piece = decoder(QByteArrayView(bytes.data() + i, 1));
+        if (decoder.hasError()) {
+            return start;
+        }
+        if (piece.isEmpty()) {
+            continue;
+        }
+        const std::string_view sequence = bytes.substr(start, i + 1 - start);
+        if (std::any_of(piece.begin(), piece.end(),
+                        [sequence](QChar c) { return IsReplacement(c, sequence); })) {
+            return start;
+        }
+        start = i + 1;
+    }
+    if (start < bytes.size()) {
+        return start;  // a character cut short at the end
+    }
+    return std::nullopt;
 }
 
 // "-300", "-0,5", "-.5": an amount, not options.
@@ -89,9 +151,70 @@ constexpr TOption kOptions[] = {
      QT_TRANSLATE_NOOP("TCommandLine",
                        "Kódovanie vstupu (predvolene UTF-8), napríklad windows-1250 alebo\n"
                        "ISO-8859-2; výstup --column je v tom istom kódovaní.")},
+    {'t', "total", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Na konci vypíše na štandardný chybový výstup počet prepočítaných a "
+                       "odmietnutých riadkov, súčet súm, súčet vypísaných súm (ten sčíta "
+                       "tabuľka), súčet prepočítaný naraz a rozdiel, ktorý nechá "
+                       "zaokrúhlenie každej sumy zvlášť.")},
     {'h', "help", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí tohto pomocníka a skončí.")},
     {'v', "version", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Zobrazí verziu a skončí.")},
 };
+
+// The help fits a terminal of this many columns, in every language.
+constexpr qsizetype kHelpWidth = 80;
+
+// text as lines of at most kHelpWidth characters, broken at spaces. The lines that continue
+// one of text's lines start with as many spaces as it does, or indent if more; what a break
+// carries over joins the next line when that starts with as many spaces, so that a
+// translation a little too long for a line leaves no line of one word. A word too long for a
+// line stays whole.
+QString Wrapped(const QString& text, qsizetype indent) {
+    const auto leadOf = [](const QString& line) {
+        qsizetype lead = 0;
+        while (lead < line.size() && line[lead] == u' ') {
+            ++lead;
+        }
+        return lead;
+    };
+    QStringList lines;
+    QString carried;
+    for (QString rest : text.split(u'\n')) {
+        const qsizetype lead = leadOf(rest);
+        if (!carried.isEmpty()) {
+            if (lead < rest.size() && lead == leadOf(carried)) {
+                rest = carried + u' ' + rest.mid(lead);
+            } else {
+                lines << carried;
+            }
+            carried.clear();
+        }
+        const QString continuation(std::max(lead, indent), u' ');
+        bool broken = false;
+        while (rest.size() > kHelpWidth) {
+            // Not within the indent, where the line would get no shorter.
+            qsizetype space = rest.lastIndexOf(u' ', kHelpWidth);
+            if (space < continuation.size()) {
+                space = rest.indexOf(u' ', kHelpWidth);
+                if (space < 0) {
+                    break;
+                }
+            }
+            lines << rest.left(space);
+            rest = continuation + rest.mid(space + 1);
+            broken = true;
+        }
+        if (broken && continuation.size() == lead) {
+            carried = rest;
+        } else {
+            lines << rest;
+        }
+    }
+    if (!carried.isEmpty()) {
+        lines << carried;
+    }
+    return lines.join(u'\n');
+}
 
 QString HelpText(const QString& program) {
     QStringList names;
@@ -110,10 +233,10 @@ QString HelpText(const QString& program) {
         width = std::max(width, name.size());
     }
     const auto row = [width](const QString& name, const QString& description) {
-        // Continued lines of a description start under its first.
-        QString indented = description;
-        indented.replace(u'\n', u'\n' + QString(width + 4, u' '));
-        return QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") + indented +
+        // One paragraph, whatever lines its translation came in, continued under its start.
+        return Wrapped(QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") +
+                           QString(description).replace(u'\n', u' '),
+                       width + 4) +
                u'\n';
     };
     const QString usage =
@@ -151,6 +274,11 @@ QString HelpText(const QString& program) {
                 "  ktorý nie je sumou, tiež, a chybu na štandardný chybový výstup.\n"
                 "  Vloženie do okna je zhovievavejšie: vynechá všetko okrem číslic, znamienok\n"
                 "  a oddeľovačov, aj „e“ (1e3 je tam 13).") +
+            u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "  „12.000“ je 12 aj 12 000, ak „.“ nie je oddeľovačom nastavenia (ako pri "
+                "sk_SK): taká suma sa odmietne s oboma výkladmi, nie uhádne.") +
             u'\n';
     text += u'\n' +
             QCoreApplication::translate(
@@ -171,8 +299,13 @@ QString HelpText(const QString& program) {
                 "  Prázdne riadky ostanú prázdne. Súbor z Windows: --encoding windows-1250;\n"
                 "  čísla iného jazykového nastavenia: --locale sk_SK.")
                 .arg(program) +
+            u'\n' +
+            QCoreApplication::translate(
+                "TCommandLine",
+                "  Riadky môžu končiť CR LF, LF aj samotným CR (staršie programy pre Mac). "
+                "Súčty a rozdiel zo zaokrúhlenia každej sumy zvlášť vypíše --total.") +
             u'\n';
-    return text;
+    return Wrapped(text, 0);
 }
 
 }  // namespace
@@ -195,6 +328,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     bool version = false;
     bool breakdown = false;
     bool plain = false;
+    bool total = false;
     std::optional<QString> decimals;
     std::optional<QString> column;
     std::optional<QString> delimiter;
@@ -213,6 +347,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         breakdown = breakdown || name == "breakdown";
         plain = plain || name == "plain";
+        total = total || name == "total";
         help = help || name == "help";
         version = version || name == "version";
         sk = sk || name == "sk";
@@ -307,6 +442,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     result.From = sk ? TSide::Sk : TSide::Eur;
     result.WithBreakdown = breakdown;
     result.Plain = plain;
+    result.Total = total;
     if (column) {
         bool number = false;
         result.Column = column->toInt(&number);
@@ -386,6 +522,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
 namespace {
 
+// Locales a hint may name, one for each way of writing numbers: a decimal comma with a space
+// for grouping, a decimal point, a decimal comma with a point for grouping.
+constexpr const char16_t* kHintLocales[] = {u"sk_SK", u"en_US", u"de_DE"};
+
 QString OutputFailed() {
     return QCoreApplication::translate("TCommandLine",
                                        "na štandardný výstup sa nepodarilo zapísať.");
@@ -410,6 +550,7 @@ public:
 
     // The file whose lines the reports name; empty for standard input and arguments.
     void SetFile(const QString& file) { m_file = file; }
+    bool InFile() const { return !m_file.isEmpty(); }
 
     // bytes of input as text; nullopt, reported, when they are not in the input's encoding.
     std::optional<QString> Decoded(std::string_view bytes, long long line) {
@@ -417,17 +558,35 @@ public:
             if (IsUtf8(bytes)) {
                 return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
             }
-            Report(line, NotUtf8(bytes));
+            Refuse(line, NotUtf8(bytes));
             return std::nullopt;
         }
+        return InEncoding(bytes, line);
+    }
+
+    // bytes in the input's encoding as text; nullopt, reported with the place of the first,
+    // when a byte is no character of it.
+    std::optional<QString> InEncoding(std::string_view bytes, long long line) {
         QString text =
             m_decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        if (!m_decoder.hasError()) {
+        const bool failed = m_decoder.hasError();
+        if (failed) {
+            // A fresh decoder: Qt's ICU ones are not to be trusted once they failed.
+            m_decoder = QStringDecoder(m_commandLine.Encoding.constData(),
+                                       QStringConverter::Flag::Stateless);
+        }
+        if (!failed && !MayHoldReplacements(text)) {
             return text;
         }
-        m_decoder.resetState();
-        Report(line, QCoreApplication::translate("TCommandLine", "„%1“ nie je text v kódovaní %2.")
-                         .arg(Escaped(ShownBytes(bytes, false)),
+        const std::optional<std::size_t> invalid = FirstInvalidByte(m_commandLine.Encoding, bytes);
+        if (!invalid) {
+            return text;
+        }
+        Refuse(line, QCoreApplication::translate("TCommandLine",
+                                                 "„%1“: bajt %2 (\\x%3) nie je znak v kódovaní %4.")
+                         .arg(Escaped(ShownBytes(bytes, false)), QString::number(*invalid + 1),
+                              QStringLiteral("%1").arg(static_cast<unsigned char>(bytes[*invalid]),
+                                                       2, 16, QLatin1Char('0')),
                               QString::fromLatin1(m_commandLine.Encoding)));
         return std::nullopt;
     }
@@ -441,13 +600,17 @@ public:
             if (first) {
                 return Encoded(header, delimiter);
             }
-            Report(line, QCoreApplication::translate("TCommandLine", "riadok nemá stĺpec %1.")
+            Refuse(line, QCoreApplication::translate("TCommandLine", "riadok nemá stĺpec %1.")
                              .arg(m_commandLine.Column));
             return {};
         }
         // A row in another encoding is refused whole: its other cells are as wrong.
-        if (m_commandLine.Encoding.isEmpty() && !IsUtf8(row)) {
-            Report(line, NotUtf8(IsUtf8(*cell) ? row : std::string_view(*cell)));
+        if (m_commandLine.Encoding.isEmpty()) {
+            if (!IsUtf8(row)) {
+                Refuse(line, NotUtf8(row));
+                return {};
+            }
+        } else if (!InEncoding(row, line)) {
             return {};
         }
         const std::optional<QString> text = Decoded(*cell, line);
@@ -459,11 +622,12 @@ public:
             try {
                 const TConversion conversion =
                     Compose(m_commandLine.From, amount.Value, m_commandLine.Decimals, m_separators);
-                return Encoded(
-                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators),
-                    delimiter);
+                const QString plain =
+                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators);
+                Tally(amount.Value, plain);
+                return Encoded(plain, delimiter);
             } catch (const TMathError&) {
-                Report(line, Problem(TAmountKind::OutOfRange, *text));
+                Refuse(line, Problem(TAmountKind::OutOfRange, *text));
                 return {};
             }
         }
@@ -472,16 +636,16 @@ public:
         if (first && headerLike) {
             return Encoded(header, delimiter);
         }
-        Report(line, amount.Kind == TAmountKind::Empty
+        Refuse(line, amount.Kind == TAmountKind::Empty
                          ? QCoreApplication::translate("TCommandLine", "stĺpec %1 je prázdny.")
                                .arg(m_commandLine.Column)
-                         : Problem(amount.Kind, *text));
+                         : Problem(amount, *text));
         return {};
     }
 
     // A row of a --column file longer than kLongestRow, of which start was read.
     void TooLongRow(std::string_view start, long long line) {
-        Report(line,
+        Refuse(line,
                QCoreApplication::translate(
                    "TCommandLine", "riadok „%1“ je dlhší ako %2 bajtov; jeho suma sa neprepočíta.")
                    .arg(Escaped(ShownBytes(start, m_commandLine.Encoding.isEmpty())),
@@ -489,7 +653,7 @@ public:
     }
 
     void OpenQuote(long long line) {
-        Report(line, QCoreApplication::translate(
+        Refuse(line, QCoreApplication::translate(
                          "TCommandLine", "úvodzovky otvorené v tomto riadku sa nezatvorili."));
     }
 
@@ -501,9 +665,11 @@ public:
             try {
                 const TConversion conversion =
                     Compose(m_commandLine.From, amount.Value, m_commandLine.Decimals, m_separators);
+                const QString plain =
+                    PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals, m_separators);
+                Tally(amount.Value, plain);
                 if (m_commandLine.Plain && !m_commandLine.WithBreakdown) {
-                    Write(PlainLine(conversion, m_commandLine.From, m_commandLine.Decimals,
-                                    m_separators));
+                    Write(plain);
                 } else {
                     for (const QString& line :
                          ConversionLines(conversion, m_commandLine.From,
@@ -513,11 +679,11 @@ public:
                 }
                 return Written();
             } catch (const TMathError&) {
-                Report(lineNumber, Problem(TAmountKind::OutOfRange, text));
+                Refuse(lineNumber, Problem(TAmountKind::OutOfRange, text));
             }
         } else if (amount.Kind == TAmountKind::NotAnAmount && lineNumber == 0 &&
                    QFileInfo(text).isFile()) {
-            Report(lineNumber, QCoreApplication::translate(
+            Refuse(lineNumber, QCoreApplication::translate(
                                    "TCommandLine",
                                    "„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta "
                                    "--column N; súbor so sumou na každom riadku sa číta cez "
@@ -527,7 +693,7 @@ public:
                                                                      ? QStringLiteral(" --sk")
                                                                      : QStringLiteral(" --eur"))));
         } else if (amount.Kind != TAmountKind::Empty) {
-            Report(lineNumber, Problem(amount.Kind, text));
+            Refuse(lineNumber, Problem(amount, text));
         }
         Write(QString());
         return Written();
@@ -541,9 +707,60 @@ public:
 
     // A line of input too long to be an amount, of which only its start was read.
     bool TooLong(const std::string& start, long long line) {
-        Report(line, Problem(TAmountKind::TooLong, ShownBytes(start, true)));
+        Refuse(line, Problem(TAmountKind::TooLong, ShownBytes(start, true)));
         Write(QString());
         return Written();
+    }
+
+    // A row or line whose amount was not converted, and why.
+    void Refuse(long long line, const QString& message) {
+        ++m_refused;
+        Report(line, message);
+    }
+
+    // What --total writes, on err: the rows counted, the source amounts' sum, the sum of the
+    // converted amounts as written (what a spreadsheet adds up), the source sum converted as
+    // one amount, and the difference that rounding each amount on its own leaves.
+    void WriteTotal() {
+        const TSide to = OtherSide(m_commandLine.From);
+        const std::u16string pattern = DisplayPattern(m_commandLine.Decimals);
+        const auto amount = [this, &pattern](std::int64_t raw, TSide side) {
+            return Shown(WithUnit(
+                FormatNumber(Extended(raw) / Extended(10000), pattern, m_separators), side));
+        };
+        QStringList lines{
+            QCoreApplication::translate("TCommandLine", "Riadky prepočítané: %1, odmietnuté: %2.")
+                .arg(m_converted)
+                .arg(m_refused)};
+        std::optional<std::int64_t> converted;
+        if (m_sumsInRange) {
+            try {
+                const QString plain =
+                    PlainLine(Compose(m_commandLine.From, Extended(m_sourceSum) / Extended(10000),
+                                      m_commandLine.Decimals, m_separators),
+                              m_commandLine.From, m_commandLine.Decimals, m_separators);
+                converted = WrittenRaw(plain);
+            } catch (const TMathError&) {
+            }
+        }
+        std::int64_t difference = 0;
+        if (!converted || __builtin_sub_overflow(m_writtenSum, *converted, &difference)) {
+            lines << QCoreApplication::translate("TCommandLine",
+                                                 "Súčty sú príliš veľké na prepočet.");
+        } else {
+            const QString from = Shown(UnitText(m_commandLine.From));
+            lines << QCoreApplication::translate("TCommandLine", "Súčet súm v %1: %2")
+                         .arg(from, amount(m_sourceSum, m_commandLine.From))
+                  << QCoreApplication::translate("TCommandLine", "Súčet vypísaných súm v %1: %2")
+                         .arg(Shown(UnitText(to)), amount(m_writtenSum, to))
+                  << QCoreApplication::translate("TCommandLine", "Súčet v %1 prepočítaný naraz: %2")
+                         .arg(from, amount(*converted, to))
+                  << QCoreApplication::translate("TCommandLine",
+                                                 "Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).")
+                         .arg(amount(difference, to));
+        }
+        m_out.flush();
+        m_err << (lines.join(u'\n') + u'\n').toUtf8().constData();
     }
 
     void Report(long long line, const QString& message) {
@@ -574,6 +791,36 @@ public:
 private:
     void Write(const QString& line) { m_out << line.toUtf8().constData() << '\n'; }
 
+    // plain, a converted amount as PlainLine writes it, in raw units of 0.0001; nullopt
+    // beyond them.
+    std::optional<std::int64_t> WrittenRaw(const QString& plain) const {
+        const std::optional<Extended> value = ParseNumber(plain.toStdU16String(), m_separators);
+        if (!value) {
+            return std::nullopt;
+        }
+        try {
+            return AmountToCurrency(*value).Raw();
+        } catch (const TMathError&) {
+            return std::nullopt;
+        }
+    }
+
+    // One converted amount into the sums of WriteTotal: source as read, plain as written.
+    void Tally(Extended source, const QString& plain) {
+        ++m_converted;
+        if (!m_commandLine.Total || !m_sumsInRange) {
+            return;
+        }
+        const std::optional<std::int64_t> written = WrittenRaw(plain);
+        try {
+            m_sumsInRange =
+                written && !__builtin_add_overflow(m_writtenSum, *written, &m_writtenSum) &&
+                !__builtin_add_overflow(m_sourceSum, AmountToCurrency(source).Raw(), &m_sourceSum);
+        } catch (const TMathError&) {
+            m_sumsInRange = false;
+        }
+    }
+
     QByteArray Encoded(const QString& cell, char delimiter) {
         const QByteArray bytes =
             m_commandLine.Encoding.isEmpty() ? cell.toUtf8() : QByteArray(m_encoder(cell));
@@ -585,25 +832,70 @@ private:
     static QString NotUtf8(std::string_view bytes) {
         return QCoreApplication::translate(
                    "TCommandLine",
-                   "„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad "
-                   "--encoding windows-1250.")
-            .arg(Escaped(ShownBytes(bytes, true)));
+                   "„%1“ nie je text v UTF-8 (bajt %2); iné kódovanie vstupu zadá --encoding, "
+                   "napríklad --encoding windows-1250.")
+            .arg(Escaped(ShownBytes(bytes, true)), QString::number(Utf8Length(bytes) + 1));
+    }
+
+    // The first locale of kHintLocales, other than the one in use, that reads text as an
+    // amount of value (of any value when value is empty); empty when none does. A hint is
+    // only given once it has been checked.
+    QString LocaleReading(const QString& text, std::optional<Extended> value) const {
+        for (const char16_t* name : kHintLocales) {
+            const TSeparators other = SeparatorsOfLocale(QLocale(QString::fromUtf16(name)));
+            if (other.Decimal == m_separators.Decimal &&
+                other.Thousands == m_separators.Thousands) {
+                continue;
+            }
+            const TAmount amount = ReadAmount(text, m_commandLine.From, other);
+            if (amount.Kind == TAmountKind::Amount && (!value || amount.Value == *value)) {
+                return QString::fromUtf16(name);
+            }
+        }
+        return {};
+    }
+
+    QString Problem(const TAmount& amount, const QString& text) const {
+        if (amount.Kind != TAmountKind::Ambiguous) {
+            return Problem(amount.Kind, text);
+        }
+        const QString decimal = Shown(FormatNumber(amount.Value, u"0.########", m_separators));
+        const QString grouped = Shown(FormatNumber(amount.Grouped, u",0", m_separators));
+        const QString digits = Shown(FormatNumber(amount.Grouped, u"0", m_separators));
+        const QString decimalLocale = LocaleReading(text, amount.Value);
+        const QString groupedLocale = LocaleReading(text, amount.Grouped);
+        if (decimalLocale.isEmpty() || groupedLocale.isEmpty()) {
+            return QCoreApplication::translate("TCommandLine",
+                                               "„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.")
+                .arg(Escaped(text), decimal, grouped, digits);
+        }
+        return QCoreApplication::translate(
+                   "TCommandLine",
+                   "„%1“ môže byť %2 aj %3; napíšte %2 alebo %4, alebo zadajte --locale %5 "
+                   "(%2) či --locale %6 (%3).")
+            .arg(Escaped(text), decimal, grouped, digits, decimalLocale, groupedLocale);
     }
 
     QString Problem(TAmountKind kind, const QString& text) const {
         const QString shown = Escaped(text);
         const bool sk = m_commandLine.From == TSide::Sk;
         switch (kind) {
-            case TAmountKind::OtherLocale:
-                // The likely locale of the number: one of the other decimal separator.
+            case TAmountKind::OtherLocale: {
+                const QString locale = LocaleReading(text, std::nullopt);
+                if (locale.isEmpty()) {
+                    return QCoreApplication::translate(
+                               "TCommandLine",
+                               "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa "
+                               "desatinná časť oddeľuje „%2“.")
+                        .arg(shown, QChar(m_separators.Decimal));
+                }
                 return QCoreApplication::translate(
                            "TCommandLine",
                            "„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná "
                            "časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad "
                            "--locale %3.")
-                    .arg(shown, QChar(m_separators.Decimal),
-                         m_separators.Decimal == u',' ? QStringLiteral("en_US")
-                                                      : QStringLiteral("sk_SK"));
+                    .arg(shown, QChar(m_separators.Decimal), locale);
+            }
             case TAmountKind::OtherCurrency:
                 return (sk ? QCoreApplication::translate(
                                  "TCommandLine",
@@ -623,6 +915,7 @@ private:
             case TAmountKind::Amount:
             case TAmountKind::Empty:
             case TAmountKind::NotAnAmount:
+            case TAmountKind::Ambiguous:  // told by the other Problem, with its readings
                 break;
         }
         return QCoreApplication::translate("TCommandLine", "„%1“ nie je suma.").arg(shown);
@@ -637,6 +930,11 @@ private:
     QStringEncoder m_encoder;
     QString m_file;
     bool m_failed = false;
+    long long m_converted = 0;
+    long long m_refused = 0;
+    std::int64_t m_sourceSum = 0;   // raw units of 0.0001
+    std::int64_t m_writtenSum = 0;  // raw units of 0.0001
+    bool m_sumsInRange = true;
 };
 
 // The rows of in with their added cells on out, as ConvertAmounts says. false once out
@@ -652,7 +950,7 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
     out << reader.ByteOrderMark();
     for (; read != TCsvReader::TRead::End; read = reader.Next(row)) {
         if (delimiter == 0) {
-            delimiter = FindDelimiter(row.Text);
+            delimiter = reader.Delimiter();
             if (delimiter == 0) {
                 // A file of one column: the delimiter a spreadsheet of the locale would use.
                 delimiter = separators.Decimal == u',' ? ';' : ',';
@@ -686,8 +984,11 @@ bool ConvertColumn(TConverter& converter, const TCommandLine& commandLine, TSepa
         }
     }
     if (reader.Unreadable()) {
-        converter.Report(0, QCoreApplication::translate(
-                                "TCommandLine", "štandardný vstup sa nepodarilo prečítať."));
+        converter.Report(
+            0, converter.InFile()
+                   ? QCoreApplication::translate("TCommandLine", "súbor sa nepodarilo prečítať.")
+                   : QCoreApplication::translate("TCommandLine",
+                                                 "štandardný vstup sa nepodarilo prečítať."));
     }
     return true;
 }
@@ -777,13 +1078,15 @@ int ConvertAmounts(const TCommandLine& commandLine, TSeparators separators, std:
     if (!converter.Written()) {
         return kExitFailure;
     }
+    if (commandLine.Total) {
+        converter.WriteTotal();
+    }
     return converter.Failed() ? kExitFailure : kExitSuccess;
 }
 
 TSeparators NumberSeparators(const TCommandLine& commandLine) {
-    const QLocale locale = commandLine.Locale.isEmpty() ? QLocale() : QLocale(commandLine.Locale);
-    return SeparatorsOf(locale.decimalPoint().toStdU16String(),
-                        locale.groupSeparator().toStdU16String());
+    return SeparatorsOfLocale(commandLine.Locale.isEmpty() ? QLocale()
+                                                           : QLocale(commandLine.Locale));
 }
 
 int RunCommandLine(int argc, char** argv) {

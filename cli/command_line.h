@@ -23,6 +23,7 @@ struct TCommandLine {
     int Decimals = 2;
     bool WithBreakdown = false;
     bool Plain = false;   // only the converted amount
+    bool Total = false;   // --total: counts and sums on err after the amounts
     QStringList Amounts;  // "-" stands for standard input
     // --column: the cell of each row of Files to convert, counted from 1; 0 converts Amounts.
     int Column = 0;
@@ -44,7 +45,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 // cannot be converted, so that the lines stay beside their input. A failed amount is reported
 // on err, with its line number when it came from in, and the others still go on; the first
 // failed write to out ends the run. Returns kExitFailure if any amount failed or out could not
-// be written, kExitSuccess otherwise.
+// be written, kExitSuccess otherwise. With Total, err then gets the number of amounts
+// converted and refused, the sum of the amounts converted, the sum of the converted amounts as
+// written (what a spreadsheet adds up), the first sum converted as one amount, and the
+// difference of the last two, which rounding each amount on its own leaves.
 // With a Column, the rows of every file (in for "-") go to out as they came, each with one
 // cell more: the converted amount as --plain writes it, in the input's encoding. The first
 // row, when its cell is no amount, is a header and gets the other currency's name; any other

@@ -75,13 +75,13 @@ std::int64_t Quotient(std::int64_t rest, std::int64_t value) {
 }  // namespace
 
 Currency Breakdown(Extended amount, std::span<TDenomination> table) {
-    std::int64_t rest = AmountToCurrency(amount).raw();
+    std::int64_t rest = AmountToCurrency(amount).Raw();
 
     // Counts go to a scratch array first so a failure leaves the table untouched.
     std::array<std::int32_t, 32> counts{};
     assert(table.size() <= counts.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const std::int64_t value = table[i].Value.raw();
+        const std::int64_t value = table[i].Value.Raw();
         const std::int64_t count = Quotient(rest, value);
         // A count that does not fit 32 bits would show as a wrong number of pieces. Negative
         // amounts mirror positive ones, so -2^31 is refused as 2^31 is: every count's
@@ -97,5 +97,5 @@ Currency Breakdown(Extended amount, std::span<TDenomination> table) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         table[i].Count = counts[i];
     }
-    return Currency::fromRaw(rest);
+    return Currency::FromRaw(rest);
 }

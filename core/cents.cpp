@@ -15,28 +15,10 @@ Extended RoundToCents(Extended amount) {
     if (!amount.IsFinite() || amount.Abs() >= kRoundedBelow) {
         return amount;
     }
-    const auto [digits, exponent] = ScientificDigits(amount.Abs(), kShownSignificantDigits);
-
-    // Whole cents from the digits down to the hundredths; the thousandths decide.
+    // Whole cents: at most 19 digits below 10^16, which 64 bits hold.
     std::int64_t cents = 0;
-    int nextDigit = 0;
-    int place = exponent;  // the power of ten of the digit being read
-    for (const char c : digits) {
-        const int digit = c - '0';
-        if (place >= -2) {
-            cents = cents * 10 + digit;
-        } else if (place == -3) {
-            nextDigit = digit;
-            break;
-        }
-        --place;
-    }
-    // Places between the last digit read and the hundredths are zeros.
-    for (; place >= -2; --place) {
-        cents *= 10;
-    }
-    if (nextDigit >= 5) {
-        ++cents;
+    for (const char digit : RoundedFixedDigits(amount.Abs(), 2)) {
+        cents = cents * 10 + (digit - '0');
     }
     const Extended rounded = Extended(cents) / 100;
     return amount < 0 ? -rounded : rounded;

@@ -25,16 +25,16 @@ constexpr Extended kBelowTwoTo63 = Extended::FromBits(0x403D, 0xFFFFFFFFFFFFFFFF
 
 Extended SkFromEur(Extended eur, Currency rate) {
     CheckOperand(eur);
-    const Extended product = eur * Extended(rate.raw());
+    const Extended product = eur * Extended(rate.Raw());
     return CheckResult(CheckResult(product) / 10000);
 }
 
 Extended EurFromSk(Extended sk, Currency rate) {
     CheckOperand(sk);
-    if (rate.raw() == 0) {
+    if (rate.Raw() == 0) {
         throw TMathError::DivisionByZero();
     }
-    const Extended quotient = sk / Extended(rate.raw());
+    const Extended quotient = sk / Extended(rate.Raw());
     return CheckResult(quotient * 10000);
 }
 
@@ -45,5 +45,5 @@ Currency AmountToCurrency(Extended amount) {
     if (!(product >= -kTwoTo63 && product < kBelowTwoTo63)) {
         throw TMathError::InvalidOperation();
     }
-    return Currency::fromRaw(RoundToInt64(product));
+    return Currency::FromRaw(RoundToInt64(product));
 }

@@ -4,7 +4,7 @@
 #include "core/extended.h"
 
 // The fixed koruna-euro rate: 30.1260 Sk per EUR.
-inline constexpr Currency kSkPerEur = Currency::fromRaw(301260);
+inline constexpr Currency kSkPerEur = Currency::FromRaw(301260);
 
 // sk = (eur x raw rate) / 10 000, each step rounded to extended.
 // Throws TMathError: invalid operation for a NaN or infinite operand, overflow for an

@@ -6,8 +6,8 @@
 class Currency {
 public:
     constexpr Currency() = default;
-    static constexpr Currency fromRaw(std::int64_t raw) { return Currency(raw); }
-    constexpr std::int64_t raw() const { return m_raw; }
+    static constexpr Currency FromRaw(std::int64_t raw) { return Currency(raw); }
+    constexpr std::int64_t Raw() const { return m_raw; }
 
     friend constexpr bool operator==(Currency, Currency) = default;
 

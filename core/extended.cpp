@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr int kBias = 16383;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
 Extended SignedZero(bool negative) {
@@ -18,8 +16,9 @@ Extended SignedZero(bool negative) {
 }
 
 // The x87 rules for NaN operands: an encoding it does not support gives the default NaN; a
-// signalling NaN is made quiet; a quiet NaN wins over a signalling one, and of two of the same
-// kind the one with the larger significand.
+// signalling NaN is made quiet; a quiet NaN wins over a signalling one, of two of the same
+// kind the one with the larger significand, and of two with the same significand the
+// positive one.
 Extended PropagateNaN(Extended a, Extended b) {
     if (a.IsUnsupported() || b.IsUnsupported()) {
         return Extended::DefaultNaN();
@@ -33,7 +32,10 @@ Extended PropagateNaN(Extended a, Extended b) {
         if (aQuiet != bQuiet) {
             return aQuiet ? a : b;
         }
-        return a.Significand() >= b.Significand() ? quiet(a) : quiet(b);
+        if (a.Significand() != b.Significand()) {
+            return a.Significand() > b.Significand() ? quiet(a) : quiet(b);
+        }
+        return a.SignBit() ? quiet(b) : quiet(a);
     }
     return a.IsNaN() ? quiet(a) : quiet(b);
 }
@@ -48,13 +50,9 @@ struct TParts {
 TParts Unpack(Extended x) {
     TParts parts;
     parts.Negative = x.SignBit();
-    int biased = x.SignAndExponent() & 0x7FFF;
-    if (biased == 0) {
-        biased = 1;  // subnormals share the smallest normal exponent
-    }
     const int shift = std::countl_zero(x.Significand());
     parts.Significand = x.Significand() << shift;
-    parts.Exponent = biased - kBias - 63 - shift;
+    parts.Exponent = x.LowestBitExponent() - shift;
     return parts;
 }
 
@@ -91,7 +89,7 @@ Extended RoundToExtended(bool negative, std::uint64_t high, std::uint64_t low, i
     }
     // Now the value is (high + low / 2^64) x 2^(exponent + 64) with high's top bit set, and
     // high is the significand of the biased exponent below.
-    int biased = exponent + 64 + 63 + kBias;
+    int biased = exponent + 64 + 63 + Extended::kBias;
     if (biased <= 0) {
         // Below the normal range the result is rounded onto the subnormal grid instead.
         const int gridShift = 1 - biased;
@@ -108,9 +106,9 @@ Extended RoundToExtended(bool negative, std::uint64_t high, std::uint64_t low, i
     if (guard && (rest || (high & 1) != 0)) {
         ++high;
         if (high == 0) {
-            high = kIntegerBit;
+            high = Extended::kIntegerBit;
             ++biased;
-        } else if (biased == 0 && high == kIntegerBit) {
+        } else if (biased == 0 && high == Extended::kIntegerBit) {
             biased = 1;  // a subnormal rounded up to the smallest normal number
         }
     }
@@ -162,7 +160,7 @@ Extended operator+(Extended a, Extended b) {
             // Carried out of 128 bits: one bit to the right.
             sticky = sticky || (sumLow & 1) != 0;
             sumLow = (sumLow >> 1) | (sumHigh << 63);
-            sumHigh = (sumHigh >> 1) | kIntegerBit;
+            sumHigh = (sumHigh >> 1) | Extended::kIntegerBit;
             ++exponent;
         }
         return RoundToExtended(x.Negative, sumHigh, sumLow, exponent, sticky);
@@ -238,18 +236,13 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     if (a.SignBit() != b.SignBit()) {
         return a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
-    // A pseudo-denormal (integer bit set at the subnormal exponent) has the smallest normal
-    // exponent's value.
-    const auto magnitude = [](Extended x) {
-        const int biased = x.SignAndExponent() & 0x7FFF;
-        return std::pair(biased == 0 && x.Significand() >= kIntegerBit ? 1 : biased,
-                         x.Significand());
-    };
-    // Member by member: libc++ 14 (Emscripten's) has no <=> for std::pair.
-    const auto [exponentA, significandA] = magnitude(a);
-    const auto [exponentB, significandB] = magnitude(b);
-    const std::strong_ordering order =
-        exponentA != exponentB ? exponentA <=> exponentB : significandA <=> significandB;
+    // Magnitudes compare by the power of two of their significands, then by the significands:
+    // a subnormal or a pseudo-denormal (integer bit set at the subnormal exponent) has the
+    // smallest normal exponent's scale.
+    const int aExponent = a.LowestBitExponent();
+    const int bExponent = b.LowestBitExponent();
+    const auto order =
+        aExponent != bExponent ? aExponent <=> bExponent : a.Significand() <=> b.Significand();
     if (order == 0) {
         return std::partial_ordering::equivalent;
     }
@@ -299,7 +292,7 @@ Extended Sqrt(Extended x) {
     // A root is never exactly halfway; above the half when the remainder exceeds the root.
     const bool aboveHalf = rest.High != 0 || rest.Low > root;
     const bool inexact = rest.High != 0 || rest.Low != 0;
-    const std::uint64_t below = (aboveHalf ? kIntegerBit : 0) | (inexact ? 1 : 0);
+    const std::uint64_t below = (aboveHalf ? Extended::kIntegerBit : 0) | (inexact ? 1 : 0);
     return RoundToExtended(false, root, below, exponent - 64, false);
 }
 
@@ -327,9 +320,10 @@ constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
 
 std::int64_t SignedInteger(bool negative, std::uint64_t magnitude) {
     if (negative) {
-        return magnitude <= kIntegerBit ? static_cast<std::int64_t>(0 - magnitude) : kIndefinite;
+        return magnitude <= Extended::kIntegerBit ? static_cast<std::int64_t>(0 - magnitude)
+                                                  : kIndefinite;
     }
-    return magnitude < kIntegerBit ? static_cast<std::int64_t>(magnitude) : kIndefinite;
+    return magnitude < Extended::kIntegerBit ? static_cast<std::int64_t>(magnitude) : kIndefinite;
 }
 
 // x as a signed 64-bit integer, its magnitude rounded by rounds(whole, fraction) (the fraction
@@ -366,7 +360,8 @@ std::int64_t ToInt64(Extended x, Rounding rounds) {
 
 std::int64_t RoundToInt64(Extended x) {
     return ToInt64(x, [](std::uint64_t whole, std::uint64_t fraction) {
-        return fraction > kIntegerBit || (fraction == kIntegerBit && (whole & 1) != 0);
+        return fraction > Extended::kIntegerBit ||
+               (fraction == Extended::kIntegerBit && (whole & 1) != 0);
     });
 }
 

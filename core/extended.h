@@ -34,12 +34,22 @@ public:
     constexpr std::uint16_t SignAndExponent() const { return m_signAndExponent; }
     constexpr std::uint64_t Significand() const { return m_significand; }
 
+    // The significand's explicit integer bit, and the exponent's bias.
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    static constexpr int kBias = 16383;
+
+    // The power of two of the significand's lowest bit, so that a finite value is exactly
+    // Significand() x 2^LowestBitExponent(): subnormals share the smallest normal exponent.
+    constexpr int LowestBitExponent() const {
+        const int biased = BiasedExponent();
+        return (biased == 0 ? 1 : biased) - kBias - 63;
+    }
+
     static constexpr Extended Infinity(bool negative = false) {
         return FromBits(negative ? 0xFFFF : 0x7FFF, kIntegerBit);
     }
     // What an invalid operation gives: the negative quiet NaN the x87 unit calls indefinite.
     static constexpr Extended DefaultNaN() { return FromBits(0xFFFF, 0xC000000000000000); }
-    static constexpr Extended Max() { return FromBits(0x7FFE, ~std::uint64_t{0}); }
 
     constexpr bool SignBit() const { return (m_signAndExponent & 0x8000) != 0; }
     // Encodings the x87 unit refuses as operands (a clear integer bit above the subnormal
@@ -80,9 +90,6 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-    static constexpr int kBias = 16383;
-
     constexpr int BiasedExponent() const { return m_signAndExponent & 0x7FFF; }
 
     static constexpr Extended FromInteger(std::int64_t value) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::int64_t kEighthsPerRaw = kEighthsPerUnit / 10'000;
+constexpr std::int64_t kHundredMillionthsPerRaw = kHundredMillionthsPerUnit / 10'000;
 
 }  // namespace
 
@@ -17,35 +17,37 @@ std::optional<Extended> AddPieces(Extended amount, Currency face, int pieces) {
     // binary error is far below half an eighth decimal, so rounding finds the typed digits.
     const Extended whole = Trunc(amount);
     const std::int64_t units = TruncToInt64(whole);
-    const std::int64_t eighths = RoundToInt64((amount - whole) * kEighthsPerUnit);
+    const std::int64_t hundredMillionths =
+        RoundToInt64((amount - whole) * kHundredMillionthsPerUnit);
 
-    const auto sum = AddPiecesExactly({units, eighths}, face, pieces);
+    const auto sum = AddPiecesExactly({units, hundredMillionths}, face, pieces);
     if (!sum) {
         return std::nullopt;
     }
-    const Extended result = Extended(sum->Units) + Extended(sum->Eighths) / kEighthsPerUnit;
+    const Extended result =
+        Extended(sum->Units) + Extended(sum->HundredMillionths) / kHundredMillionthsPerUnit;
     AmountToCurrency(result);
     return result;
 }
 
-std::optional<TUnitsAndEighths> AddPiecesExactly(TUnitsAndEighths amount, Currency face,
-                                                 int pieces) {
+std::optional<TUnitsAndHundredMillionths> AddPiecesExactly(TUnitsAndHundredMillionths amount,
+                                                           Currency face, int pieces) {
     std::int64_t units = amount.Units;
-    std::int64_t eighths = amount.Eighths;
-    const std::int64_t added = face.raw() * pieces;
+    std::int64_t hundredMillionths = amount.HundredMillionths;
+    const std::int64_t added = face.Raw() * pieces;
     units += added / 10'000;
-    eighths += added % 10'000 * kEighthsPerRaw;
-    units += eighths / kEighthsPerUnit;
-    eighths %= kEighthsPerUnit;
-    if (units > 0 && eighths < 0) {
+    hundredMillionths += added % 10'000 * kHundredMillionthsPerRaw;
+    units += hundredMillionths / kHundredMillionthsPerUnit;
+    hundredMillionths %= kHundredMillionthsPerUnit;
+    if (units > 0 && hundredMillionths < 0) {
         --units;
-        eighths += kEighthsPerUnit;
-    } else if (units < 0 && eighths > 0) {
+        hundredMillionths += kHundredMillionthsPerUnit;
+    } else if (units < 0 && hundredMillionths > 0) {
         ++units;
-        eighths -= kEighthsPerUnit;
+        hundredMillionths -= kHundredMillionthsPerUnit;
     }
-    if (pieces < 0 && (units < 0 || eighths < 0)) {
+    if (pieces < 0 && (units < 0 || hundredMillionths < 0)) {
         return std::nullopt;
     }
-    return TUnitsAndEighths{units, eighths};
+    return TUnitsAndHundredMillionths{units, hundredMillionths};
 }

@@ -13,13 +13,13 @@
 // outside the Currency range, as the breakdown of such an amount would.
 std::optional<Extended> AddPieces(Extended amount, Currency face, int pieces);
 
-// AddPieces' exact step, in integers: an amount as whole units and eighth decimals, both with
-// the amount's sign, plus pieces x face, in the same form. nullopt when taking pieces away
-// would leave less than 0. Also what the arithmetic's tests add with, whatever they round with.
-inline constexpr std::int64_t kEighthsPerUnit = 100'000'000;
-struct TUnitsAndEighths {
+// AddPieces' exact step, in integers: an amount as whole units and hundred-millionths (10^-8,
+// the eighth decimal place), both with the amount's sign, plus pieces x face, in the same
+// form. nullopt when taking pieces away would leave less than 0.
+inline constexpr std::int64_t kHundredMillionthsPerUnit = 100'000'000;
+struct TUnitsAndHundredMillionths {
     std::int64_t Units = 0;
-    std::int64_t Eighths = 0;
+    std::int64_t HundredMillionths = 0;
 };
-std::optional<TUnitsAndEighths> AddPiecesExactly(TUnitsAndEighths amount, Currency face,
-                                                 int pieces);
+std::optional<TUnitsAndHundredMillionths> AddPiecesExactly(TUnitsAndHundredMillionths amount,
+                                                           Currency face, int pieces);

@@ -1,5 +1,6 @@
 #include "core/scientific_digits.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -7,10 +8,6 @@
 #include "core/big_unsigned.h"
 #include "core/wide.h"
 
-namespace {
-
-// Adds one unit in the last place of a string of decimal digits; true when it carried out
-// into a new leading digit.
 bool IncrementDigits(std::string& digits) {
     for (std::size_t i = digits.size(); i-- > 0;) {
         if (digits[i] != '9') {
@@ -22,6 +19,8 @@ bool IncrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
     return true;
 }
+
+namespace {
 
 // Below 2^64 with at most 124 fraction bits (every amount a field holds): the whole part's digits,
 // then the fraction's, one 128-bit multiplication by ten each, until wanted + 1 significant
@@ -72,11 +71,7 @@ TScientificDigits ScientificDigits(Extended magnitude, int count) {
     }
     // The exact value significand x 2^binary as an integer times a power of ten: a negative
     // power of two is a power of five over the same power of ten.
-    int biased = magnitude.SignAndExponent() & 0x7FFF;
-    if (biased == 0) {
-        biased = 1;
-    }
-    const int binary = biased - 16383 - 63;
+    const int binary = magnitude.LowestBitExponent();
     std::string digits;
     bool sticky = false;
     if (binary <= 0 && binary >= -124) {
@@ -113,4 +108,26 @@ TScientificDigits ScientificDigits(Extended magnitude, int count) {
     }
     result.Digits = std::move(digits);
     return result;
+}
+
+std::string RoundedFixedDigits(Extended magnitude, int places) {
+    const auto [significant, exponent] = ScientificDigits(magnitude, kShownSignificantDigits);
+    const int digitCount = static_cast<int>(significant.size());
+    // Fixed-point digits from the highest integer place down to the last kept decimal.
+    const int integerPlaces = std::max(exponent + 1, 1);
+    std::string fixed(static_cast<std::size_t>(integerPlaces + places), '0');
+    for (int i = 0; i < digitCount; ++i) {
+        const int power = exponent - i;
+        if (power < -places) {
+            break;
+        }
+        fixed[static_cast<std::size_t>(integerPlaces - 1 - power)] =
+            significant[static_cast<std::size_t>(i)];
+    }
+    // The digit after the last kept decimal decides.
+    const int next = exponent + places + 1;
+    if (next >= 0 && next < digitCount && significant[static_cast<std::size_t>(next)] >= '5') {
+        IncrementDigits(fixed);
+    }
+    return fixed;
 }

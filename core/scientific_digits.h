@@ -18,3 +18,14 @@ struct TScientificDigits {
     int Exponent = 0;
 };
 TScientificDigits ScientificDigits(Extended magnitude, int count);
+
+// Adds one unit in the last place of a string of decimal digits; true when it carried out into
+// a new leading digit ("999" becomes "1000").
+bool IncrementDigits(std::string& digits);
+
+// A finite magnitude rounded to places decimals as amounts are shown and paid: first to
+// kShownSignificantDigits significant digits (ties to even), then at the last kept decimal,
+// up when the next digit is 5 or more (away from zero, the sign being set aside). The digits
+// from the highest integer place (at least one, "0" below 1) down to the last decimal, with
+// no point: 0.125 with 2 places is "013".
+std::string RoundedFixedDigits(Extended magnitude, int places);

@@ -62,12 +62,6 @@ constexpr TQuotient DividePortable(std::uint64_t high, std::uint64_t low, std::u
     return {(quotient1 << 32) | quotient0, remainder >> shift};
 }
 
-#if defined(__SIZEOF_INT128__)
-inline constexpr bool kNativeWide = true;
-#else
-inline constexpr bool kNativeWide = false;
-#endif
-
 constexpr TWide Multiply(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
     const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;

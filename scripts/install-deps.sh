@@ -34,7 +34,7 @@ web_packages=(
 test_packages=(
     build-essential pkg-config libgl-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev
-    clang clang-format libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev libc++-dev libc++abi-dev
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream lintian man-db
     g++-mingw-w64-x86-64-posix wine64

@@ -30,6 +30,11 @@ block_fuzzers() {
         -DVARNEL_WERROR=ON >/dev/null &&
         cmake --build build-fuzz && ctest --test-dir build-fuzz --output-on-failure
 }
+# The plain layers, the core and the text rules, and their tests with clang and libc++, the
+# C++ library of clang toolchains such as Emscripten's and macOS's (build-libcxx/).
+block_libcxx() {
+    cmake --preset libcxx >/dev/null && cmake --build --preset libcxx && ctest --preset libcxx
+}
 # The conversion core as Windows programs: MinGW-w64, its tests under Wine
 # (build-windows-core/).
 block_windows() {
@@ -61,7 +66,7 @@ block_web() {
     return $status
 }
 
-blocks=(linux sanitizers fuzzers aarch64 armhf s390x windows web)
+blocks=(linux sanitizers fuzzers libcxx aarch64 armhf s390x windows web)
 
 usage() {
     echo "usage: $0 [block...]; the blocks, in the order they run: ${blocks[*]}" >&2

@@ -3,25 +3,28 @@
 #include "text/composition.h"
 #include "text/digits.h"
 
-std::u16string BreakdownSummary(std::span<const TPieceCount> pieces, std::u16string_view remainder,
-                                const TSummaryWords& words) {
-    std::u16string summary;
-    const auto append = [&summary](std::u16string_view part) {
-        if (!summary.empty()) {
-            summary += u", ";
-        }
-        summary += part;
-    };
+std::u16string PieceList(std::span<const TPieceCount> pieces) {
+    std::u16string list;
     for (const TPieceCount& piece : pieces) {
         if (piece.Count != 0) {
-            append(PieceText(piece.Count, piece.Face));
+            if (!list.empty()) {
+                list += u", ";
+            }
+            list += PieceText(piece.Count, piece.Face);
         }
     }
+    return list;
+}
+
+std::u16string BreakdownSummary(std::span<const TPieceCount> pieces, std::u16string_view remainder,
+                                const TSummaryWords& words) {
+    std::u16string summary = PieceList(pieces);
     if (summary.empty()) {
-        append(words.NoPieces);
+        summary = words.NoPieces;
     }
     if (!remainder.empty()) {
-        append(FillIn(words.Remainder, {remainder}));
+        summary += u", ";
+        summary += FillIn(words.Remainder, {remainder});
     }
     return summary;
 }

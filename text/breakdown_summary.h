@@ -11,6 +11,10 @@ struct TPieceCount {
     std::int32_t Count = 0;
 };
 
+// Every denomination whose count is not 0, in the order given, as "2x 5 000 Sk, 1x 1 Sk";
+// empty when none is needed.
+std::u16string PieceList(std::span<const TPieceCount> pieces);
+
 // The words of a summary, as the layer that shows it translates them.
 struct TSummaryWords {
     std::u16string NoPieces;   // "žiadne bankovky ani mince"

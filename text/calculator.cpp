@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/decimal_to_extended.h"
 #include "core/scientific_digits.h"
 #include "text/digits.h"
+#include "text/number_scan.h"
 
 namespace {
 
@@ -79,9 +79,7 @@ std::u16string GeneralNumberText(Extended value, TSeparators separators, bool gr
     const bool negative = value < 0;
 
     if (exponent < -4 || exponent >= kSignificantDigits) {
-        std::u16string result = JoinNumber(negative, digits.substr(0, 1), digits.substr(1),
-                                           digits.size() > 1, separators, false);
-        return result + u'E' + Widened(std::to_string(exponent));
+        return ExponentForm(value, separators);
     }
     if (exponent < 0) {
         const std::string fraction =
@@ -373,19 +371,9 @@ void TCalculator::OperandChanged() {
         return;
     }
     if (!m_entry.empty()) {
-        const bool negative = m_entry.front() == '-';
-        std::string digits;
-        std::int64_t exponent = 0;
-        bool fraction = false;
-        for (const char c : m_entry) {
-            if (c == '.') {
-                fraction = true;
-            } else if (c != '-') {
-                digits += c;
-                exponent -= fraction ? 1 : 0;
-            }
-        }
-        const Extended value = DecimalToExtended(negative, digits, exponent).value_or(Extended());
+        // The entry is written with a decimal point; it always reads as a number.
+        const Extended value =
+            ScanNumber(Widened(m_entry), TSeparators{u'.', u','}, TReadingRule::Field).Value;
         m_value = value == 0 ? Extended() : value;
     }
     m_operand = true;

@@ -76,7 +76,7 @@ bool AllInColour(Extended sk) {
 }
 
 TSkRest BreakDownSk(Extended sk, std::span<TDenomination> table, TSeparators separators) {
-    const std::int64_t raw = Breakdown(sk, table).raw();
+    const std::int64_t raw = Breakdown(sk, table).Raw();
     return {raw, RemainderText(raw, separators)};
 }
 

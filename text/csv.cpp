@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -56,23 +57,59 @@ void ForEachCell(std::string_view row, char delimiter, int wanted, TCell cell, T
     }
 }
 
+enum class TFit { None, Occurs, Clean };
+
+// How row reads with candidate as its delimiter and that delimiter's quoting (a quote opens a
+// cell only at the start of the row or after the candidate): whether the candidate occurs
+// outside quotes, and whether every quote then stands where quoting puts it.
+TFit DelimiterFit(std::string_view row, char candidate) {
+    bool found = false;
+    bool clean = true;
+    std::size_t i = 0;
+    while (true) {
+        if (i < row.size() && row[i] == '"') {
+            for (++i;; ++i) {
+                if (i >= row.size()) {
+                    return found ? TFit::Occurs : TFit::None;  // still open at the end
+                }
+                if (row[i] == '"') {
+                    if (i + 1 < row.size() && row[i + 1] == '"') {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            ++i;
+            clean = clean && (i == row.size() || row[i] == candidate);
+        }
+        while (i < row.size() && row[i] != candidate) {
+            clean = clean && row[i] != '"';
+            ++i;
+        }
+        if (i >= row.size()) {
+            break;
+        }
+        found = true;
+        ++i;
+    }
+    return !found ? TFit::None : clean ? TFit::Clean : TFit::Occurs;
+}
+
 }  // namespace
 
 char FindDelimiter(std::string_view row) {
-    bool seen[kDelimiters.size()] = {};
-    ForEachCell(
-        row, 0, 0, [](int, std::string&&) { return true; },
-        [&seen](char c) {
-            if (const std::size_t found = kDelimiters.find(c); found != std::string_view::npos) {
-                seen[found] = true;
-            }
-        });
-    for (std::size_t i = 0; i < kDelimiters.size(); ++i) {
-        if (seen[i]) {
-            return kDelimiters[i];
+    char occurs = 0;
+    for (const char candidate : kDelimiters) {
+        const TFit fit = DelimiterFit(row, candidate);
+        if (fit == TFit::Clean) {
+            return candidate;
+        }
+        if (fit == TFit::Occurs && occurs == 0) {
+            occurs = candidate;
         }
     }
-    return 0;
+    return occurs;
 }
 
 std::optional<std::string> CsvCell(std::string_view row, char delimiter, int column) {
@@ -105,8 +142,14 @@ std::string CsvQuoted(std::string_view cell, char delimiter) {
 }
 
 bool IsUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    return Utf8Length(bytes) == bytes.size();
+}
+
+std::size_t Utf8Length(std::string_view bytes) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* p = begin;
     const auto* end = p + bytes.size();
+    const auto invalid = [&p, begin] { return static_cast<std::size_t>(p - begin); };
     while (p < end) {
         const unsigned char c = *p;
         if (c < 0x80) {
@@ -127,19 +170,19 @@ bool IsUtf8(std::string_view bytes) {
             low = c == 0xF0 ? 0x90 : 0x80;
             high = c == 0xF4 ? 0x8F : 0xBF;
         } else {
-            return false;
+            return invalid();
         }
         if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high) {
-            return false;
+            return invalid();
         }
         for (std::size_t k = 2; k < length; ++k) {
             if (p[k] < 0x80 || p[k] > 0xBF) {
-                return false;
+                return invalid();
             }
         }
         p += length;
     }
-    return true;
+    return bytes.size();
 }
 
 TCsvReader::TCsvReader(std::istream& in, std::function<void()> beforeWait, std::size_t longestRow)
@@ -155,7 +198,10 @@ bool TCsvReader::ScanRow() {
             case TState::Quoted:
                 if (c == '"') {
                     m_state = TState::QuoteInQuoted;
-                } else if (c == '\n') {
+                } else if (c == '\r' && m_scan == m_end && !m_atEnd) {
+                    --m_scan;  // a line of its own only if no line feed follows
+                    return false;
+                } else if (c == '\n' || (c == '\r' && m_scan < m_end && m_buffer[m_scan] != '\n')) {
                     ++m_linesInRow;
                 }
                 continue;
@@ -176,6 +222,19 @@ bool TCsvReader::ScanRow() {
         if (c == '\n') {
             m_state = TState::CellStart;
             return true;
+        }
+        if (c == '\r') {
+            if (m_scan == m_end && !m_atEnd) {
+                // Whether a line feed follows is not known yet: the CR waits for more input
+                // (scanning it again leaves the state as it is now).
+                --m_scan;
+                return false;
+            }
+            if (m_scan == m_end || m_buffer[m_scan] != '\n') {
+                m_state = TState::CellStart;
+                return true;  // a lone CR ends the row
+            }
+            continue;  // the line feed ends it
         }
         if (IsDelimiter(c, m_delimiter)) {
             m_state = TState::CellStart;
@@ -205,25 +264,79 @@ bool TCsvReader::Fill() {
         return false;
     }
     Compact();
-    std::streamsize available = source->in_avail();
-    if (available <= 0) {
-        if (m_beforeWait) {
-            m_beforeWait();
+    // libstdc++'s file buffers throw when the system cannot read (a folder, a closed
+    // descriptor, an I/O error); the stream's own functions would catch that, ours must.
+    try {
+        std::streamsize available = source->in_avail();
+        if (available <= 0) {
+            if (m_beforeWait) {
+                m_beforeWait();
+            }
+            if (source->sgetc() == std::char_traits<char>::eof()) {
+                m_atEnd = true;
+                return false;
+            }
+            available = std::max<std::streamsize>(source->in_avail(), 1);
         }
-        if (source->sgetc() == std::char_traits<char>::eof()) {
+        const auto room = static_cast<std::streamsize>(m_buffer.size() - m_end);
+        const std::streamsize got =
+            source->sgetn(m_buffer.data() + m_end, std::min(available, room));
+        if (got <= 0) {
             m_atEnd = true;
             return false;
         }
-        available = std::max<std::streamsize>(source->in_avail(), 1);
-    }
-    const auto room = static_cast<std::streamsize>(m_buffer.size() - m_end);
-    const std::streamsize got = source->sgetn(m_buffer.data() + m_end, std::min(available, room));
-    if (got <= 0) {
+        m_end += static_cast<std::size_t>(got);
+        return true;
+    } catch (const std::exception&) {
+        m_unreadable = true;
         m_atEnd = true;
         return false;
     }
-    m_end += static_cast<std::size_t>(got);
-    return true;
+}
+
+bool TCsvReader::ScanHeld() {
+    bool ended = ScanRow();
+    // One byte more than the longest row and a CR: a row of exactly the longest length may
+    // still end in CR LF.
+    while (!ended && m_scan - m_start <= m_longestRow + 1 && Fill()) {
+        ended = ScanRow();
+    }
+    if (!ended && m_atEnd && m_scan < m_end) {
+        ended = ScanRow();  // the CR that waited for more input ends the last row
+    }
+    return ended;
+}
+
+void TCsvReader::FindDelimiterOfFirstRow() {
+    // As FindDelimiter, but each candidate also decides where the row ends.
+    char found = 0;
+    for (const char candidate : kDelimiters) {
+        m_scan = m_start;
+        m_state = TState::CellStart;
+        m_linesInRow = 0;
+        m_delimiter = candidate;
+        const bool ended = ScanHeld();
+        std::string_view held(m_buffer.data() + m_start, m_scan - m_start);
+        held.remove_suffix(ended ? EndingLength(held) : 0);
+        const TFit fit = DelimiterFit(held, candidate);
+        if (fit == TFit::Clean) {
+            found = candidate;
+            break;
+        }
+        if (fit == TFit::Occurs && found == 0) {
+            found = candidate;
+        }
+    }
+    // A row in which no candidate occurs reads the same with any of them.
+    m_scan = m_start;
+    m_state = TState::CellStart;
+    m_linesInRow = 0;
+    m_delimiter = found != 0 ? found : kDelimiters.front();
+    m_found = found;
+}
+
+std::size_t TCsvReader::EndingLength(std::string_view held) {
+    return held.ends_with("\r\n") ? 2 : held.ends_with('\n') || held.ends_with('\r') ? 1 : 0;
 }
 
 TCsvReader::TRead TCsvReader::Next(TCsvRow& row) {
@@ -242,18 +355,13 @@ TCsvReader::TRead TCsvReader::Next(TCsvRow& row) {
             m_start += kByteOrderMark.size();
             m_scan = m_start;
         }
+        if (m_delimiter == 0) {
+            FindDelimiterOfFirstRow();
+        }
     }
-    // One byte more than the longest row and a CR: a row of exactly the longest length
-    // may still end in CR LF.
-    bool ended = ScanRow();
-    while (!ended && m_scan - m_start <= m_longestRow + 1 && Fill()) {
-        ended = ScanRow();
-    }
+    const bool ended = ScanHeld();
     const std::string_view held(m_buffer.data() + m_start, m_scan - m_start);
-    std::size_t ending = 0;
-    if (ended) {
-        ending = held.size() >= 2 && held[held.size() - 2] == '\r' ? 2 : 1;
-    }
+    const std::size_t ending = ended ? EndingLength(held) : 0;
     if (held.size() - ending > m_longestRow) {
         m_tooLongEnded = ended;
         row = {held.substr(0, m_longestRow), {}, m_line, false};
@@ -281,23 +389,25 @@ std::string_view TCsvReader::PassRest(const std::function<void(std::string_view)
         if (ended) {
             break;
         }
-        // A CR last in the buffer may begin the CR LF that ends the row: it waits for the
+        // A CR that may begin the CR LF ending the row stays unscanned: it waits for the
         // next piece.
-        std::size_t upTo = m_scan;
-        if (upTo > from && m_buffer[upTo - 1] == '\r' && m_state != TState::Quoted) {
-            --upTo;
-        }
-        sink(std::string_view(m_buffer.data() + from, upTo - from));
-        m_start = upTo;
+        sink(std::string_view(m_buffer.data() + from, m_scan - from));
+        m_start = m_scan;
         if (!Fill()) {
-            sink(std::string_view(m_buffer.data() + m_start, m_scan - m_start));
-            m_start = m_scan;
-            return {};
+            ended = m_scan < m_end && ScanRow();  // a last CR, the row's ending
+            if (!ended) {
+                sink(std::string_view(m_buffer.data() + m_start, m_scan - m_start));
+                m_start = m_scan;
+                return {};
+            }
+            from = m_start;
+            break;
         }
         from = m_start;
     }
     ++m_linesInRow;
-    const std::size_t ending = m_scan - from >= 2 && m_buffer[m_scan - 2] == '\r' ? 2 : 1;
+    const std::size_t ending =
+        EndingLength(std::string_view(m_buffer.data() + from, m_scan - from));
     sink(std::string_view(m_buffer.data() + from, m_scan - ending - from));
     m_start = m_scan;
     return {m_buffer.data() + m_scan - ending, ending};

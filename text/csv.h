@@ -8,7 +8,9 @@
 #include <string_view>
 
 // Delimited text as RFC 4180 writes it, read row by row as plain bytes: double-quoted cells,
-// doubled quotes, delimiters and line breaks inside quotes, rows ending in CR LF or LF. The
+// doubled quotes, delimiters and line breaks inside quotes, rows ending in CR LF or LF, or in
+// a lone CR as spreadsheets on old Macs write them (such a file has no other line end, so
+// taking it for text would make the whole file one row). The
 // bytes are those of the input, so any encoding that writes ASCII as ASCII reads the same
 // (UTF-8, windows-1250, ISO-8859-2). No Qt: tests and fuzzers call it on plain strings.
 
@@ -18,7 +20,10 @@ inline constexpr std::size_t kLongestRow = std::size_t{1} << 16;
 // The delimiters a row may use, found in this order of preference.
 inline constexpr std::string_view kDelimiters = "\t;,";
 
-// The delimiter of row: the first of kDelimiters that it holds outside quotes, 0 for none.
+// The delimiter of row. Each candidate is tried with its own quoting (a quote opens a cell
+// only at the start of the row or after that candidate): the first of kDelimiters that row
+// holds outside quotes with every quoted cell closed just before a delimiter or the end and
+// no quote in an unquoted cell; failing that, the first it holds at all; 0 for none.
 char FindDelimiter(std::string_view row);
 
 // Cell column (from 1) of row, with its quotes taken off and doubled quotes made one.
@@ -33,9 +38,13 @@ std::string CsvQuoted(std::string_view cell, char delimiter);
 // Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool IsUtf8(std::string_view bytes);
 
+// How many of the first bytes are well-formed UTF-8: the offset of the first byte that is not
+// (bytes.size() when all are).
+std::size_t Utf8Length(std::string_view bytes);
+
 struct TCsvRow {
     std::string_view Text;    // without its line ending; valid until the next call of the reader
-    std::string_view Ending;  // "\r\n", "\n", or "" for a last row without one
+    std::string_view Ending;  // "\r\n", "\n", "\r", or "" for a last row without one
     long long Line = 0;       // the line the row starts on, from 1
     bool OpenQuote = false;   // the input ended inside a quoted cell
 };
@@ -50,8 +59,14 @@ public:
     explicit TCsvReader(std::istream& in, std::function<void()> beforeWait = {},
                         std::size_t longestRow = kLongestRow);
 
-    // Cells start after delimiter; 0 (the start) means after any of kDelimiters.
+    // Cells start after delimiter. 0, before the first row is read: the delimiter is found
+    // from the first row, read once with each candidate's quoting (FindDelimiter); the first
+    // that it then holds is taken, and Delimiter() tells which.
     void SetDelimiter(char delimiter) { m_delimiter = delimiter; }
+
+    // The delimiter found from the first row; 0 when none was looked for or none was found,
+    // and the caller chooses (SetDelimiter).
+    char Delimiter() const { return m_found; }
 
     // The next row. TooLong: a row longer than longestRow, of which row.Text holds the start;
     // PassRest must follow before the next call. End: no more input (or it cannot be read).
@@ -64,7 +79,7 @@ public:
     // The UTF-8 byte-order mark the input began with, which is not part of the first row.
     std::string_view ByteOrderMark() const { return m_byteOrderMark; }
 
-    // Whether in had no stream buffer to read from.
+    // Whether in could not be read: no stream buffer, or the system failed to read it.
     bool Unreadable() const { return m_unreadable; }
 
 private:
@@ -73,7 +88,11 @@ private:
     // Scans from m_scan to the end of the row or of the bytes held. true when the row ended:
     // m_scan then stands just after its line feed.
     bool ScanRow();
-    bool Fill();  // false when nothing more came
+    // ScanRow, filling the buffer as it goes, up to the longest row: whether the row ended.
+    bool ScanHeld();
+    void FindDelimiterOfFirstRow();
+    static std::size_t EndingLength(std::string_view held);  // of held's line end
+    bool Fill();                                             // false when nothing more came
     void Compact();
 
     std::istream& m_in;
@@ -85,6 +104,7 @@ private:
     std::size_t m_scan = 0;   // how far the current row has been scanned
     TState m_state = TState::CellStart;
     char m_delimiter = 0;
+    char m_found = 0;
     long long m_line = 1;        // the line at m_start
     long long m_linesInRow = 0;  // line feeds scanned inside the current row
     std::string_view m_byteOrderMark;

@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/decimal_to_extended.h"
 #include "core/scientific_digits.h"
 #include "text/digits.h"
+#include "text/number_scan.h"
 
 namespace {
 
 constexpr char16_t kSpace = u' ';
-
-// Exponents beyond this are out of every range; capping keeps the arithmetic in 64 bits.
-constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 // From here on a value is written in exponent form.
 constexpr Extended kExponentFormFrom = 1'000'000'000'000'000'000;
@@ -60,10 +57,7 @@ std::u16string NormaliseSeparators(std::u16string_view text, TSeparators separat
         if (dropThousands && c == separators.Thousands) {
             continue;
         }
-        if ((c == u'.' || c == u',') && separators.Decimal != c && separators.Thousands != c) {
-            c = separators.Decimal;
-        }
-        result += c;
+        result += TypedCharacter(c, separators);
     }
     return result;
 }
@@ -94,7 +88,8 @@ std::optional<Extended> LargeExponentValue(std::u16string_view text, TSeparators
     return std::nullopt;
 }
 
-// The general format with 15 significant digits, as used from 10^18 on: "1,5E20".
+}  // namespace
+
 std::u16string ExponentForm(Extended value, TSeparators separators) {
     auto [digits, exponent] = ScientificDigits(value.Abs(), 15);
     digits.erase(digits.find_last_not_of('0') + 1);
@@ -108,6 +103,8 @@ std::u16string ExponentForm(Extended value, TSeparators separators) {
     result += Widened(std::to_string(exponent));
     return result;
 }
+
+namespace {
 
 struct TPattern {
     bool Grouping = false;
@@ -131,18 +128,6 @@ TPattern ReadPattern(std::u16string_view pattern) {
         }
     }
     return result;
-}
-
-// Adds one unit in the last place of a string of decimal digits.
-void IncrementDigits(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(digits.begin(), '1');
 }
 
 }  // namespace
@@ -191,59 +176,11 @@ Extended AsFieldHoldsIt(Extended value, TSeparators separators) {
 }
 
 std::optional<Extended> ParseNumber(std::u16string_view text, TSeparators separators) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == kSpace) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    std::string digits;
-    bool tookSomething = false;
-    while (i < size && IsDigit(text[i])) {
-        digits += static_cast<char>(text[i]);
-        tookSomething = true;
-        ++i;
-    }
-    std::int64_t fractionDigits = 0;
-    if (i < size && text[i] == separators.Decimal) {
-        tookSomething = true;
-        ++i;
-        while (i < size && IsDigit(text[i])) {
-            digits += static_cast<char>(text[i]);
-            ++fractionDigits;
-            ++i;
-        }
-    }
-    if (!tookSomething) {
+    const TScanned scanned = ScanNumber(text, separators, TReadingRule::Field);
+    if (scanned.Result != TScanResult::Number) {
         return std::nullopt;
     }
-    std::int64_t exponent = 0;
-    if (i < size && IsExponentMark(text[i])) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        while (i < size && IsDigit(text[i])) {
-            exponent = std::min(exponent * 10 + (text[i] - u'0'), kExponentCap);
-            ++i;
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    while (i < size && text[i] == kSpace) {
-        ++i;
-    }
-    if (i != size) {
-        return std::nullopt;
-    }
-    return DecimalToExtended(negative, digits, exponent - fractionDigits);
+    return scanned.Value;
 }
 
 std::u16string NormaliseForCheck(std::u16string_view text, TSeparators separators) {
@@ -283,28 +220,7 @@ std::u16string FormatNumber(Extended value, std::u16string_view pattern, TSepara
     }
     const TPattern format = ReadPattern(pattern);
 
-    // 18 significant digits d0.d1...d17 x 10^exponent, correctly rounded (ties to even).
-    const auto [significant, exponent] = ScientificDigits(value.Abs(), kShownSignificantDigits);
-    const int digitCount = static_cast<int>(significant.size());
-
-    // Fixed-point digits from the highest integer place down to the last kept decimal.
-    const int integerPlaces = std::max(exponent + 1, 1);
-    std::string fixed(static_cast<std::size_t>(integerPlaces + format.Places), '0');
-    for (int i = 0; i < digitCount; ++i) {
-        const int power = exponent - i;
-        if (power < -format.Places) {
-            break;
-        }
-        fixed[static_cast<std::size_t>(integerPlaces - 1 - power)] =
-            significant[static_cast<std::size_t>(i)];
-    }
-    // The digit after the last kept decimal decides; working on the magnitude makes halves
-    // go away from zero.
-    const int next = exponent + format.Places + 1;
-    if (next >= 0 && next < digitCount && significant[static_cast<std::size_t>(next)] >= '5') {
-        IncrementDigits(fixed);
-    }
-
+    const std::string fixed = RoundedFixedDigits(value.Abs(), format.Places);
     const std::size_t fractionStart = fixed.size() - static_cast<std::size_t>(format.Places);
     std::string integer = fixed.substr(0, fractionStart);
     std::string fraction = fixed.substr(fractionStart);

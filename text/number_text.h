@@ -72,6 +72,11 @@ std::optional<Extended> ReadNumber(std::u16string_view text, TSeparators separat
 // value is written with up to 15 significant digits in exponent form, e.g. "1,5E20".
 std::u16string FormatNumber(Extended value, std::u16string_view pattern, TSeparators separators);
 
+// A finite value in exponent form with up to 15 significant digits, no zeros at the end of
+// them and no grouping: "1,5E20", "-2E-7". FormatNumber writes it from 10^18 on, the
+// calculator outside its fixed range.
+std::u16string ExponentForm(Extended value, TSeparators separators);
+
 struct TRegrouped {
     std::u16string Text;
     int Caret = 0;
@@ -84,7 +89,8 @@ struct TRegrouped {
 TRegrouped RegroupText(std::u16string_view text, int selectionStart, bool grouping,
                        TSeparators separators, TTextOrigin origin = TTextOrigin::User);
 
-// A typed "." or "," stands for the decimal separator, unless it is the thousands separator.
+// A typed "." or "," stands for the decimal separator, unless it is the thousands separator;
+// the same holds for the two marks in any text that is normalised or read.
 char16_t TypedCharacter(char16_t typed, TSeparators separators);
 
 // text with its selection (or the caret, when selectionLength is 0) replaced by typed.

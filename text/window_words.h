@@ -13,6 +13,13 @@ inline constexpr char kDecimalsCaption[] = QT_TRANSLATE_NOOP("TPl", "Počet desa
 // What a click on a picture does, in its tooltip and accessible description.
 inline constexpr char kPictureClickHint[] =
     QT_TRANSLATE_NOOP("TPl", "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete");
+// What the bank still exchanges, said with every Sk coin's picture.
+inline constexpr char kSkCoinsNote[] =
+    QT_TRANSLATE_NOOP("TPl",
+                      "Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014.\n"
+                      "Bankovky vymieňa naďalej, bezplatne a bez lehoty, kurzom 30,1260:\n"
+                      "v Bratislave, Nových Zámkoch, Banskej Bystrici, Žiline, Košiciach a "
+                      "Poprade.");
 inline constexpr char kRemainderHint[] =
     QT_TRANSLATE_NOOP("TPl", "Zvyšok menší ako najmenšia minca (0,50 Sk)");
 inline constexpr char kSkPiecesName[] = QT_TRANSLATE_NOOP("TPl", "Bankovky a mince v Sk");

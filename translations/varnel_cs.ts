@@ -318,10 +318,6 @@ ISO-8859-2; výstup --column je ve stejném kódování.</translation>
         <translation>Kódování „%1“ neznám nebo nepíše ASCII jako ASCII (znám například UTF-8, windows-1250, ISO-8859-2).</translation>
     </message>
     <message>
-        <source>„%1“ nie je text v kódovaní %2.</source>
-        <translation>„%1“ není text v kódování %2.</translation>
-    </message>
-    <message>
         <source>riadok nemá stĺpec %1.</source>
         <translation>řádek nemá sloupec %1.</translation>
     </message>
@@ -340,10 +336,6 @@ ISO-8859-2; výstup --column je ve stejném kódování.</translation>
     <message>
         <source>„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta --column N; súbor so sumou na každom riadku sa číta cez „-“ s presmerovaním: %2 - &lt; %1</source>
         <translation>„%1“ není částka, ale soubor. Sloupec souboru CSV převede --column N; soubor s částkou na každém řádku se čte přes „-“ s přesměrováním: %2 - &lt; %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
-        <translation>„%1“ není text v UTF-8; jiné kódování vstupu zadá --encoding, například --encoding windows-1250.</translation>
     </message>
     <message>
         <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad --locale %3.</source>
@@ -370,6 +362,70 @@ ISO-8859-2; výstup --column je ve stejném kódování.</translation>
   na standardní chybový výstup; program pak skončí se stavem 1. Prázdné
   řádky zůstanou prázdné. Soubor z Windows: --encoding windows-1250; čísla
   jiného národního prostředí: --locale sk_SK.</translation>
+    </message>
+    <message>
+        <source>Na konci vypíše na štandardný chybový výstup počet prepočítaných a odmietnutých riadkov, súčet súm, súčet vypísaných súm (ten sčíta tabuľka), súčet prepočítaný naraz a rozdiel, ktorý nechá zaokrúhlenie každej sumy zvlášť.</source>
+        <translation>Na konci vypíše na standardní chybový výstup počet převedených a odmítnutých řádků, součet částek, součet vypsaných částek (ten sečte tabulka), součet převedený najednou a rozdíl, který zanechá zaokrouhlení každé částky zvlášť.</translation>
+    </message>
+    <message>
+        <source>  „12.000“ je 12 aj 12 000, ak „.“ nie je oddeľovačom nastavenia (ako pri sk_SK): taká suma sa odmietne s oboma výkladmi, nie uhádne.</source>
+        <translation>  „12.000“ je 12 i 12 000, pokud „.“ není oddělovačem prostředí (jako u sk_SK): taková částka se odmítne s oběma výklady, neuhádne se.</translation>
+    </message>
+    <message>
+        <source>  Riadky môžu končiť CR LF, LF aj samotným CR (staršie programy pre Mac). Súčty a rozdiel zo zaokrúhlenia každej sumy zvlášť vypíše --total.</source>
+        <translation>  Řádky mohou končit CR LF, LF i samotným CR (starší programy pro Mac). Součty a rozdíl ze zaokrouhlení každé částky zvlášť vypíše --total.</translation>
+    </message>
+    <message>
+        <source>„%1“: bajt %2 (\x%3) nie je znak v kódovaní %4.</source>
+        <translation>„%1“: bajt %2 (\x%3) není znak v kódování %4.</translation>
+    </message>
+    <message>
+        <source>Riadky prepočítané: %1, odmietnuté: %2.</source>
+        <translation>Řádky převedené: %1, odmítnuté: %2.</translation>
+    </message>
+    <message>
+        <source>Súčty sú príliš veľké na prepočet.</source>
+        <translation>Součty jsou příliš velké na převod.</translation>
+    </message>
+    <message>
+        <source>Súčet súm v %1: %2</source>
+        <translation>Součet částek v %1: %2</translation>
+    </message>
+    <message>
+        <source>Súčet vypísaných súm v %1: %2</source>
+        <translation>Součet vypsaných částek v %1: %2</translation>
+    </message>
+    <message>
+        <source>Súčet v %1 prepočítaný naraz: %2</source>
+        <translation>Součet v %1 převedený najednou: %2</translation>
+    </message>
+    <message>
+        <source>Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).</source>
+        <translation>Rozdíl: %1 (každá částka se zaokrouhluje zvlášť).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v UTF-8 (bajt %2); iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
+        <translation>„%1“ není text v UTF-8 (bajt %2); jiné kódování vstupu zadá --encoding, například --encoding windows-1250.</translation>
+    </message>
+    <message>
+        <source>„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.</source>
+        <translation>„%1“ může být %2 i %3; napište %2 nebo %4.</translation>
+    </message>
+    <message>
+        <source>„%1“ môže byť %2 aj %3; napíšte %2 alebo %4, alebo zadajte --locale %5 (%2) či --locale %6 (%3).</source>
+        <translation>„%1“ může být %2 i %3; napište %2 nebo %4, nebo zadejte --locale %5 (%2) či --locale %6 (%3).</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
+        <translation>„%1“ vypadá jako číslo z jiného národního prostředí; zde se desetinná část odděluje „%2“.</translation>
+    </message>
+    <message>
+        <source>súbor sa nepodarilo prečítať.</source>
+        <translation>soubor se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>z toho mince %1: banka ich už nevymieňa</source>
+        <translation>z toho mince %1: banka je už nevyměňuje</translation>
     </message>
 </context>
 <context>
@@ -538,6 +594,14 @@ ISO-8859-2; výstup --column je ve stejném kódování.</translation>
 %1</source>
         <translation>Prohlížeč se nepodařilo spustit. Webovou adresu si můžete zkopírovat a otevřít sami:
 %1</translation>
+    </message>
+    <message>
+        <source>Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014.
+Bankovky vymieňa naďalej, bezplatne a bez lehoty, kurzom 30,1260:
+v Bratislave, Nových Zámkoch, Banskej Bystrici, Žiline, Košiciach a Poprade.</source>
+        <translation>Mince Sk vyměňovala Národná banka Slovenska jen do 2. ledna 2014.
+Bankovky vyměňuje dál, bezplatně a bez časového omezení, kurzem 30,1260:
+v Bratislavě, Nových Zámcích, Banské Bystrici, Žilině, Košicích a Popradu.</translation>
     </message>
 </context>
 </TS>

@@ -318,10 +318,6 @@ ISO-8859-2; the output of --column is in the same encoding.</translation>
         <translation>The encoding &apos;%1&apos; is unknown or does not write ASCII as ASCII (known are UTF-8, windows-1250, ISO-8859-2 and others).</translation>
     </message>
     <message>
-        <source>„%1“ nie je text v kódovaní %2.</source>
-        <translation>&apos;%1&apos; is not text in the encoding %2.</translation>
-    </message>
-    <message>
         <source>riadok nemá stĺpec %1.</source>
         <translation>the row has no column %1.</translation>
     </message>
@@ -340,10 +336,6 @@ ISO-8859-2; the output of --column is in the same encoding.</translation>
     <message>
         <source>„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta --column N; súbor so sumou na každom riadku sa číta cez „-“ s presmerovaním: %2 - &lt; %1</source>
         <translation>&apos;%1&apos; is not an amount but a file. Convert a column of a CSV file with --column N; read a file with one amount on each line through - with a redirection: %2 - &lt; %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
-        <translation>&apos;%1&apos; is not UTF-8 text; give the input&apos;s encoding with --encoding, such as --encoding windows-1250.</translation>
     </message>
     <message>
         <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad --locale %3.</source>
@@ -370,6 +362,70 @@ ISO-8859-2; the output of --column is in the same encoding.</translation>
   its line number on standard error; the exit status is then 1. Blank lines
   stay blank. A file from Windows: --encoding windows-1250; numbers of
   another locale: --locale sk_SK.</translation>
+    </message>
+    <message>
+        <source>Na konci vypíše na štandardný chybový výstup počet prepočítaných a odmietnutých riadkov, súčet súm, súčet vypísaných súm (ten sčíta tabuľka), súčet prepočítaný naraz a rozdiel, ktorý nechá zaokrúhlenie každej sumy zvlášť.</source>
+        <translation>At the end, writes on standard error the rows converted and refused, the sum of the amounts, the sum of the amounts as written (what a spreadsheet adds up), that sum converted at once, and the difference that rounding each amount on its own leaves.</translation>
+    </message>
+    <message>
+        <source>  „12.000“ je 12 aj 12 000, ak „.“ nie je oddeľovačom nastavenia (ako pri sk_SK): taká suma sa odmietne s oboma výkladmi, nie uhádne.</source>
+        <translation>  &apos;12.000&apos; is 12 or 12 000 when &apos;.&apos; is not a separator of the locale (as with sk_SK): such an amount is refused with both readings, never guessed.</translation>
+    </message>
+    <message>
+        <source>  Riadky môžu končiť CR LF, LF aj samotným CR (staršie programy pre Mac). Súčty a rozdiel zo zaokrúhlenia každej sumy zvlášť vypíše --total.</source>
+        <translation>  Rows may end in CR LF, LF or a lone CR (older Mac programs). --total writes the sums and the difference that rounding each amount on its own leaves.</translation>
+    </message>
+    <message>
+        <source>„%1“: bajt %2 (\x%3) nie je znak v kódovaní %4.</source>
+        <translation>&apos;%1&apos;: byte %2 (\x%3) is no character in %4.</translation>
+    </message>
+    <message>
+        <source>Riadky prepočítané: %1, odmietnuté: %2.</source>
+        <translation>Rows converted: %1, refused: %2.</translation>
+    </message>
+    <message>
+        <source>Súčty sú príliš veľké na prepočet.</source>
+        <translation>The sums are too large to convert.</translation>
+    </message>
+    <message>
+        <source>Súčet súm v %1: %2</source>
+        <translation>Sum of the amounts in %1: %2</translation>
+    </message>
+    <message>
+        <source>Súčet vypísaných súm v %1: %2</source>
+        <translation>Sum of the amounts written in %1: %2</translation>
+    </message>
+    <message>
+        <source>Súčet v %1 prepočítaný naraz: %2</source>
+        <translation>The sum in %1 converted at once: %2</translation>
+    </message>
+    <message>
+        <source>Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).</source>
+        <translation>Difference: %1 (each amount is rounded on its own).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v UTF-8 (bajt %2); iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
+        <translation>&apos;%1&apos; is not UTF-8 text (byte %2); give the input&apos;s encoding with --encoding, such as --encoding windows-1250.</translation>
+    </message>
+    <message>
+        <source>„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.</source>
+        <translation>&apos;%1&apos; could be %2 or %3; write %2 or %4.</translation>
+    </message>
+    <message>
+        <source>„%1“ môže byť %2 aj %3; napíšte %2 alebo %4, alebo zadajte --locale %5 (%2) či --locale %6 (%3).</source>
+        <translation>&apos;%1&apos; could be %2 or %3; write %2 or %4, or give --locale %5 (%2) or --locale %6 (%3).</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
+        <translation>&apos;%1&apos; looks like another locale&apos;s number; here the decimal separator is &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>súbor sa nepodarilo prečítať.</source>
+        <translation>the file could not be read.</translation>
+    </message>
+    <message>
+        <source>z toho mince %1: banka ich už nevymieňa</source>
+        <translation>of which coins %1: no longer exchanged by the bank</translation>
     </message>
 </context>
 <context>
@@ -538,6 +594,14 @@ ISO-8859-2; the output of --column is in the same encoding.</translation>
 %1</source>
         <translation>No web browser could be started. You can copy the web address and open it yourself:
 %1</translation>
+    </message>
+    <message>
+        <source>Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014.
+Bankovky vymieňa naďalej, bezplatne a bez lehoty, kurzom 30,1260:
+v Bratislave, Nových Zámkoch, Banskej Bystrici, Žiline, Košiciach a Poprade.</source>
+        <translation>Národná banka Slovenska exchanged Sk coins only until 2 January 2014.
+It still exchanges banknotes, free of charge and without a time limit, at 30.1260:
+in Bratislava, Nové Zámky, Banská Bystrica, Žilina, Košice and Poprad.</translation>
     </message>
 </context>
 </TS>

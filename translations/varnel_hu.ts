@@ -319,10 +319,6 @@ ISO-8859-2; a --column kimenete ugyanebben a kódolásban van.</translation>
         <translation>A(z) „%1” kódolás ismeretlen, vagy nem ASCII-ként írja az ASCII-t (ismert például: UTF-8, windows-1250, ISO-8859-2).</translation>
     </message>
     <message>
-        <source>„%1“ nie je text v kódovaní %2.</source>
-        <translation>„%1” nem %2 kódolású szöveg.</translation>
-    </message>
-    <message>
         <source>riadok nemá stĺpec %1.</source>
         <translation>a sornak nincs %1. oszlopa.</translation>
     </message>
@@ -341,10 +337,6 @@ ISO-8859-2; a --column kimenete ugyanebben a kódolásban van.</translation>
     <message>
         <source>„%1“ nie je suma, ale súbor. Stĺpec súboru CSV prepočíta --column N; súbor so sumou na každom riadku sa číta cez „-“ s presmerovaním: %2 - &lt; %1</source>
         <translation>„%1” nem összeg, hanem fájl. CSV-fájl oszlopát a --column N váltja át; a soronként egy összeget tartalmazó fájlt a „-” olvassa átirányítással: %2 - &lt; %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je text v UTF-8; iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
-        <translation>„%1” nem UTF-8 szöveg; a bemenet kódolását a --encoding adja meg, például --encoding windows-1250.</translation>
     </message>
     <message>
         <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“. Iné nastavenie zadá --locale, napríklad --locale %3.</source>
@@ -371,6 +363,70 @@ ISO-8859-2; a --column kimenete ugyanebben a kódolásban van.</translation>
   hiba kerül a sor számával; a kilépési kód ekkor 1. Az üres sorok üresek
   maradnak. Windowsos fájl: --encoding windows-1250; más területi beállítás
   számai: --locale sk_SK.</translation>
+    </message>
+    <message>
+        <source>Na konci vypíše na štandardný chybový výstup počet prepočítaných a odmietnutých riadkov, súčet súm, súčet vypísaných súm (ten sčíta tabuľka), súčet prepočítaný naraz a rozdiel, ktorý nechá zaokrúhlenie každej sumy zvlášť.</source>
+        <translation>A végén a szabványos hibakimenetre kiírja az átváltott és az elutasított sorok számát, az összegek összegét, a kiírt összegek összegét (ezt adja össze a táblázat), az egyben átváltott összeget és a különbséget, amelyet az egyes összegek külön kerekítése hagy.</translation>
+    </message>
+    <message>
+        <source>  „12.000“ je 12 aj 12 000, ak „.“ nie je oddeľovačom nastavenia (ako pri sk_SK): taká suma sa odmietne s oboma výkladmi, nie uhádne.</source>
+        <translation>  A „12.000” 12 és 12 000 is lehet, ha a „.” nem elválasztó a beállításban (mint sk_SK esetén): az ilyen összeget mindkét olvasattal elutasítja, nem találgat.</translation>
+    </message>
+    <message>
+        <source>  Riadky môžu končiť CR LF, LF aj samotným CR (staršie programy pre Mac). Súčty a rozdiel zo zaokrúhlenia každej sumy zvlášť vypíše --total.</source>
+        <translation>  A sorok végződhetnek CR LF-fel, LF-fel vagy magában álló CR-rel (régebbi Mac-programok). Az összegeket és az egyes összegek külön kerekítéséből adódó különbséget a --total írja ki.</translation>
+    </message>
+    <message>
+        <source>„%1“: bajt %2 (\x%3) nie je znak v kódovaní %4.</source>
+        <translation>„%1”: a(z) %2. bájt (\x%3) nem karakter a(z) %4 kódolásban.</translation>
+    </message>
+    <message>
+        <source>Riadky prepočítané: %1, odmietnuté: %2.</source>
+        <translation>Átváltott sorok: %1, elutasítottak: %2.</translation>
+    </message>
+    <message>
+        <source>Súčty sú príliš veľké na prepočet.</source>
+        <translation>Az összegek túl nagyok az átváltáshoz.</translation>
+    </message>
+    <message>
+        <source>Súčet súm v %1: %2</source>
+        <translation>Az összegek összege (%1): %2</translation>
+    </message>
+    <message>
+        <source>Súčet vypísaných súm v %1: %2</source>
+        <translation>A kiírt összegek összege (%1): %2</translation>
+    </message>
+    <message>
+        <source>Súčet v %1 prepočítaný naraz: %2</source>
+        <translation>Az összeg (%1) egyben átváltva: %2</translation>
+    </message>
+    <message>
+        <source>Rozdiel: %1 (každá suma sa zaokrúhľuje zvlášť).</source>
+        <translation>Különbség: %1 (minden összeg külön kerekítve).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je text v UTF-8 (bajt %2); iné kódovanie vstupu zadá --encoding, napríklad --encoding windows-1250.</source>
+        <translation>„%1” nem UTF-8 szöveg (%2. bájt); a bemenet kódolását a --encoding adja meg, például --encoding windows-1250.</translation>
+    </message>
+    <message>
+        <source>„%1“ môže byť %2 aj %3; napíšte %2 alebo %4.</source>
+        <translation>„%1” lehet %2 és %3 is; írja így: %2 vagy %4.</translation>
+    </message>
+    <message>
+        <source>„%1“ môže byť %2 aj %3; napíšte %2 alebo %4, alebo zadajte --locale %5 (%2) či --locale %6 (%3).</source>
+        <translation>„%1” lehet %2 és %3 is; írja így: %2 vagy %4, vagy adja meg: --locale %5 (%2) vagy --locale %6 (%3).</translation>
+    </message>
+    <message>
+        <source>„%1“ vyzerá ako číslo z iného jazykového nastavenia; tu sa desatinná časť oddeľuje „%2“.</source>
+        <translation>„%1” egy másik területi beállítás számának tűnik; itt a tizedesjel „%2”.</translation>
+    </message>
+    <message>
+        <source>súbor sa nepodarilo prečítať.</source>
+        <translation>a fájlt nem sikerült beolvasni.</translation>
+    </message>
+    <message>
+        <source>z toho mince %1: banka ich už nevymieňa</source>
+        <translation>ebből érmék %1: ezeket a bank már nem váltja be</translation>
     </message>
 </context>
 <context>
@@ -539,6 +595,14 @@ ISO-8859-2; a --column kimenete ugyanebben a kódolásban van.</translation>
 %1</source>
         <translation>Nem sikerült elindítani a böngészőt. A webcímet kimásolhatja, és maga is megnyithatja:
 %1</translation>
+    </message>
+    <message>
+        <source>Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014.
+Bankovky vymieňa naďalej, bezplatne a bez lehoty, kurzom 30,1260:
+v Bratislave, Nových Zámkoch, Banskej Bystrici, Žiline, Košiciach a Poprade.</source>
+        <translation>A Národná banka Slovenska a Sk-érméket csak 2014. január 2-ig váltotta be.
+A bankjegyeket továbbra is díjmentesen és határidő nélkül váltja, 30,1260-as árfolyamon:
+Pozsonyban, Érsekújvárott, Besztercebányán, Zsolnán, Kassán és Poprádon.</translation>
     </message>
 </context>
 </TS>

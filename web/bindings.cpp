@@ -166,6 +166,7 @@ val Words() {
     tpl("kDecimalsCaption", kDecimalsCaption);
     tpl("kPictureClickHint", kPictureClickHint);
     tpl("kRemainderHint", kRemainderHint);
+    tpl("kSkCoinsNote", kSkCoinsNote);
     tpl("kSkPiecesName", kSkPiecesName);
     tpl("kEurPiecesName", kEurPiecesName);
     tpl("kSkFieldName", kSkFieldName);
@@ -319,6 +320,11 @@ public:
                          {divisionByZero, invalidInput, overflow}});
     }
 
+    val SetSeparators(const std::u16string& decimal, const std::u16string& group) {
+        m_page.SetSeparators(SeparatorsFromPage(decimal, group));
+        return View();
+    }
+
     // The calculator's point button shows the decimal separator.
     std::u16string PointLabel() const { return std::u16string(1, m_page.Separators().Decimal); }
 
@@ -467,6 +473,7 @@ EMSCRIPTEN_BINDINGS(varnel) {
         .constructor<const std::u16string&, const std::u16string&>()
         .function("SetWords", &TPageBinding::SetWords)
         .function("PointLabel", &TPageBinding::PointLabel)
+        .function("SetSeparators", &TPageBinding::SetSeparators)
         .function("Focus", &TPageBinding::Focus)
         .function("Blur", &TPageBinding::Blur)
         .function("Click", &TPageBinding::Click)

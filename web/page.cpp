@@ -37,6 +37,17 @@ void TWebPage::SetWords(TWebWords words) {
     m_faces = FaceTexts(m_separators, m_words.Picture);
 }
 
+void TWebPage::SetSeparators(TSeparators separators) {
+    StartEvent();
+    m_separators = separators;
+    m_clicks.Clear();
+    for (TAmountField& field : m_fields) {
+        field.SetSeparators(separators);
+    }
+    m_faces = FaceTexts(m_separators, m_words.Picture);
+    Guarded(&TWebPage::UpdateBreakdown);
+}
+
 TAmountField& TWebPage::FieldOf(int side) {
     return m_fields[side == 0 ? 0 : 1];
 }

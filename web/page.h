@@ -75,6 +75,9 @@ public:
 
     void SetWords(TWebWords words);
     TSeparators Separators() const { return m_separators; }
+    // The browser's locale changed: the fields keep their amounts in the new separators, and
+    // the clicks kept for undoing, written with the old ones, are forgotten.
+    void SetSeparators(TSeparators separators);
 
     // Focus: a field gets it (by a mouse press or otherwise), the field loses it to nothing.
     void Focus(int side, bool byMouse);

@@ -122,6 +122,7 @@
             picture.setAttribute("role", "img");
             picture.dataset.side = row.side;
             picture.dataset.index = row.index;
+            picture.dataset.coin = String(!row.note);
             const overlay = PictureImage(row.overlay, groups[row.side], "overlay hidden");
             Place(overlay, row.at);
             overlay.setAttribute("aria-hidden", "true");
@@ -241,8 +242,11 @@
             elements["B" + side].setAttribute("aria-label", Word("k" + side + "CopyName"));
             elements["E" + side].setAttribute("aria-label", Word("k" + side + "FieldName"));
         }
+        // What a click does, and for a Sk coin what the bank no longer exchanges.
         for (const picture of elements.EPanel1.querySelectorAll("img.picture")) {
-            picture.setAttribute("aria-description", Word("kPictureClickHint"));
+            const coin = picture.dataset.side === "0" && picture.dataset.coin === "true";
+            picture.setAttribute("aria-description", Word("kPictureClickHint") +
+                                 (coin ? "\n" + Word("kSkCoinsNote") : ""));
         }
         elements.SkPieces.setAttribute("aria-label", Word("kSkPiecesName"));
         elements.EurPieces.setAttribute("aria-label", Word("kEurPiecesName"));
@@ -353,7 +357,7 @@
             }
             if (image.getAttribute("aria-label") !== picture.name) {
                 image.setAttribute("aria-label", picture.name);
-                image.title = picture.name + "\n" + Word("kPictureClickHint");
+                image.title = picture.name + "\n" + image.getAttribute("aria-description");
             }
         });
         SetText(elements.l0, view.remainder);
@@ -388,6 +392,14 @@
             Beep();
         }
         document.body.dataset.ready = "true";
+    }
+
+    // What the page shows, again: the latest event's beep and copy are not repeated.
+    function Refresh() {
+        const view = page.View();
+        view.beep = false;
+        view.copied = "";
+        Show(view);
     }
 
     function ShowCalculator(calculator) {
@@ -449,6 +461,23 @@
                 Show(page.Undo());
             } else if (type === "historyRedo") {
                 Show(page.Redo());
+            }
+        });
+        // An input method's composition cannot be refused while it lasts: what it wrote is
+        // taken back and its result typed once it ends.
+        let composedFrom = null;
+        field.addEventListener("compositionstart", () => {
+            composedFrom = Selection(field);
+        });
+        field.addEventListener("compositionend", (event) => {
+            const [start, end] = composedFrom || Selection(field);
+            composedFrom = null;
+            Refresh();
+            Show(page.Type(i, event.data || "", start, end));
+        });
+        field.addEventListener("input", (event) => {
+            if (!event.isComposing && shown && field.value !== shown.fields[i].text) {
+                Refresh();
             }
         });
         field.addEventListener("paste", (event) => {
@@ -533,7 +562,9 @@
             }
         });
         document.addEventListener("mousedown", (event) => {
-            if (shown && shown.calculator.open && !elements.Calculator.contains(event.target)) {
+            // The touch bar's keys are keys, not clicks beside the calculator.
+            if (shown && shown.calculator.open && !elements.Calculator.contains(event.target) &&
+                !elements.TouchBar.contains(event.target)) {
                 Show(page.CloseCalculator());
             }
         });
@@ -573,6 +604,14 @@
         WireCommands();
         FitToScreen();
         window.addEventListener("resize", FitToScreen);
+        // The browser's languages changed: its words and its numbers follow, as the window
+        // follows the desktop's, and what was typed stays.
+        window.addEventListener("languagechange", () => {
+            language = module.ChooseLanguage(
+                (navigator.languages || [navigator.language]).join("\n"));
+            ShowWords();
+            Show(page.SetSeparators(...Separators()));
+        });
         // The first field has the focus when the window opens.
         Show(page.Focus(0, false));
         window.varnel = {module, page, Show};

@@ -161,7 +161,6 @@ void TPl::CreateComponents() {
                 Guarded([&] { PictureClick(sender, modifiers); });
             };
             pictures[i]->setCursor(Qt::PointingHandCursor);
-            pictures[i]->setAccessibleDescription(tr(kPictureClickHint));
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
             labels[i] = MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(font),
                                                Colour(font.Colour));

@@ -154,7 +154,6 @@ private:
     bool m_iconRequested = false;
     qreal m_pictureRatio = 0;
     TFaces m_faces;
-    QString m_clickHint;
     QString m_remainderHint;
     // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
     static constexpr std::size_t kPictureHistoryDepth = 1000;

@@ -96,13 +96,17 @@ void TPl::ShowEurCount(int n, QLabel* label) {
     DescribePicture(EurPictures[i], m_faces.Eur[i], EurDenominations[i].Count);
 }
 
-// Screen readers and tooltips get the breakdown in words as well; the tooltip adds what a
-// click does.
+// Screen readers and tooltips get the breakdown in words as well; the tooltip adds the
+// description: what a click does, and for a coin what the bank no longer exchanges.
 void TPl::DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count) {
     const QString text = ToQString(PictureText(face, count, m_allInColour, m_faces.Words));
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
-        picture->setToolTip(text + QLatin1Char('\n') + m_clickHint);
+    }
+    // The description follows the language even where the words beside the face do not.
+    const QString tip = text + QLatin1Char('\n') + picture->accessibleDescription();
+    if (picture->toolTip() != tip) {
+        picture->setToolTip(tip);
     }
 }
 
@@ -111,6 +115,20 @@ void TPl::WriteFaces() {
     words.Count = ToU16(QCoreApplication::translate("TBreakdownText", kPictureCount));
     words.NotNeeded = ToU16(QCoreApplication::translate("TBreakdownText", kPictureNotNeeded));
     m_faces = FaceTexts(CurrentSeparators(), std::move(words));
-    m_clickHint = tr(kPictureClickHint);
+    const QString clickHint = tr(kPictureClickHint);
+    // What a picture says besides its count, read out and in its tooltip. The bank no longer
+    // exchanges Sk coins: a person counting them wants to know before going there.
+    const QString coinsNote = tr(kSkCoinsNote);
+    for (std::size_t i = 0; i < kSkRows.size(); ++i) {
+        if (SkPictures[i] != nullptr) {
+            SkPictures[i]->setAccessibleDescription(
+                kSkRows[i].Kind == TPieceKind::Coin ? clickHint + u'\n' + coinsNote : clickHint);
+        }
+    }
+    for (TImage* picture : EurPictures) {
+        if (picture != nullptr) {
+            picture->setAccessibleDescription(clickHint);
+        }
+    }
     m_remainderHint = tr(kRemainderHint);
 }

@@ -116,6 +116,7 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
          0,
          "1 000,0000 EUR = 30 126,0000 Sk\n"
          "  Sk: 6x 5 000 Sk, 1x 100 Sk, 1x 20 Sk, 1x 5 Sk, 1x 1 Sk\n"
+         "  of which coins 6,00 Sk: no longer exchanged by the bank\n"
          "  EUR: 2x 500 EUR\n",
          ""},
         {"column_from_standard_input",
@@ -319,9 +320,10 @@ TEST(CommandLineProcess, ALedgerInOneCommand) {
     const TRun guess = RunVarnel({QStringLiteral("--sk"), QStringLiteral("--column"),
                                   QStringLiteral("5"), folder + "/ledger-windows-1250.csv"});
     EXPECT_EQ(guess.Status, 1);
-    EXPECT_TRUE(guess.Err.contains(
-        u"line 1: 'D\\xe1tum;Doklad;Popis;Partner;Suma' is not UTF-8 text; give the input's "
-        u"encoding with --encoding, such as --encoding windows-1250.\n"))
+    EXPECT_TRUE(
+        guess.Err.contains(u"line 1: 'D\\xe1tum;Doklad;Popis;Partner;Suma' is not UTF-8 text (byte "
+                           u"2); give the input's "
+                           u"encoding with --encoding, such as --encoding windows-1250.\n"))
         << guess.Err.toStdString();
 }
 
@@ -368,7 +370,8 @@ TEST(CommandLineProcess, MistakesNameTheWayOut) {
          "089,75\n",
          1,
          "1,00\n\n",
-         "varnel: line 2: '35\\xa0089,75' is not UTF-8 text; give the input's encoding with "
+         "varnel: line 2: '35\\xa0089,75' is not UTF-8 text (byte 3); give the input's encoding "
+         "with "
          "--encoding, such as --encoding windows-1250.\n"},
         {"lines_in_windows_1250",
          {"--sk", "-p", "--encoding", "windows-1250", "-"},
@@ -404,6 +407,192 @@ TEST(CommandLineProcess, MistakesNameTheWayOut) {
         EXPECT_EQ(run.Status, row.status);
         EXPECT_EQ(run.Out, QString::fromUtf8(row.out));
         EXPECT_EQ(run.Err, QString::fromUtf8(row.err));
+    }
+}
+
+// A bookkeeper's tries that once passed without a word, or aborted: each now converts right
+// or says why, with status 1.
+TEST(CommandLineProcess, NothingPassesSilently) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        const char* out;
+        const char* err;
+    } rows[] = {
+        {"point_before_three_digits_under_a_decimal_comma",
+         {"--sk", "12.000", "2.500"},
+         "",
+         1,
+         "\n\n",
+         "varnel: '12.000' could be 12 or 12 000; write 12 or 12000, or give --locale en_US (12) "
+         "or --locale de_DE (12 000).\n"
+         "varnel: '2.500' could be 2,5 or 2 500; write 2,5 or 2500, or give --locale en_US (2,5) "
+         "or --locale de_DE (2 500).\n"},
+        {"point_groups_in_a_column",
+         {"--sk", "-p", "-"},
+         "1.000\n",
+         1,
+         "\n",
+         "varnel: line 1: '1.000' could be 1 or 1 000; write 1 or 1000, or give --locale en_US "
+         "(1) or --locale de_DE (1 000).\n"},
+        {"a_separator_the_locale_uses_keeps_its_meaning",
+         {"--sk", "-p", "--locale", "de_DE", "12.000", "12,000"},
+         "",
+         0,
+         "398,33\n0,40\n",
+         ""},
+        // The hint names a locale that reads the number, and that one converts it.
+        {"hint_under_a_decimal_comma",
+         {"--sk", "1.234,50"},
+         "",
+         1,
+         "\n",
+         "varnel: '1.234,50' looks like another locale's number; here the decimal separator is "
+         "','. Give another with --locale, such as --locale de_DE.\n"},
+        {"hint_under_a_decimal_point",
+         {"--sk", "--locale", "en_US", "1.234,50"},
+         "",
+         1,
+         "\n",
+         "varnel: '1.234,50' looks like another locale's number; here the decimal separator is "
+         "'.'. Give another with --locale, such as --locale de_DE.\n"},
+        {"the_hinted_locale_reads_it",
+         {"--sk", "--locale", "de_DE", "1.234,50"},
+         "",
+         0,
+         "1.234,50 Sk = 40,98 EUR\n",
+         ""},
+        // Spreadsheets on old Macs: the rows are read, not taken for one header.
+        {"cr_only_line_ends",
+         {"--sk", "--column", "2"},
+         "x;100\ry;200\r",
+         0,
+         "x;100;3,32\ry;200;6,64\r",
+         ""},
+        {"quote_after_a_comma_in_a_semicolon_file",
+         {"--sk", "--column", "3"},
+         "Name;desc,\"x;Suma\nfoo;bar;100\n",
+         0,
+         "Name;desc,\"x;Suma;EUR\nfoo;bar;100;3,32\n",
+         ""},
+        // 0x81 is no character of windows-1250: named with its place even in a description.
+        {"byte_no_character_of_the_encoding",
+         {"--sk", "--column", "2", "--encoding", "windows-1250"},
+         "Tovar \x81;100\nTovar;200\n",
+         1,
+         "Tovar \x81;100;\nTovar;200;6,64\n",
+         "varnel: line 1: 'Tovar \\x81;100': byte 7 (\\x81) is no character in windows-1250.\n"},
+        {"byte_no_character_of_the_encoding_on_a_line",
+         {"--sk", "-p", "--encoding", "windows-1250", "-"},
+         "10\x98\n",
+         1,
+         "\n",
+         "varnel: line 1: '10\\x98': byte 3 (\\x98) is no character in windows-1250.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TRun run = RunVarnel(row.arguments, row.input);
+        EXPECT_EQ(run.Status, row.status);
+        EXPECT_EQ(run.Out, QString::fromUtf8(row.out));  // a byte of windows-1250 as U+FFFD
+        EXPECT_EQ(Plain(run.Err), QString::fromUtf8(row.err));
+    }
+
+    // Encodings that write other characters with ASCII bytes: "Tovar Щ" in ISO-2022-JP holds
+    // a ";".
+    for (const char* encoding : {"ISO-2022-JP", "ISO-2022-CN", "SCSU", "UTF-7", "Shift_JIS"}) {
+        SCOPED_TRACE(encoding);
+        const TRun run =
+            RunVarnel({QStringLiteral("--sk"), QStringLiteral("--column"), QStringLiteral("2"),
+                       QStringLiteral("--encoding"), QString::fromLatin1(encoding)},
+                      "Tovar;100\n");
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("varnel: The encoding '") +
+                                       QLatin1String(encoding) +
+                                       QStringLiteral("' is unknown or does not write ASCII")))
+            << run.Err.toStdString();
+    }
+}
+
+// Input the system cannot read, in every mode: a folder, a closed descriptor, a file whose
+// reads fail. The shell makes the redirection, as a user's would.
+TEST(CommandLineProcess, InputThatCannotBeReadIsAMessageAndStatus1) {
+    const struct {
+        const char* name;
+        const char* command;  // "$0" is the program
+        const char* err;
+    } rows[] = {
+        {"column_from_a_folder", "\"$0\" --sk --column 2 < /", "standard input could not be read."},
+        {"column_from_a_closed_input", "\"$0\" --sk --column 2 <&-",
+         "standard input could not be read."},
+        {"column_of_an_unreadable_file", "\"$0\" --sk --column 2 /proc/self/mem",
+         "/proc/self/mem: the file could not be read."},
+        {"lines_from_a_folder", "\"$0\" --sk - < /", "standard input could not be read."},
+        {"lines_from_a_closed_input", "\"$0\" --sk - <&-", "standard input could not be read."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QString::fromLatin1(row.command),
+                       QStringLiteral(VARNEL_PROGRAM)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                  QStringLiteral("varnel: ") + QLatin1String(row.err) + u'\n');
+    }
+}
+
+// The auditor's first question: the spreadsheet's sum of the new column against the whole
+// converted at once. Three amounts of 1 Sk are 0,03 EUR each, 0,10 EUR together.
+TEST(CommandLineProcess, TheTotalStatesTheRoundingDifference) {
+    const QByteArray ledger = "Doklad;Suma\nFA-1;1,00\nFA-2;1,00\nFA-3;abc\nFA-4;1,00\n";
+    const TRun column = RunVarnel({QStringLiteral("--sk"), QStringLiteral("--column"),
+                                   QStringLiteral("2"), QStringLiteral("--total")},
+                                  ledger);
+    EXPECT_EQ(column.Status, 1);
+    EXPECT_EQ(column.Out, QStringLiteral("Doklad;Suma;EUR\nFA-1;1,00;0,03\nFA-2;1,00;0,03\n"
+                                         "FA-3;abc;\nFA-4;1,00;0,03\n"));
+    EXPECT_EQ(column.Err, QStringLiteral("varnel: line 4: 'abc' is not an amount.\n"
+                                         "Rows converted: 3, refused: 1.\n"
+                                         "Sum of the amounts in Sk: 3,00 Sk\n"
+                                         "Sum of the amounts written in EUR: 0,09 EUR\n"
+                                         "The sum in Sk converted at once: 0,10 EUR\n"
+                                         "Difference: -0,01 EUR (each amount is rounded on its "
+                                         "own).\n"));
+
+    // The same from lines, in EUR, and in the program's language with the locale's numbers.
+    const TRun lines = RunVarnel({QStringLiteral("--eur"), QStringLiteral("-t"),
+                                  QStringLiteral("-p"), QStringLiteral("-d3"), QStringLiteral("-")},
+                                 "0,0005\n-1 000\n0,0005\n", {}, "");
+    EXPECT_EQ(lines.Status, 0);
+    EXPECT_EQ(lines.Out, QStringLiteral("0,015\n-30126,000\n0,015\n"));
+    EXPECT_EQ(Plain(lines.Err),
+              QStringLiteral("Riadky prepočítané: 3, odmietnuté: 0.\n"
+                             "Súčet súm v EUR: -999,999 EUR\n"
+                             "Súčet vypísaných súm v Sk: -30 125,970 Sk\n"
+                             "Súčet v EUR prepočítaný naraz: -30 125,970 Sk\n"
+                             "Rozdiel: 0,000 Sk (každá suma sa zaokrúhľuje zvlášť).\n"));
+}
+
+// Every line of the help fits a terminal of 80 columns, in each language.
+TEST(CommandLineProcess, HelpFitsEightyColumns) {
+    for (const char* language : {"", "en", "cs", "hu"}) {
+        SCOPED_TRACE(language);
+        const TRun run = RunVarnel({QStringLiteral("--help")}, {}, {}, language);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_GT(run.Out.count(u'\n'), 40);
+        for (const QString& line : run.Out.split(u'\n')) {
+            EXPECT_LE(line.toUcs4().size(), 80) << line.toStdString();
+        }
+        EXPECT_TRUE(run.Out.contains(QStringLiteral("--total"))) << run.Out.toStdString();
     }
 }
 

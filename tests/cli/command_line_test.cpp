@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -426,6 +427,54 @@ TEST(ReadAmount, LedgerNotations) {
     }
 }
 
+// A separator the locale does not use, before exactly three digits, is a thousandfold apart
+// in its two readings: refused with both. One the locale uses keeps its meaning. The
+// separators are Qt's own locale data, so no system locale is needed.
+TEST(ReadAmount, AmbiguousSeparatorsUnderFiveLocales) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* locale;
+        TAmountKind kind;
+        const char* amount;   // as decimal text: the reading with a decimal separator
+        const char* grouped;  // the one with a thousands separator, when ambiguous
+    } rows[] = {
+        {"point_three_digits_sk", "12.000", "sk_SK", TAmountKind::Ambiguous, "12", "12000"},
+        {"point_three_digits_cs", "12.000", "cs_CZ", TAmountKind::Ambiguous, "12", "12000"},
+        {"point_three_digits_hu", "12.000", "hu_HU", TAmountKind::Ambiguous, "12", "12000"},
+        {"point_is_decimal_en", "12.000", "en_US", TAmountKind::Amount, "12", nullptr},
+        {"point_is_grouping_de", "12.000", "de_DE", TAmountKind::Amount, "12000", nullptr},
+        {"comma_is_decimal_sk", "12,000", "sk_SK", TAmountKind::Amount, "12", nullptr},
+        {"comma_is_grouping_en", "12,000", "en_US", TAmountKind::Amount, "12000", nullptr},
+        {"comma_is_decimal_de", "12,000", "de_DE", TAmountKind::Amount, "12", nullptr},
+        {"decimals_sk", "2.500", "sk_SK", TAmountKind::Ambiguous, "2.5", "2500"},
+        {"negative_sk", "-1.500", "sk_SK", TAmountKind::Ambiguous, "-1.5", "-1500"},
+        {"parentheses_and_unit_sk", "(1.500) Sk", "sk_SK", TAmountKind::Ambiguous, "-1.5", "-1500"},
+        {"quoted_cs", "\"999.999\"", "cs_CZ", TAmountKind::Ambiguous, "999.999", "999999"},
+        {"two_digits_sk", "12.50", "sk_SK", TAmountKind::Amount, "12.5", nullptr},
+        {"four_digits_sk", "12.5000", "sk_SK", TAmountKind::Amount, "12.5", nullptr},
+        {"four_leading_digits_sk", "1234.000", "sk_SK", TAmountKind::Amount, "1234", nullptr},
+        {"leading_zero_hu", "0.500", "hu_HU", TAmountKind::Amount, "0.5", nullptr},
+        {"groups_of_points_sk", "1.234.567", "sk_SK", TAmountKind::OtherLocale, nullptr, nullptr},
+        {"point_groups_comma_decimals_cs", "12.000,50", "cs_CZ", TAmountKind::OtherLocale, nullptr,
+         nullptr},
+        {"space_groups_then_point_sk", "1 234.567", "sk_SK", TAmountKind::Amount, "1234.567",
+         nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TSeparators separators = SeparatorsOfLocale(QLocale(QString::fromLatin1(row.locale)));
+        const TAmount amount = ReadAmount(QString::fromUtf8(row.text), TSide::Sk, separators);
+        EXPECT_EQ(amount.Kind, row.kind);
+        if (row.amount != nullptr) {
+            EXPECT_EQ(amount.Value, Dec(row.amount));
+        }
+        if (row.grouped != nullptr) {
+            EXPECT_EQ(amount.Grouped, Dec(row.grouped));
+        }
+    }
+}
+
 TEST(ShownBytes, BytesThatAreNoCharactersAreWrittenOut) {
     const struct {
         const char* name;
@@ -498,6 +547,7 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          2,
          {"12 345,00 Sk = 409,78 EUR",
           "  Sk: 2x 5 000 Sk, 2x 1 000 Sk, 1x 200 Sk, 1x 100 Sk, 2x 20 Sk, 1x 5 Sk",
+          "  of which coins 5,00 Sk: no longer exchanged by the bank",
           "  EUR: 2x 200 EUR, 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 1x 0,20 EUR, 1x 0,05 EUR, "
           "1x 0,02 EUR, 1x 0,01 EUR"}},
         // 3.3194 EUR: the coins are those of 3,32, the amount shown.
@@ -517,13 +567,15 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          TSide::Sk,
          Dec("30.126"),
          3,
-         {"30,126 Sk = 1,000 EUR", "  Sk: 1x 20 Sk, 1x 10 Sk", "  +0,13 Sk", "  EUR: 1x 1 EUR"}},
+         {"30,126 Sk = 1,000 EUR", "  Sk: 1x 20 Sk, 1x 10 Sk",
+          "  of which coins 10,00 Sk: no longer exchanged by the bank", "  +0,13 Sk",
+          "  EUR: 1x 1 EUR"}},
         {"1000_eur_given_side_first",
          TSide::Eur,
          1000,
          2,
          {"1 000,00 EUR = 30 126,00 Sk", "  Sk: 6x 5 000 Sk, 1x 100 Sk, 1x 20 Sk, 1x 5 Sk, 1x 1 Sk",
-          "  EUR: 2x 500 EUR"}},
+          "  of which coins 6,00 Sk: no longer exchanged by the bank", "  EUR: 2x 500 EUR"}},
         {"zero", TSide::Sk, 0, 2, {"0,00 Sk = 0,00 EUR", "  Sk: none", "  EUR: none"}},
         // A negative amount: the pieces of its magnitude, still owed, and one sign.
         {"minus_300_37_sk_owed",
@@ -533,6 +585,14 @@ TEST(ConversionLines, AsTheWindowShowsThem) {
          {"-300,37 Sk = -9,97 EUR", "  Sk (still owed): 1x 200 Sk, 1x 100 Sk", "  -0,37 Sk",
           "  EUR (still owed): 1x 5 EUR, 2x 2 EUR, 1x 0,50 EUR, 2x 0,20 EUR, 1x 0,05 EUR, "
           "1x 0,02 EUR"}},
+        // The coins of a debt: the bank would no more take them than pay them out.
+        {"minus_12_50_sk_owed_coins",
+         TSide::Sk,
+         Dec("-12.5"),
+         2,
+         {"-12,50 Sk = -0,41 EUR", "  Sk (still owed): 1x 10 Sk, 1x 2 Sk, 1x 0,50 Sk",
+          "  of which coins 12,50 Sk: no longer exchanged by the bank",
+          "  EUR (still owed): 2x 0,20 EUR, 1x 0,01 EUR"}},
         {"minus_0.30_sk_remainder",
          TSide::Sk,
          Dec("-0.3"),
@@ -685,7 +745,7 @@ TEST_F(ConvertAmountsTest, AColumnKeepsItsRowsAndAddsOneCell) {
          kExitFailure,
          "Suma;x;EUR\n\x9d"
          "a;100;\n",
-         {"varnel: line 2: '\\x9da;100' is not UTF-8 text; give the input's encoding with "
+         {"varnel: line 2: '\\x9da;100' is not UTF-8 text (byte 1); give the input's encoding with "
           "--encoding, such as --encoding windows-1250."}},
         {"windows_1250",
          {"--sk", "-c", "2", "--encoding", "windows-1250"},

@@ -48,7 +48,7 @@ std::optional<Result> Reference(Extended amount, const std::vector<std::int64_t>
 std::optional<Result> Fast(Extended amount, const std::vector<std::int64_t>& values) {
     std::vector<TDenomination> table(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        table[i].Value = Currency::fromRaw(values[i]);
+        table[i].Value = Currency::FromRaw(values[i]);
     }
     try {
         const Currency remainder = Breakdown(amount, table);
@@ -56,7 +56,7 @@ std::optional<Result> Fast(Extended amount, const std::vector<std::int64_t>& val
         for (const TDenomination& d : table) {
             result.counts.push_back(d.Count);
         }
-        result.remainder = remainder.raw();
+        result.remainder = remainder.Raw();
         return result;
     } catch (const TMathError&) {
         return std::nullopt;

@@ -51,10 +51,10 @@ TEST(Breakdown, WorkedBreakdowns) {
         const Currency remainder = row.sk ? Breakdown(row.amount, sk) : Breakdown(row.amount, eur);
         EXPECT_EQ(row.sk ? Counts(sk) : Counts(eur), row.counts);
         if (row.remainder == -1) {
-            EXPECT_GE(remainder.raw(), 0);
-            EXPECT_LT(remainder.raw(), 100);
+            EXPECT_GE(remainder.Raw(), 0);
+            EXPECT_LT(remainder.Raw(), 100);
         } else {
-            EXPECT_EQ(remainder.raw(), row.remainder);
+            EXPECT_EQ(remainder.Raw(), row.remainder);
         }
     }
 }
@@ -69,14 +69,14 @@ TEST(Breakdown, MatchesIntegerGreedyForEveryCent) {
                 side == 0 ? std::span<TDenomination>(sk) : std::span<TDenomination>(eur);
             const Currency remainder = Breakdown(amount, table);
             std::int64_t rest = cents * 100;
-            std::int64_t sum = remainder.raw();
+            std::int64_t sum = remainder.Raw();
             for (const TDenomination& d : table) {
-                const std::int64_t expected = rest / d.Value.raw();
+                const std::int64_t expected = rest / d.Value.Raw();
                 ASSERT_EQ(d.Count, expected) << "cents " << cents;
-                rest -= expected * d.Value.raw();
-                sum += d.Count * d.Value.raw();
+                rest -= expected * d.Value.Raw();
+                sum += d.Count * d.Value.Raw();
             }
-            ASSERT_EQ(remainder.raw(), rest) << "cents " << cents;
+            ASSERT_EQ(remainder.Raw(), rest) << "cents " << cents;
             ASSERT_EQ(sum, cents * 100) << "cents " << cents;
         }
     }
@@ -137,10 +137,10 @@ TEST(Breakdown, CountsAtBothEndsOfTheRange) {
         const Currency remainder = run();
         EXPECT_EQ(row.sk ? sk[0].Count : eur[0].Count, row.largest);
         // The pieces add up to the amount, whose own rounding is exact here.
-        std::int64_t sum = remainder.raw();
+        std::int64_t sum = remainder.Raw();
         for (const TDenomination& d :
              row.sk ? std::span<TDenomination>(sk) : std::span<TDenomination>(eur)) {
-            sum += d.Count * d.Value.raw();
+            sum += d.Count * d.Value.Raw();
         }
         EXPECT_EQ(sum, TruncToInt64(Dec(row.amount) * 10000));
     }

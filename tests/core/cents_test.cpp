@@ -41,10 +41,10 @@ TEST(RoundToCents, OutOfRangeComesBackForTheBreakdownToReport) {
 TEST(RoundToCents, CoinsAddUpToTheRoundedAmount) {
     TEurTable table = FaceValueTables().Eur;
     // 100 Sk shows 3,32 EUR: the coins are 2 + 1 + 0,20 + 0,10 + 0,02.
-    EXPECT_EQ(Breakdown(RoundToCents(Dec("3.31939189")), table).raw(), 0);
+    EXPECT_EQ(Breakdown(RoundToCents(Dec("3.31939189")), table).Raw(), 0);
     std::int64_t sum = 0;
     for (const auto& d : table) {
-        sum += d.Count * d.Value.raw();
+        sum += d.Count * d.Value.Raw();
     }
     EXPECT_EQ(sum, 33200);
     EXPECT_EQ(table[13].Count, 1);  // 0,02

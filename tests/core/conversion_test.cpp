@@ -17,7 +17,7 @@ TEST(Conversion, WorkedValues) {
     // and breaks down as exactly 1 EUR.
     const Extended eur = EurFromSk(Dec("30.126"), kSkPerEur);
     EXPECT_PRED2(SameBits, eur, Extended::FromBits(0x3FFE, 0xFFFFFFFFFFFFFFFF));
-    EXPECT_EQ(AmountToCurrency(eur).raw(), 10000);
+    EXPECT_EQ(AmountToCurrency(eur).Raw(), 10000);
     EXPECT_PRED2(SameBits, EurFromSk(100, kSkPerEur),
                  Extended::FromBits(0x4000, 0xD470EAABC11E108E));
 }
@@ -79,7 +79,7 @@ TEST(Conversion, Errors) {
             EXPECT_STREQ(e.what(), row.message);
         }
     }
-    EXPECT_THROW(EurFromSk(1, Currency::fromRaw(0)), TMathError);
+    EXPECT_THROW(EurFromSk(1, Currency::FromRaw(0)), TMathError);
 }
 
 TEST(AmountToCurrency, RoundsTiesToEven) {
@@ -102,7 +102,7 @@ TEST(AmountToCurrency, RoundsTiesToEven) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(AmountToCurrency(row.amount).raw(), row.raw);
+        EXPECT_EQ(AmountToCurrency(row.amount).Raw(), row.raw);
     }
 }
 

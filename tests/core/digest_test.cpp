@@ -68,7 +68,7 @@ const TArithmetic kVarnel = {
     [](Extended a, int count) { return ScientificDigits(a, count); },
     [](Extended a) { return Caught([a] { return SkFromEur(a, kSkPerEur); }); },
     [](Extended a) { return Caught([a] { return EurFromSk(a, kSkPerEur); }); },
-    [](Extended a) { return Caught([a] { return AmountToCurrency(a).raw(); }); },
+    [](Extended a) { return Caught([a] { return AmountToCurrency(a).Raw(); }); },
     [](Extended a) { return RoundToCents(a); },
     [](Extended a, Currency face, int pieces) -> std::optional<std::optional<Extended>> {
         try {
@@ -96,7 +96,7 @@ const TArithmetic kX87 = {
     [](Extended a) { return x87::EurFromSk(a, kSkPerEur); },
     [](Extended a) {
         const std::optional<Currency> raw = x87::AmountToCurrency(a);
-        return raw ? std::optional<std::int64_t>(raw->raw()) : std::nullopt;
+        return raw ? std::optional<std::int64_t>(raw->Raw()) : std::nullopt;
     },
     x87::RoundToCents,
     [](Extended a, Currency face, int pieces) -> std::optional<std::optional<Extended>> {
@@ -264,7 +264,7 @@ const TRow kRows[] = {
              if (i % 4 == 0) {
                  amount = m.EurFromSk(amount).value();
              }
-             const Currency face = Currency::fromRaw(faces[random.Below(7)]);
+             const Currency face = Currency::FromRaw(faces[random.Below(7)]);
              const int pieces = static_cast<int>(random.Below(7)) - 3;
              digest.Add(m.AddPieces(amount, face, pieces));
          });

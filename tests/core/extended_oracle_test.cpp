@@ -15,6 +15,8 @@
 #include "core/decimal_to_extended.h"
 #include "core/scientific_digits.h"
 #include "extended_samples.h"
+#include "tests/core/cents_reference.h"
+#include "tests/core/pieces_reference.h"
 #include "tests/support/extended_text.h"
 #include "x87_reference.h"
 
@@ -463,7 +465,7 @@ std::optional<std::int64_t> OracleCurrency(Extended amount) {
 
 std::optional<std::int64_t> Raw(Extended amount) {
     try {
-        return AmountToCurrency(amount).raw();
+        return AmountToCurrency(amount).Raw();
     } catch (const TMathError&) {
         return std::nullopt;
     }
@@ -481,28 +483,14 @@ Extended OracleCents(Extended amount) {
     if (!amount.IsFinite() || amount.Abs() >= Dec("1e16")) {
         return amount;
     }
+    // The 18 digits correctly rounded by MPFR, from the exact binary value.
     TBig x(amount.Abs());
     mpfr_exp_t exponent = 0;
     char* text = mpfr_get_str(nullptr, &exponent, 10, 18, x.get(), MPFR_RNDN);
     const std::string digits = text;
     mpfr_free_str(text);
-    // An integer number of hundredths, rounded half up at the thousandths from 18 digits.
-    std::int64_t cents = 0;
-    int nextDigit = 0;
-    int place = amount.IsZero() ? 0 : static_cast<int>(exponent) - 1;
-    for (const char c : digits) {
-        if (place >= -2) {
-            cents = cents * 10 + (c - '0');
-        } else if (place == -3) {
-            nextDigit = c - '0';
-            break;
-        }
-        --place;
-    }
-    for (; place >= -2; --place) {
-        cents *= 10;
-    }
-    cents += nextDigit >= 5 ? 1 : 0;
+    const std::int64_t cents =
+        ReferenceCents(digits, amount.IsZero() ? 0 : static_cast<int>(exponent) - 1);
     TBig result;
     mpfr_set_sj(result.get(), cents, MPFR_RNDN);
     const Extended rounded = result.Get(mpfr_div_ui(result.get(), result.get(), 100, MPFR_RNDN));
@@ -552,7 +540,7 @@ TEST_F(ExtendedOracle, CoreOperations) {
         }
 #ifdef VARNEL_X87_REFERENCE
         const std::optional<Currency> unit = x87::AmountToCurrency(amount);
-        vsX87.Count(raw == (unit ? std::optional<std::int64_t>(unit->raw()) : std::nullopt),
+        vsX87.Count(raw == (unit ? std::optional<std::int64_t>(unit->Raw()) : std::nullopt),
                     [&] { return Describe(amount) + " to Currency"; });
 #endif
         const Extended paid = RoundToCents(amount);
@@ -580,19 +568,18 @@ std::optional<std::optional<Extended>> OraclePieces(Extended amount, Currency fa
     std::int64_t units = mpfr_get_sj(whole.get(), MPFR_RNDZ);
     fraction.Get(mpfr_sub(fraction.get(), x.get(), whole.get(), MPFR_RNDN));
     const Extended scaled =
-        fraction.Get(mpfr_mul_si(fraction.get(), fraction.get(), kEighthsPerUnit, MPFR_RNDN));
+        fraction.Get(mpfr_mul_si(fraction.get(), fraction.get(), 100'000'000, MPFR_RNDN));
     fraction.Set(scaled);
     mpfr_rint(fraction.get(), fraction.get(), MPFR_RNDN);
-    std::int64_t eighths = mpfr_get_sj(fraction.get(), MPFR_RNDN);
-    const auto added = AddPiecesExactly({units, eighths}, face, pieces);
+    const std::int64_t hundredMillionths = mpfr_get_sj(fraction.get(), MPFR_RNDN);
+    const auto added = ReferenceAddPieces(units, hundredMillionths, face.Raw(), pieces);
     if (!added) {
         return std::optional<Extended>();
     }
     units = added->Units;
-    eighths = added->Eighths;
     TBig part, sum, integer;
-    mpfr_set_sj(part.get(), eighths, MPFR_RNDN);
-    part.Set(part.Get(mpfr_div_si(part.get(), part.get(), kEighthsPerUnit, MPFR_RNDN)));
+    mpfr_set_sj(part.get(), added->HundredMillionths, MPFR_RNDN);
+    part.Set(part.Get(mpfr_div_si(part.get(), part.get(), 100'000'000, MPFR_RNDN)));
     mpfr_set_sj(integer.get(), units, MPFR_RNDN);
     const Extended result = sum.Get(mpfr_add(sum.get(), integer.get(), part.get(), MPFR_RNDN));
     if (!OracleCurrency(result)) {
@@ -614,7 +601,7 @@ TEST_F(ExtendedOracle, AddPieces) {
         if (i % 4 == 0) {
             amount = EurFromSk(amount, kSkPerEur);
         }
-        const Currency face = Currency::fromRaw(faces[random.Below(std::size(faces))]);
+        const Currency face = Currency::FromRaw(faces[random.Below(std::size(faces))]);
         const int pieces = static_cast<int>(random.Below(7)) - 3;
         std::optional<std::optional<Extended>> got;
         try {
@@ -629,7 +616,7 @@ TEST_F(ExtendedOracle, AddPieces) {
             got.has_value() == expected.has_value() && (!got || SameOptional(*got, *expected)),
             [&] {
                 return Describe(amount) + " + " + std::to_string(pieces) + " x " +
-                       std::to_string(face.raw()) + " gives " + shown(got) + ", MPFR " +
+                       std::to_string(face.Raw()) + " gives " + shown(got) + ", MPFR " +
                        shown(expected);
             });
 #ifdef VARNEL_X87_REFERENCE

@@ -7,16 +7,16 @@
 
 namespace {
 
-// In eighth decimals, the finest step an amount field keeps.
-std::int64_t Eighths(Extended amount) {
+// In hundred-millionths (10^-8), the finest step an amount field keeps.
+std::int64_t HundredMillionths(Extended amount) {
     return RoundToInt64(amount * 100'000'000);
 }
 
-constexpr Currency kNote500Sk = Currency::fromRaw(5'000'000);
-constexpr Currency kNote5000Sk = Currency::fromRaw(50'000'000);
-constexpr Currency kCoin50Sk = Currency::fromRaw(5'000);
-constexpr Currency kCent = Currency::fromRaw(100);
-constexpr Currency kCoin20Cent = Currency::fromRaw(2'000);
+constexpr Currency kNote500Sk = Currency::FromRaw(5'000'000);
+constexpr Currency kNote5000Sk = Currency::FromRaw(50'000'000);
+constexpr Currency kCoin50Sk = Currency::FromRaw(5'000);
+constexpr Currency kCent = Currency::FromRaw(100);
+constexpr Currency kCoin20Cent = Currency::FromRaw(2'000);
 
 TEST(AddPieces, AddsAndTakesAwayToTheEighthDecimal) {
     const struct {
@@ -25,7 +25,7 @@ TEST(AddPieces, AddsAndTakesAwayToTheEighthDecimal) {
         Currency face;
         int pieces;
         const char* expected;  // nullptr: refused
-        Extended bits;         // the sum exactly: whole units + eighths / 10^8
+        Extended bits;         // the sum exactly: whole units + hundredMillionths / 10^8
     } rows[] = {
         {"note_onto_zero", "0", kNote500Sk, 1, "500",
          Extended::FromBits(0x4007, 0xFA00000000000000)},
@@ -56,7 +56,7 @@ TEST(AddPieces, AddsAndTakesAwayToTheEighthDecimal) {
             continue;
         }
         ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(Eighths(*result), Eighths(Dec(row.expected)));
+        EXPECT_EQ(HundredMillionths(*result), HundredMillionths(Dec(row.expected)));
         EXPECT_PRED2(SameBits, *result, row.bits);
     }
 }

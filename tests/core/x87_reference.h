@@ -20,8 +20,9 @@
 
 #include "core/currency.h"
 #include "core/extended.h"
-#include "core/pieces.h"
 #include "core/scientific_digits.h"
+#include "tests/core/cents_reference.h"
+#include "tests/core/pieces_reference.h"
 
 namespace x87 {
 
@@ -121,7 +122,7 @@ inline std::optional<Extended> SkFromEur(Extended eur, Currency rate) {
     if (!eur.IsFinite()) {
         return std::nullopt;
     }
-    volatile long double product = Native(eur) * static_cast<long double>(rate.raw());
+    volatile long double product = Native(eur) * static_cast<long double>(rate.Raw());
     volatile long double result = product / 10000.0L;
     if (std::isinf(product) || std::isinf(result)) {
         return std::nullopt;
@@ -130,10 +131,10 @@ inline std::optional<Extended> SkFromEur(Extended eur, Currency rate) {
 }
 
 inline std::optional<Extended> EurFromSk(Extended sk, Currency rate) {
-    if (!sk.IsFinite() || rate.raw() == 0) {
+    if (!sk.IsFinite() || rate.Raw() == 0) {
         return std::nullopt;
     }
-    volatile long double quotient = Native(sk) / static_cast<long double>(rate.raw());
+    volatile long double quotient = Native(sk) / static_cast<long double>(rate.Raw());
     volatile long double result = quotient * 10000.0L;
     if (std::isinf(result)) {
         return std::nullopt;
@@ -146,7 +147,7 @@ inline std::optional<Currency> AmountToCurrency(Extended amount) {
     if (!(product >= -0x1p63L && product < 0x1p63L - 0.5L)) {
         return std::nullopt;
     }
-    return Currency::fromRaw(std::llrint(product));
+    return Currency::FromRaw(std::llrint(product));
 }
 
 inline Extended RoundToCents(Extended amount) {
@@ -155,24 +156,7 @@ inline Extended RoundToCents(Extended amount) {
         return amount;
     }
     const TScientificDigits digits = x87::ScientificDigits(amount, 18);
-    std::int64_t cents = 0;
-    int nextDigit = 0;
-    int place = digits.Exponent;
-    for (const char c : digits.Digits) {
-        if (place >= -2) {
-            cents = cents * 10 + (c - '0');
-        } else if (place == -3) {
-            nextDigit = c - '0';
-            break;
-        }
-        --place;
-    }
-    for (; place >= -2; --place) {
-        cents *= 10;
-    }
-    if (nextDigit >= 5) {
-        ++cents;
-    }
+    const std::int64_t cents = ReferenceCents(digits.Digits, digits.Exponent);
     volatile long double rounded = static_cast<long double>(cents) / 100.0L;
     return FromNative(x < 0 ? -rounded : rounded);
 }
@@ -190,15 +174,14 @@ inline TPiecesResult AddPieces(Extended amount, Currency face, int pieces) {
     const long double x = Native(amount);
     const long double whole = std::trunc(x);
     std::int64_t units = static_cast<std::int64_t>(whole);
-    volatile long double fraction = (x - whole) * static_cast<long double>(kEighthsPerUnit);
-    std::int64_t eighths = std::llrint(fraction);
-    const auto added = AddPiecesExactly({units, eighths}, face, pieces);
+    volatile long double fraction = (x - whole) * 100'000'000.0L;
+    const std::int64_t hundredMillionths = std::llrint(fraction);
+    const auto added = ReferenceAddPieces(units, hundredMillionths, face.Raw(), pieces);
     if (!added) {
         return {false, std::nullopt};
     }
     units = added->Units;
-    eighths = added->Eighths;
-    volatile long double part = static_cast<long double>(eighths) / kEighthsPerUnit;
+    volatile long double part = static_cast<long double>(added->HundredMillionths) / 100'000'000.0L;
     volatile long double result = static_cast<long double>(units) + part;
     const Extended sum = FromNative(result);
     if (!x87::AmountToCurrency(sum)) {

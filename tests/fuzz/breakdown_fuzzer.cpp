@@ -64,7 +64,7 @@ template <std::size_t N>
 std::array<TDenomination, N> Table(const std::array<std::int64_t, N>& faceValues) {
     std::array<TDenomination, N> table{};
     for (std::size_t i = 0; i < N; ++i) {
-        table[i].Value = Currency::fromRaw(faceValues[i]);
+        table[i].Value = Currency::FromRaw(faceValues[i]);
         table[i].Count = -7;  // what an earlier run left
     }
     return table;
@@ -79,7 +79,7 @@ void CheckBreakdown(Extended amount, const std::array<std::int64_t, N>& faceValu
     const std::string detail = Shown(amount) + " over " + std::to_string(N) + " pieces";
 
     std::optional<std::int64_t> rest;
-    if (Returns([&] { rest = AmountToCurrency(amount).raw(); })) {
+    if (Returns([&] { rest = AmountToCurrency(amount).Raw(); })) {
         std::array<std::int64_t, N> counts{};
         bool fits = true;
         for (std::size_t i = 0; i < N; ++i) {
@@ -95,7 +95,7 @@ void CheckBreakdown(Extended amount, const std::array<std::int64_t, N>& faceValu
             for (std::size_t i = 0; i < N; ++i) {
                 Check(table[i].Count == counts[i], "the counts of the greedy rule", detail);
             }
-            Check(remainder.raw() == *rest, "the remainder of the greedy rule", detail);
+            Check(remainder.Raw() == *rest, "the remainder of the greedy rule", detail);
             Check(
                 std::abs(*rest) < faceValues[N - 1] && (*rest == 0 || (*rest < 0) == (amount < 0)),
                 "the remainder lies below the smallest piece, with the amount's sign", detail);
@@ -112,7 +112,7 @@ void CheckBreakdown(Extended amount, const std::array<std::int64_t, N>& faceValu
 
 void CheckAmountToCurrency(Extended amount) {
     std::int64_t raw = 0;
-    const bool returned = Returns([&] { raw = AmountToCurrency(amount).raw(); });
+    const bool returned = Returns([&] { raw = AmountToCurrency(amount).Raw(); });
     const Extended product = amount * 10000;
     const Extended rounded = NearestWhole(product);
     const Extended twoTo63 = Extended::FromBits(0x403E, std::uint64_t{1} << 63);

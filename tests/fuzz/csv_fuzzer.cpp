@@ -1,5 +1,7 @@
 // The CSV reader: whatever the bytes, the rows and their endings give back the input exactly,
-// however the input arrives, and every cell written by CsvQuoted reads back as it was.
+// however the input arrives; a row ends only at a line end outside quotes (CR LF, LF, or a
+// lone CR) under the delimiter in use, found from the first row when none is given; and every
+// cell written by CsvQuoted reads back as it was.
 #include <istream>
 #include <sstream>
 #include <streambuf>
@@ -47,6 +49,41 @@ std::string Escaped(std::string_view bytes) {
     return shown;
 }
 
+// Where text, read with delimiter's quoting (a quote opens a cell only at the start or after
+// the delimiter), has a byte outside quotes that is a line end or the delimiter: a slow walk
+// of its own, independent of the reader.
+struct TOutside {
+    bool LineEnd = false;
+    bool Delimiter = false;
+};
+TOutside Outside(std::string_view text, char delimiter) {
+    TOutside found;
+    bool quoted = false;
+    bool cellStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            }
+            continue;
+        }
+        if (cellStart && c == '"') {
+            quoted = true;
+            cellStart = false;
+            continue;
+        }
+        cellStart = c == delimiter;
+        found.Delimiter = found.Delimiter || cellStart;
+        found.LineEnd = found.LineEnd || c == '\n' || c == '\r';
+    }
+    return found;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,8 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TCsvRow row;
     TCsvReader::TRead read = reader.Next(row);
     again += reader.ByteOrderMark();
-    for (; read != TCsvReader::TRead::End; read = reader.Next(row)) {
+    bool first = true;
+    for (; read != TCsvReader::TRead::End; read = reader.Next(row), first = false) {
         Check(row.Line > lastLine, "rows start on later lines", detail);
+        // Without a delimiter, the first row chose one (the first candidate when it held none).
+        const char found = reader.Delimiter();
+        const char inUse = delimiter != 0 ? delimiter : found != 0 ? found : '\t';
+        if (first && delimiter == 0 && read == TCsvReader::TRead::Row && found != 0) {
+            Check(Outside(row.Text, found).Delimiter,
+                  "the delimiter found stands outside quotes in the first row", detail);
+        }
         lastLine = row.Line;
         again += row.Text;
         if (read == TCsvReader::TRead::TooLong) {
@@ -78,9 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         Check(row.Text.size() <= longestRow, "a row is no longer than the longest", detail);
-        Check(row.Ending.empty() || row.Ending == "\n" || row.Ending == "\r\n",
-              "a row ends in LF, CR LF or nothing", detail);
+        Check(
+            row.Ending.empty() || row.Ending == "\n" || row.Ending == "\r\n" || row.Ending == "\r",
+            "a row ends in LF, CR LF, CR or nothing", detail);
+        Check(!Outside(row.Text, inUse).LineEnd, "no line end outside quotes within a row", detail);
         again += row.Ending;
+        Check(row.Ending != "\r" || again.size() == input.size() || input[again.size()] != '\n',
+              "a CR before LF is no line end of its own", detail);
+        Check(!row.Ending.empty() || row.OpenQuote || again.size() == input.size(),
+              "only the last row or an open quote ends without a line end", detail);
         for (int column = 1; column <= 3; ++column) {
             if (const std::optional<std::string> cell = CsvCell(row.Text, delimiter, column)) {
                 const char writeWith = delimiter == 0 ? ';' : delimiter;

@@ -47,7 +47,7 @@ TEST(CsvCell, CellsAsRfc4180WritesThem) {
     }
 }
 
-TEST(FindDelimiter, TheFirstOfTabSemicolonCommaOutsideQuotes) {
+TEST(FindDelimiter, EachCandidateWithItsOwnQuoting) {
     const struct {
         const char* name;
         std::string_view row;
@@ -58,6 +58,12 @@ TEST(FindDelimiter, TheFirstOfTabSemicolonCommaOutsideQuotes) {
         {"tab_before_all", "a\tb;c,d", '\t'},
         {"quoted_ones_do_not_count", "\"a;b\",c", ','},
         {"quoted_tab_does_not_count", "\"a\tb\";c", ';'},
+        // A quote after another candidate opens nothing when the delimiter is this one.
+        {"quote_after_a_comma_in_a_semicolon_row", "Name;desc,\"x;Suma", ';'},
+        {"quoted_semicolon_in_a_comma_row", "a,\"b;c\",d", ','},
+        {"quoted_commas_in_a_semicolon_row", "\"Name\";\"Amount, Sk\"", ';'},
+        {"descriptions_with_commas", "01.01.2008;Paper, pens;1 234,50", ';'},
+        {"only_unclean_takes_the_first", "a\"b;c\"d,e", ';'},
         {"none", "Suma", 0},
         {"empty", "", 0},
     };
@@ -204,7 +210,22 @@ TEST(TCsvReader, RowsWithTheirEndingsAndFirstLines) {
          "a;\"b\nc\"\nd\n",
          64,
          {{"a;\"b\nc\"", "\n", 1}, {"d", "\n", 3}}},
-        {"lone_cr_is_text", "a\rb\n", 64, {{"a\rb", "\n", 1}}},
+        // Spreadsheets on old Macs end every line in a lone CR.
+        {"cr_only", "a;1\rb;2\r", 64, {{"a;1", "\r", 1}, {"b;2", "\r", 2}}},
+        {"cr_only_blank_line_and_last_row",
+         "a\r\rb",
+         64,
+         {{"a", "\r", 1}, {"", "\r", 2}, {"b", "", 3}}},
+        {"cr_only_in_quotes_counts_lines",
+         "\"x\ry\";1\rb\r",
+         64,
+         {{"\"x\ry\";1", "\r", 1}, {"b", "\r", 3}}},
+        {"cr_before_crlf", "a\r\r\nb\n", 64, {{"a", "\r", 1}, {"", "\r\n", 2}, {"b", "\n", 3}}},
+        {"too_long_ending_in_cr",
+         "1234567\rab\n",
+         4,
+         {{"1234567", "\r", 1, true}, {"ab", "\n", 2}}},
+        {"too_long_last_cr", "1234567\r", 4, {{"1234567", "\r", 1, true}}},
         {"unclosed_quote_ends_with_the_input",
          "a;\"b\nc\n",
          64,
@@ -273,6 +294,68 @@ TEST(TCsvReader, NoStreamBufferIsUnreadable) {
     TCsvRow row;
     EXPECT_EQ(reader.Next(row), TCsvReader::TRead::End);
     EXPECT_TRUE(reader.Unreadable());
+}
+
+// As libstdc++'s file buffer does when the system cannot read: the rows before are kept.
+TEST(TCsvReader, AThrowingStreamBufferIsUnreadable) {
+    class TFailing : public std::streambuf {
+    protected:
+        int_type underflow() override {
+            if (m_given) {
+                throw std::ios_base::failure("read error");
+            }
+            m_given = true;
+            setg(m_row, m_row, m_row + 4);
+            return traits_type::to_int_type(m_row[0]);
+        }
+
+    private:
+        char m_row[4] = {'a', ';', '1', '\n'};
+        bool m_given = false;
+    } failing;
+    std::istream in(&failing);
+    TCsvReader reader(in);
+    TCsvRow row;
+    ASSERT_EQ(reader.Next(row), TCsvReader::TRead::Row);
+    EXPECT_EQ(row.Text, "a;1");
+    EXPECT_EQ(reader.Next(row), TCsvReader::TRead::End);
+    EXPECT_TRUE(reader.Unreadable());
+}
+
+// The first row read with each candidate's quoting: a quote that only another delimiter
+// would open does not swallow the rows after it.
+TEST(TCsvReader, TheFirstRowFindsItsDelimiter) {
+    const struct {
+        const char* name;
+        std::string input;
+        char delimiter;
+        std::vector<TReadRow> rows;
+    } cases[] = {
+        {"quote_after_another_delimiter",
+         "Name;desc,\"x;Suma\nfoo;bar;100\n",
+         ';',
+         {{"Name;desc,\"x;Suma", "\n", 1}, {"foo;bar;100", "\n", 2}}},
+        {"quoted_line_break_in_a_comma_row",
+         "a,\"b;\nc\",d\ne,f,g\n",
+         ',',
+         {{"a,\"b;\nc\",d", "\n", 1}, {"e,f,g", "\n", 3}}},
+        {"no_delimiter", "Suma\n100\n", 0, {{"Suma", "\n", 1}, {"100", "\n", 2}}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::istringstream in(testCase.input);
+        TCsvReader reader(in);
+        std::vector<TReadRow> rows;
+        TCsvRow row;
+        while (reader.Next(row) == TCsvReader::TRead::Row) {
+            rows.push_back({std::string(row.Text), std::string(row.Ending), row.Line});
+            if (rows.size() == 1) {
+                EXPECT_EQ(reader.Delimiter(), testCase.delimiter);
+                reader.SetDelimiter(testCase.delimiter != 0 ? testCase.delimiter : ';');
+            }
+        }
+        EXPECT_EQ(rows, testCase.rows);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ constexpr Extended kSmallestSubnormal = Extended::FromBits(0, 1);
 constexpr Extended kLargestSubnormal = Extended::FromBits(0, 0x7FFFFFFFFFFFFFFF);
 constexpr Extended kSmallestNormal = Extended::FromBits(1, 0x8000000000000000);
 constexpr Extended kBelowLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFE);
+constexpr Extended kLargest = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 constexpr Extended kNaN = Extended::FromBits(0x7FFF, 0xC000000000000000);
 
 TEST(NumberText, SeparatorsOf) {
@@ -106,7 +107,7 @@ TEST(ParseNumber, Table) {
         {"fullwidth_digits", u"\uFF11\uFF12"s, kSpace, none},
         {"tab_is_not_a_space", u"\t1"s, kSpace, none},
         {"nul_inside", std::u16string(u"1\u00002", 3), kSpace, none},
-        {"largest_extended", u"1,18973149535723176502E4932"s, kSpace, Extended::Max()},
+        {"largest_extended", u"1,18973149535723176502E4932"s, kSpace, kLargest},
         {"rounds_beyond_largest", u"1,18973149535723176509E4932"s, kSpace, none},
         {"overflow", u"1E5000"s, kSpace, none},
         {"huge_exponent", u"1E99999999999999999999999"s, kSpace, none},
@@ -480,7 +481,7 @@ TEST(FormatNumber, Table) {
         {"exponent_form_negative", Dec("-2.5e30"), u",0.00"s, kSpace, u"-2,5E30"s},
         {"exponent_form_15_digits", Dec("123456789012345678901234"), kEditPattern, kSpace,
          u"1,23456789012346E23"s},
-        {"largest", Extended::Max(), kEditPattern, kSpace, u"1,18973149535723E4932"s},
+        {"largest", kLargest, kEditPattern, kSpace, u"1,18973149535723E4932"s},
         {"infinity", Extended::Infinity(), kEditPattern, kSpace, u"INF"s},
         {"minus_infinity", Extended::Infinity(true), kEditPattern, kSpace, u"-INF"s},
         {"nan", kNaN, kEditPattern, kSpace, u"NAN"s},

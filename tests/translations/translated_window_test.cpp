@@ -46,6 +46,7 @@ struct TLanguageCase {
     const char* ClickHint;       // a picture's tooltip's second line
     const char* FieldHint;       // an amount field's tooltip
     const char* CalculatorItem;  // the field's context menu item that opens the calculator
+    const char* CoinsNote;       // a Sk coin's description after the click hint: its first line
 };
 
 void PrintTo(const TLanguageCase& row, std::ostream* os) {
@@ -74,7 +75,8 @@ const TLanguageCase kLanguages[] = {
      "Alt+P",
      "Kliknutím pridáte jeden kus, Shift+kliknutím jeden uberiete",
      "Alt+šípka nadol otvorí kalkulačku",
-     "Kalkulačka\tAlt+šípka nadol"},
+     "Kalkulačka\tAlt+šípka nadol",
+     "Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014."},
     {"en",
      "Conversion rate = 30.1260 Sk/EUR",
      " Decimal places ",
@@ -96,7 +98,8 @@ const TLanguageCase kLanguages[] = {
      "Alt+D",
      "Click to add one; Shift+click to take one away",
      "Alt+Down opens the calculator",
-     "Calculator\tAlt+Down"},
+     "Calculator\tAlt+Down",
+     "Národná banka Slovenska exchanged Sk coins only until 2 January 2014."},
     {"cs",
      "Konverzní kurz = 30,1260 Sk/EUR",
      " Počet desetinných míst ",
@@ -118,7 +121,8 @@ const TLanguageCase kLanguages[] = {
      "Alt+P",
      "Kliknutím přidáte jeden kus, Shift+kliknutím jeden uberete",
      "Alt+šipka dolů otevře kalkulačku",
-     "Kalkulačka\tAlt+šipka dolů"},
+     "Kalkulačka\tAlt+šipka dolů",
+     "Mince Sk vyměňovala Národná banka Slovenska jen do 2. ledna 2014."},
     {"hu",
      "Átváltási árfolyam = 30,1260 Sk/EUR",
      " Tizedesjegyek száma ",
@@ -140,7 +144,8 @@ const TLanguageCase kLanguages[] = {
      "Alt+T",
      "Kattintás: egy darab hozzáadása; Shift+kattintás: egy darab elvétele",
      "Alt+Le nyíl: a számológép megnyitása",
-     "Számológép\tAlt+Le nyíl"},
+     "Számológép\tAlt+Le nyíl",
+     "A Národná banka Slovenska a Sk-érméket csak 2014. január 2-ig váltotta be."},
 };
 
 QString Text(const char* utf8) {
@@ -200,6 +205,17 @@ TEST_P(TranslatedWindowTest, KeyTextsOfTheWindow) {
     EXPECT_EQ(window->SkPictures[0]->accessibleName(), Text(row.TwoBigNotes));
     EXPECT_EQ(window->SkPictures[0]->toolTip(),
               Text(row.TwoBigNotes) + QLatin1Char('\n') + Text(row.ClickHint));
+    // A Sk coin also says that the bank no longer exchanges it, read out and in its tooltip;
+    // a banknote and a EUR coin do not.
+    const QStringList coin = window->SkPictures[7]->accessibleDescription().split(u'\n');
+    ASSERT_EQ(coin.size(), 4);
+    EXPECT_EQ(coin[0], Text(row.ClickHint));
+    EXPECT_EQ(coin[1], Text(row.CoinsNote));
+    // The six places, in the language's own names.
+    EXPECT_EQ(coin[3].count(u','), 4) << coin[3].toStdString();
+    EXPECT_TRUE(window->SkPictures[7]->toolTip().endsWith(coin.join(u'\n')));
+    EXPECT_EQ(window->SkPictures[0]->accessibleDescription(), Text(row.ClickHint));
+    EXPECT_EQ(window->EurPictures[10]->accessibleDescription(), Text(row.ClickHint));
     EXPECT_EQ(window->EurPictures[10]->accessibleName(), Text(row.TwoCoins));
     EXPECT_EQ(window->EurPictures[0]->accessibleName(), Text(row.NotNeeded));
 

@@ -172,4 +172,13 @@ TEST_F(TPageTest, TabMovesBetweenTheFieldsOnly) {
     EXPECT_EQ(page.View().Pictures[0].Count, u"6x");
 }
 
+TEST_F(TPageTest, NewSeparatorsKeepWhatWasTyped) {
+    Type(kSk, u"1234,5");
+    page.SetSeparators({u'.', u','});
+    const TWebView view = page.View();
+    EXPECT_EQ(view.Fields[kSk].Text, u"1,234.5");
+    EXPECT_EQ(view.Fields[kEur].Text, u"40.98");
+    EXPECT_EQ(view.Pictures[1].Name, u"1,000 Sk: 1x");
+}
+
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(RecalcTest, EurCoinsAddUpToTheAmountShown) {
         ASSERT_EQ(window->EEur->DisplayText(), QString::fromUtf8(row.shown));
         std::int64_t coins = 0;  // raw, in units of 0.0001 EUR
         for (const TDenomination& d : EurDenominations) {
-            coins += std::int64_t{d.Count} * d.Value.raw();
+            coins += std::int64_t{d.Count} * d.Value.Raw();
         }
         const QString digits = QString::fromUtf8(row.shown).remove(QLatin1Char(','));
         EXPECT_EQ(coins, digits.toLongLong() * 100);

@@ -28,7 +28,6 @@
 #include "tests/support/shorten.h"
 #include "tests/support/watchdog.h"
 #include "tests/support/window_fixture.h"
-#include "text/composition.h"
 #include "text/number_text.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
@@ -1197,59 +1196,60 @@ private:
         return std::nullopt;
     }
 
-    // The overlays, count labels, remainder line and pictures' names show what composing the
-    // amount the last update converted gives, unless an error ended that update.
+    // The overlays, count labels, remainder line and pictures' names show what the breakdown
+    // rules give for the amounts the fields held at the last update, unless an error ended it.
+    // The model below restates those rules in plain integers and Qt's texts, so that it shares
+    // none of the window's composition of them.
     std::optional<TFailure> CheckBreakdown() const {
         if (!m_last.Error.isEmpty()) {
             return std::nullopt;
         }
-        const TSeparators separators = LocaleSeparators(m_last.Locale);
+        const QLocale& locale = m_last.Locale;
         const std::string values = "Sk " + window->ESk->text().toStdString() + ", EUR " +
                                    window->EEur->text().toStdString();
-        TConversion expected;
-        try {
-            expected = Compose(m_last.FromEur ? TSide::Eur : TSide::Sk,
-                               m_last.FromEur ? m_last.Eur : m_last.Sk, 2, separators);
-        } catch (const TMathError&) {
+        const std::optional<TModelSide<kSkDenominationCount>> sk =
+            ModelBreakdown(m_last.Sk, kSkFaceValues);
+        // The coins make up the amount as it is paid, in whole cents.
+        const std::optional<TModelSide<kEurDenominationCount>> eur =
+            ModelBreakdown(RoundToCents(m_last.Eur), kEurFaceValues);
+        if (!sk || !eur) {
             return TFailure{0, "an update that raised no error had values that break down", values};
         }
-        // The window breaks down what its fields hold, and the other field holds what composing
-        // gives for it.
-        if (expected.Sk != m_last.Sk || expected.Eur != m_last.Eur) {
-            return TFailure{0, "the fields hold what composing the converted amount gives",
-                            values + ", expected Sk " + ToQString(expected.SkText).toStdString() +
-                                ", EUR " + ToQString(expected.EurText).toStdString()};
-        }
-        if (window->l0->text() != ToQString(expected.Remainder)) {
+        const QString remainder = ModelRemainderLine(sk->Rest, locale);
+        if (window->l0->text() != remainder) {
             return TFailure{0, "the remainder line shows the Sk remainder",
                             values + ": \"" + window->l0->text().toStdString() + "\", expected \"" +
-                                ToQString(expected.Remainder).toStdString() + "\""};
+                                remainder.toStdString() + "\""};
         }
-        const TFaces faces = FaceTexts(
-            separators, {ToU16(QCoreApplication::translate("TBreakdownText", "%1: %2x")),
-                         ToU16(QCoreApplication::translate("TBreakdownText", "%1: netreba"))});
-        const auto checkSide = [&](const auto& counts, const auto& faceTexts, const auto& overlays,
-                                   const auto& labels) -> std::optional<TFailure> {
-            for (std::size_t i = 0; i < counts.size(); ++i) {
-                const std::int32_t count = counts[i];
+        const bool allInColour = m_last.Sk == 0;
+        const QString countWords = QCoreApplication::translate("TBreakdownText", "%1: %2x");
+        const QString notNeededWords = QCoreApplication::translate("TBreakdownText", "%1: netreba");
+        const auto checkSide = [&](const auto& model, const auto& faces, const auto& overlays,
+                                   const auto& labels,
+                                   const QString& unit) -> std::optional<TFailure> {
+            for (std::size_t i = 0; i < faces.size(); ++i) {
+                const std::int32_t count = model.Counts[i];
                 const std::string where = values + ", " + overlays[i]->objectName().toStdString() +
                                           ", count " + std::to_string(count);
-                if (overlays[i]->isHidden() != (expected.AllInColour || count != 0)) {
+                if (overlays[i]->isHidden() != (allInColour || count != 0)) {
                     return TFailure{0, "an overlay covers exactly a denomination not needed",
                                     where};
                 }
                 // What a screen reader hears of the picture says the same.
+                const QString face = ModelFace(faces[i], locale) + u' ' + unit;
+                const QString pieces = QString::number(std::abs(std::int64_t{count}));
+                const QString said = count != 0    ? countWords.arg(face, pieces)
+                                     : allInColour ? face
+                                                   : notNeededWords.arg(face);
                 const QString heard = Pictures(overlays)[i]->accessibleName();
-                const QString said =
-                    ToQString(PictureText(faceTexts[i], count, expected.AllInColour, faces.Words));
                 if (heard != said) {
                     return TFailure{0, "a picture's name says how often it is needed",
                                     where + ", named \"" + heard.toStdString() + "\", expected \"" +
                                         said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (Pieces(count) > 1) ||
-                    (shown && labels[i]->text() != ToQString(CountText(count)))) {
+                if (shown != (std::abs(std::int64_t{count}) > 1) ||
+                    (shown && labels[i]->text() != pieces + u'x')) {
                     return TFailure{0, "a count label shows exactly a count of two pieces or more",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
@@ -1257,11 +1257,84 @@ private:
             }
             return std::nullopt;
         };
-        if (auto failure =
-                checkSide(expected.SkCounts, faces.Sk, window->SkOverlays, window->SkLabels)) {
+        if (auto failure = checkSide(*sk, kSkFaceValues, window->SkOverlays, window->SkLabels,
+                                     QStringLiteral("Sk"))) {
             return failure;
         }
-        return checkSide(expected.EurCounts, faces.Eur, window->EurOverlays, window->EurLabels);
+        return checkSide(*eur, kEurFaceValues, window->EurOverlays, window->EurLabels,
+                         QStringLiteral("EUR"));
+    }
+
+    // One side of the model: the counts of the greedy rule and what is left, in raw units.
+    template <std::size_t N>
+    struct TModelSide {
+        std::array<std::int32_t, N> Counts{};
+        std::int64_t Rest = 0;
+    };
+
+    // The greedy rule on whole raw units of 0.0001: as many of each face as fit, truncated
+    // toward zero, the count kept to its low 32 bits as the table keeps it. nullopt where the
+    // amount or what is left leaves the 64-bit range (the window reports an error then).
+    template <std::size_t N>
+    static std::optional<TModelSide<N>> ModelBreakdown(Extended amount,
+                                                       const std::array<std::int64_t, N>& faces) {
+        // The amount x 10 000, rounded ties to even, as an integer: the core's own type rounds
+        // as the x87 unit, which its own tests hold against MPFR.
+        const Extended scaled = amount * 10000;
+        if (!(scaled >= Dec("-9223372036854775808") && scaled < Dec("9223372036854775807.5"))) {
+            return std::nullopt;
+        }
+        TModelSide<N> side;
+        __int128 rest = RoundToInt64(scaled);
+        for (std::size_t i = 0; i < N; ++i) {
+            const __int128 whole = rest / faces[i];
+            side.Counts[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(whole))));
+            rest -= static_cast<__int128>(side.Counts[i]) * faces[i];
+            if (rest > INT64_MAX || rest < INT64_MIN) {
+                return std::nullopt;
+            }
+        }
+        side.Rest = static_cast<std::int64_t>(rest);
+        return side;
+    }
+
+    // The remainder line: "+" then the rest in hundredths (ties to even), "-" only on what does
+    // not round to zero, grouped as the locale groups, " Sk"; empty for no rest.
+    static QString ModelRemainderLine(std::int64_t rest, const QLocale& locale) {
+        if (rest == 0) {
+            return QString();
+        }
+        const TSeparators separators = LocaleSeparators(locale);
+        const __int128 magnitude = rest < 0 ? -static_cast<__int128>(rest) : rest;
+        __int128 hundredths = magnitude / 100;
+        const __int128 dropped = magnitude % 100;
+        hundredths += dropped > 50 || (dropped == 50 && hundredths % 2 == 1) ? 1 : 0;
+        const auto units = static_cast<std::uint64_t>(hundredths / 100);
+        const auto cents = static_cast<int>(hundredths % 100);
+        QString text = QString::number(units);
+        for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
+            text.insert(at, QChar(separators.Thousands));
+        }
+        text += QChar(separators.Decimal) + QStringLiteral("%1").arg(cents, 2, 10, QChar(u'0'));
+        return QStringLiteral("+") +
+               (rest < 0 && hundredths != 0 ? QStringLiteral("-") : QString()) + text +
+               QStringLiteral(" Sk");
+    }
+
+    // A face value as its picture names it: whole units grouped ("5 000"), a coin below one
+    // unit with its cents ("0,50").
+    static QString ModelFace(std::int64_t raw, const QLocale& locale) {
+        const TSeparators separators = LocaleSeparators(locale);
+        QString text = QString::number(raw / 10000);
+        for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
+            text.insert(at, QChar(separators.Thousands));
+        }
+        if (raw % 10000 != 0) {
+            text += QChar(separators.Decimal) +
+                    QStringLiteral("%1").arg(raw % 10000 / 100, 2, 10, QChar(u'0'));
+        }
+        return text;
     }
 
     // The pictures under overlays.
