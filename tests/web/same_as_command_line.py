@@ -104,6 +104,10 @@ def command_line(varnel, direction, decimals, amounts):
     return blocks
 
 
+# The Sk coins' face values in hundredths, by their place in the table: 10, 5, 2, 1 and 0,50 Sk.
+SK_COIN_CENTS = {7: 1000, 8: 500, 9: 200, 10: 100, 11: 50}
+
+
 def pieces(faces, counts):
     """A side's pieces as the command line lists them: "2x 5 000 Sk" for a count of 2 or -2;
     none at all is "žiadne"."""
@@ -111,34 +115,37 @@ def pieces(faces, counts):
     return ", ".join(listed) if listed else "žiadne"
 
 
-def picture_pieces(names):
-    """The pieces a side's picture names stand for: "5 000 Sk: 2x" is "2x 5 000 Sk"; one not
-    needed ("200 Sk: netreba") and one shown in colour at 0 (the face alone) are none."""
-    listed = []
+def picture_counts(names):
+    """The counts a side's picture names stand for: "5 000 Sk: 2x" is 2; one not needed
+    ("200 Sk: netreba") and one shown in colour at 0 (the face alone) are 0."""
+    counts = []
     for name in names:
         face, _, count = name.rpartition(": ")
-        if face and count.endswith("x"):
-            listed.append(f"{count} {face}")
-    return ", ".join(listed) if listed else "žiadne"
+        counts.append(int(count[:-1]) if face and count.endswith("x") else 0)
+    return counts
 
 
 def as_command_line(direction, result):
     """The page's result written in the command line's lines. Where they word the same thing
     differently, the command line's word is taken: it lists a negative amount's pieces as
-    still owed, and writes a negative remainder with one sign where the window's line has
-    "+-"."""
+    still owed, says how much of the Sk pieces are coins (which the bank no longer exchanges;
+    the page says so beside the coins), and writes a negative remainder with one sign where the
+    window's line has "+-"."""
     if result is None:
         return None
     sk, eur = result["sk"], result["eur"]
     lines = [f"{sk} Sk = {eur} EUR" if direction == "sk" else f"{eur} EUR = {sk} Sk"]
     if "pictures" in result:
-        sk_pieces = picture_pieces(result["pictures"][:SK_COUNT])
-        eur_pieces = picture_pieces(result["pictures"][SK_COUNT:])
+        sk_counts = picture_counts(result["pictures"][:SK_COUNT])
+        eur_counts = picture_counts(result["pictures"][SK_COUNT:])
     else:
-        sk_pieces = pieces(SK_SHOWN, result["skCounts"])
-        eur_pieces = pieces(EUR_FACES, result["eurCounts"])
+        sk_counts, eur_counts = result["skCounts"], result["eurCounts"]
+    sk_pieces, eur_pieces = pieces(SK_SHOWN, sk_counts), pieces(EUR_FACES, eur_counts)
     owed = " (zostáva doplatiť)" if sk.startswith("-") and sk_pieces != "žiadne" else ""
     lines.append(f"Sk{owed}: {sk_pieces}")
+    coins = sum(abs(sk_counts[i]) * cents for i, cents in SK_COIN_CENTS.items())
+    if coins:
+        lines.append(f"z toho mince {coins // 100},{coins % 100:02d} Sk: banka ich už nevymieňa")
     if result["remainder"]:
         lines.append(result["remainder"].replace("+-", "-"))
     owed = " (zostáva doplatiť)" if eur.startswith("-") and eur_pieces != "žiadne" else ""
