@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/statistics.h"
+#include "bench/x_server.h"
 
 namespace {
 
@@ -42,56 +43,6 @@ constexpr auto kGiveUp = std::chrono::seconds(30);
 double Ms(TClock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-// A private Xvfb on a display number it picks itself; stopped with the object.
-class TXServer {
-public:
-    bool Start() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return false;
-        }
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            const int devNull = open("/dev/null", O_WRONLY);
-            dup2(devNull, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buffer[32] = {};
-        std::size_t used = 0;
-        while (used < sizeof buffer - 1) {
-            const ssize_t got = read(fds[0], buffer + used, sizeof buffer - 1 - used);
-            if (got <= 0 || std::memchr(buffer, '\n', used + static_cast<std::size_t>(got))) {
-                used += got > 0 ? static_cast<std::size_t>(got) : 0;
-                break;
-            }
-            used += static_cast<std::size_t>(got);
-        }
-        close(fds[0]);
-        const int number = std::atoi(buffer);
-        if (used == 0 || m_pid < 0) {
-            return false;
-        }
-        m_display = ":" + std::to_string(number);
-        return true;
-    }
-    ~TXServer() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
 
 struct TRound {
     double VisibleMs = -1;  // start to the last drawing before the screen stayed still
@@ -211,17 +162,6 @@ private:
     uint8_t m_damageEvent = 0;
     bool m_ready = false;
 };
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
-        const std::size_t end = std::min(line.find(' ', at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
 
 // The medians of both programs at one scale, as JSON members with the given key suffix.
 std::string MeasureScale(TWatcher& watcher, const std::string& display,

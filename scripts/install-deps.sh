@@ -39,7 +39,7 @@ test_packages=(
     desktop-file-utils appstream lintian man-db
     g++-mingw-w64-x86-64-posix wine64
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user-static
-    at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev
+    at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev libxtst-dev libxdamage-dev
     weston qt6-wayland wl-clipboard
     chromium chromium-driver python3-selenium
 )

@@ -29,6 +29,7 @@ void TImage::UpdateOpaque() {
 
 void TImage::SetPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_painted = QPixmap();
     if (!m_picture.isNull()) {
         resize(LayoutSize(m_picture));
     }
@@ -50,15 +51,24 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (m_picture.isNull()) {
         return;
     }
+    if (m_painted.isNull()) {
+        // A greyscale picture (an overlay) would be converted pixel by pixel on every repaint;
+        // once shown it is likely to be shown again, so it is converted once, when first shown.
+        m_painted =
+            m_picture.depth() == 8
+                ? QPixmap::fromImage(m_picture.toImage().convertToFormat(QImage::Format_RGB32),
+                                     Qt::NoFormatConversion)
+                : m_picture;
+    }
     QPainter painter(this);
-    if (m_picture.devicePixelRatio() != 1) {
+    if (m_painted.devicePixelRatio() != 1) {
         // Whole, pixel for pixel on the screen it was made for; the repaint's clip keeps to
         // the area asked for.
-        painter.drawPixmap(QPoint(0, 0), m_picture);
+        painter.drawPixmap(QPoint(0, 0), m_painted);
         return;
     }
-    const QRect area = event->rect() & QRect(QPoint(0, 0), m_picture.size());
-    painter.drawPixmap(area, m_picture, area);
+    const QRect area = event->rect() & QRect(QPoint(0, 0), m_painted.size());
+    painter.drawPixmap(area, m_painted, area);
 }
 
 void TImage::Click(Qt::KeyboardModifiers modifiers) {

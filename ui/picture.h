@@ -40,5 +40,7 @@ private:
     void UpdateOpaque();
 
     QPixmap m_picture;
+    // The picture in the screen's format, made when it is first painted (see paintEvent).
+    QPixmap m_painted;
     bool m_clickPending = false;
 };

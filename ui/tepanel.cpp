@@ -82,7 +82,7 @@ void TEPanel::paintEvent(QPaintEvent* event) {
         PaintPlain(painter);
         return;
     }
-    PaintTiles(painter, event->rect());
+    PaintTiles(painter, event->region());
     if (!m_caption.isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
@@ -102,8 +102,9 @@ void TEPanel::PaintPlain(QPainter& painter) {
     }
 }
 
-void TEPanel::PaintTiles(QPainter& painter, const QRect& area) {
+void TEPanel::PaintTiles(QPainter& painter, const QRegion& region) {
     const TTileGrid grid = TileGrid();
+    const QRect area = region.boundingRect();
     if (grid.rows == 0 || area.isEmpty()) {
         return;
     }
@@ -111,14 +112,18 @@ void TEPanel::PaintTiles(QPainter& painter, const QRect& area) {
     const int w = grid.tile.width();
     const int h = grid.tile.height();
     // Only the tiles that meet the area being repainted; the first tile is never right of or
-    // below the panel's origin, so these quotients are of non-negative numbers.
+    // below the panel's origin, so these quotients are of non-negative numbers. The pieces a
+    // keystroke repaints lie far apart, their bounding rectangle over most of the panel.
     const int firstColumn = std::max(0, (area.left() - grid.first.x()) / w);
     const int lastColumn = std::min(grid.columns - 1, (area.right() - grid.first.x()) / w);
     const int firstRow = std::max(0, (area.top() - grid.first.y()) / h);
     const int lastRow = std::min(grid.rows - 1, (area.bottom() - grid.first.y()) / h);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            painter.drawPixmap(grid.first.x() + column * w, grid.first.y() + row * h, tile);
+            const QPoint at(grid.first.x() + column * w, grid.first.y() + row * h);
+            if (region.intersects(QRect(at, grid.tile))) {
+                painter.drawPixmap(at, tile);
+            }
         }
     }
 }

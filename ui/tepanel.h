@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -73,7 +74,7 @@ protected:
 private:
     bool HasUsablePicture() const;
     void PaintPlain(QPainter& painter);
-    void PaintTiles(QPainter& painter, const QRect& area);
+    void PaintTiles(QPainter& painter, const QRegion& region);
     // The direct child under pos, or the panel itself when pos is on its bare area.
     const QObject* ControlAt(QPoint pos) const;
     // Moves the pointer's control to control (nullptr: off the panel), raising leave and enter.

@@ -40,9 +40,12 @@ void TPl::UpdateBreakdown() {
     const QString meaning = l0->text().isEmpty() ? QString() : m_remainderHint;
     l0->setToolTip(meaning);
     l0->setAccessibleDescription(meaning);
+    // An Sk amount of 0 shows the whole set in colour. Deciding it here, rather than showing
+    // overlays and hiding them all again afterwards, marks each place for repainting once
+    // instead of up to four times on every key that clears a field.
     for (int i = 0; i < kSkCount; ++i) {
         SkOverlays[static_cast<std::size_t>(i)]->setVisible(
-            SkDenominations[static_cast<std::size_t>(i)].Count == 0);
+            SkDenominations[static_cast<std::size_t>(i)].Count == 0 && !m_allInColour);
     }
     for (int i = 0; i < kSkCount; ++i) {
         ShowSkCount(i + 1, SkLabels[static_cast<std::size_t>(i)]);
@@ -53,20 +56,10 @@ void TPl::UpdateBreakdown() {
     BreakDownPaidEur(EEur->Value(), EurDenominations);
     for (int i = 0; i < kEurCount; ++i) {
         EurOverlays[static_cast<std::size_t>(i)]->setVisible(
-            EurDenominations[static_cast<std::size_t>(i)].Count == 0);
+            EurDenominations[static_cast<std::size_t>(i)].Count == 0 && !m_allInColour);
     }
     for (int i = 0; i < kEurCount; ++i) {
         ShowEurCount(i + 1, EurLabels[static_cast<std::size_t>(i)]);
-    }
-
-    // Nothing typed yet: show the whole set in colour.
-    if (m_allInColour) {
-        for (TImage* overlay : SkOverlays) {
-            overlay->hide();
-        }
-        for (TImage* overlay : EurOverlays) {
-            overlay->hide();
-        }
     }
 }
 

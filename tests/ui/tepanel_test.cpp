@@ -85,6 +85,31 @@ TEST(TEPanelPaint, WindowBackgroundLines) {
     EXPECT_EQ(Grey(image, 440 + 300, 2), Grey(image, 300, 2));
 }
 
+// A keystroke repaints pieces far apart, as one region whose bounding rectangle covers most of
+// the panel: each piece gets its tiles, whatever lies between keeps what was there.
+TEST(TEPanelPaint, ScatteredRegionGetsItsTilesOnly) {
+    TWindow w;
+    const QImage whole = w.panel->grab().toImage();
+    QImage image(w.panel->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    const QRect pieces[] = {{26, 487, 53, 53}, {703, 18, 120, 62}, {431, 300, 2, 2}};
+    QRegion region;
+    for (const QRect& piece : pieces) {
+        region += piece;
+    }
+    // The region's top-left corner is drawn at the offset given.
+    w.panel->render(&image, region.boundingRect().topLeft(), region, QWidget::DrawWindowBackground);
+    for (const QPoint at : {QPoint(26, 487), QPoint(78, 539), QPoint(703, 18), QPoint(822, 79),
+                            QPoint(431, 300), QPoint(432, 301)}) {
+        SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()));
+        EXPECT_EQ(image.pixel(at), whole.pixel(at));
+    }
+    for (const QPoint at : {QPoint(400, 250), QPoint(25, 487), QPoint(431, 299)}) {
+        SCOPED_TRACE(std::to_string(at.x()) + ", " + std::to_string(at.y()));
+        EXPECT_EQ(image.pixel(at), QColor(Qt::magenta).rgb());
+    }
+}
+
 TEST(TEPanelPaint, GridFollowsOwnerForm) {
     struct {
         const char* name;

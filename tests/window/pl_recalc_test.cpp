@@ -98,6 +98,36 @@ TEST_F(RecalcTest, ZeroReturnsToAllColour) {
     EXPECT_EQ(window->l0->text(), QString());
 }
 
+// Showing every overlay of a count of 0 and hiding them all again made each a place to repaint
+// up to four times on the key that cleared the field.
+TEST_F(RecalcTest, ClearingTheFieldHidesEachOverlayOnceAndShowsNone) {
+    Type(QStringLiteral("5"));
+    struct TToggles : QObject {
+        int Shown = 0;
+        int Hidden = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            Shown += event->type() == QEvent::Show;
+            Hidden += event->type() == QEvent::Hide;
+            return false;
+        }
+    } toggles;
+    int covered = 0;
+    auto watch = [&](const auto& overlays) {
+        for (TImage* overlay : overlays) {
+            covered += overlay->isVisible();
+            overlay->installEventFilter(&toggles);
+        }
+    };
+    watch(window->SkOverlays);
+    watch(window->EurOverlays);
+    ASSERT_GT(covered, 20);
+    Key(Qt::Key_Backspace);
+    EXPECT_TRUE(VisibleOverlays(true).isEmpty());
+    EXPECT_TRUE(VisibleOverlays(false).isEmpty());
+    EXPECT_EQ(toggles.Shown, 0);
+    EXPECT_EQ(toggles.Hidden, covered);
+}
+
 TEST_F(RecalcTest, OtherFieldChangeRunsTheHandlerNested) {
     int runs = 0;
     auto counted = [this, &runs](TAmountEdit* sender) {
