@@ -340,6 +340,7 @@ public:
         m_page.Click(side);
         return View();
     }
+    bool ClickSelectsAll(int side) const { return m_page.ClickSelectsAll(side); }
     void Select(int side, int start, int end) { m_page.Select(side, start, end); }
     val Type(int side, const std::u16string& text, int start, int end) {
         m_page.Type(side, text, start, end);
@@ -477,6 +478,7 @@ EMSCRIPTEN_BINDINGS(varnel) {
         .function("Focus", &TPageBinding::Focus)
         .function("Blur", &TPageBinding::Blur)
         .function("Click", &TPageBinding::Click)
+        .function("ClickSelectsAll", &TPageBinding::ClickSelectsAll)
         .function("Select", &TPageBinding::Select)
         .function("Type", &TPageBinding::Type)
         .function("Delete", &TPageBinding::Delete)

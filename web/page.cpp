@@ -139,9 +139,13 @@ void TWebPage::Blur(int side) {
 void TWebPage::Click(int side) {
     StartEvent();
     // A click into a field selects its whole text, so that the next key replaces the amount.
-    if (m_focus == FocusOf(side) && !m_calculatorSide) {
+    if (ClickSelectsAll(side)) {
         FieldOf(side).SelectAll();
     }
+}
+
+bool TWebPage::ClickSelectsAll(int side) const {
+    return m_focus == FocusOf(side) && !m_calculatorSide;
 }
 
 void TWebPage::Select(int side, int start, int end) {

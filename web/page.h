@@ -83,6 +83,9 @@ public:
     void Focus(int side, bool byMouse);
     void Blur(int side);
     void Click(int side);
+    // Whether a click into that field selects its whole text: then the browser's own handling
+    // of the press (placing a caret, collapsing the selection) has nothing to add.
+    bool ClickSelectsAll(int side) const;
     void Select(int side, int start, int end);
 
     // Typing: text typed over the selection start..end, one character at a time; a deletion

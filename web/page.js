@@ -517,8 +517,13 @@
             Show(page.Blur(i));
         });
         field.addEventListener("select", () => page.Select(i, ...Selection(field)));
-        field.addEventListener("mousedown", () => {
+        field.addEventListener("mousedown", (event) => {
             pressing = true;
+            // A press into a selection would collapse it after the click has selected the
+            // whole text again; when the click selects it all, the press itself does nothing.
+            if (document.activeElement === field && page.ClickSelectsAll(i)) {
+                event.preventDefault();
+            }
         });
         field.addEventListener("click", () => {
             pressing = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,6 +163,20 @@ TEST_F(TPageTest, CalculatorResultGoesIntoTheField) {
     EXPECT_FALSE(view.CalculatorOpen);
     EXPECT_EQ(view.Fields[kSk].Text, u"12");
     EXPECT_EQ(view.Fields[kEur].Text, u"0,40");
+}
+
+// A click selects the focused field's whole text, not the other field's and not while the
+// calculator is open.
+TEST_F(TPageTest, ClickSelectsTheFocusedFieldOnly) {
+    Type(kSk, u"12");
+    page.Select(kSk, 1, 1);
+    EXPECT_TRUE(page.ClickSelectsAll(kSk));
+    EXPECT_FALSE(page.ClickSelectsAll(kEur));
+    page.Click(kSk);
+    TWebFieldView field = page.View().Fields[kSk];
+    EXPECT_EQ(std::pair(field.SelectionStart, field.SelectionEnd), std::pair(0, 2));
+    EXPECT_TRUE(page.Key(kSk, u"ArrowDown", false, false, true, 0, 2));
+    EXPECT_FALSE(page.ClickSelectsAll(kSk));
 }
 
 TEST_F(TPageTest, TabMovesBetweenTheFieldsOnly) {
