@@ -420,21 +420,14 @@ public:
         out.set("beep", view.Beep);
         val pictures = val::array();
         int n = 0;
-        const auto add = [&](const auto& rows, const char* prefix, std::size_t offset) {
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const TWebPictureView& picture = view.Pictures[offset + i];
-                val entry = val::object();
-                entry.set("picture", Text(rows[i].Picture));
-                entry.set("overlay", Text(rows[i].Overlay));
-                entry.set("label", Text(std::string(prefix) + std::to_string(i + 1)));
-                entry.set("greyed", picture.Greyed);
-                entry.set("count", picture.Count);
-                entry.set("name", picture.Name);
-                pictures.set(n++, entry);
-            }
-        };
-        add(kSkRows, "l", 0);
-        add(kEurRows, "le", kSkDenominationCount);
+        // In the order of Layout()'s pictures, which name their elements.
+        for (const TWebPictureView& picture : view.Pictures) {
+            val entry = val::object();
+            entry.set("greyed", picture.Greyed);
+            entry.set("count", picture.Count);
+            entry.set("name", picture.Name);
+            pictures.set(n++, entry);
+        }
         out.set("pictures", pictures);
         out.set("remainder", view.Remainder);
         val summaries = val::array();

@@ -1,5 +1,6 @@
-// The page's hands: it builds the window's components from the module's layout, carries every
-// event to the module (TPage) and shows what the module answers. It decides nothing itself.
+// The page's hands: it builds the window's components from the module's layout (layout.js,
+// written by the module at build time), carries every event to the module (TPage) and shows
+// what the module answers. It decides nothing itself.
 "use strict";
 
 (function () {
@@ -77,6 +78,8 @@
                 case "field":
                     element = Element("input", place.name, "field", panel);
                     element.type = "text";
+                    // Nothing is typed before the module is there to check it.
+                    element.readOnly = true;
                     element.inputMode = "decimal";
                     element.autocomplete = "off";
                     element.spellcheck = false;
@@ -189,7 +192,7 @@
         const calculator = Element("div", "Calculator", "hidden", elements.EPanel1);
         calculator.setAttribute("role", "dialog");
         Element("div", "CalculatorDisplay", "", calculator);
-        for (const key of module.CalculatorButtons()) {
+        for (const key of kCalculatorButtons) {
             const button = Element("button", "", "", calculator);
             button.type = "button";
             button.tabIndex = -1;
@@ -315,17 +318,23 @@
         element.classList.toggle("hidden", hidden);
     }
 
+    // Each view against the one before: only what changed is written, since every write of
+    // an attribute or a text costs the browser its checks even when the value is the same.
     function Show(view) {
+        const before = shown;
         shown = view;
+        const changed = (get) => before === null || get(before) !== get(view);
         kSides.forEach((side, i) => {
             const field = elements["E" + side];
             const state = view.fields[i];
             if (field.value !== state.text) {
                 field.value = state.text;
             }
-            field.readOnly = state.calculating;
-            field.classList.toggle("calculating", state.calculating);
-            if (field.getAttribute("aria-description") !== state.description) {
+            if (field.readOnly !== state.calculating) {
+                field.readOnly = state.calculating;
+                field.classList.toggle("calculating", state.calculating);
+            }
+            if (changed((v) => v.fields[i].description)) {
                 field.setAttribute("aria-description", state.description);
             }
             if (document.activeElement === field && view.focus === i) {
@@ -347,37 +356,45 @@
         } else if (document.activeElement && document.activeElement.classList.contains("field")) {
             document.activeElement.blur();
         }
-        view.pictures.forEach((picture) => {
-            const image = elements[picture.picture];
-            SetHidden(elements[picture.overlay], !picture.greyed);
-            const label = elements[picture.label];
-            SetHidden(label, picture.count === "");
-            if (picture.count !== "") {
-                SetText(label, picture.count);
+        view.pictures.forEach((picture, n) => {
+            const names = kLayout.pictures[n];
+            if (changed((v) => v.pictures[n].greyed)) {
+                SetHidden(elements[names.overlay], !picture.greyed);
             }
-            if (image.getAttribute("aria-label") !== picture.name) {
+            if (changed((v) => v.pictures[n].count)) {
+                const label = elements[names.label];
+                SetHidden(label, picture.count === "");
+                if (picture.count !== "") {
+                    label.textContent = picture.count;
+                }
+            }
+            if (changed((v) => v.pictures[n].name)) {
+                const image = elements[names.picture];
                 image.setAttribute("aria-label", picture.name);
                 image.title = picture.name + "\n" + image.getAttribute("aria-description");
             }
         });
-        SetText(elements.l0, view.remainder);
         kSides.forEach((side, i) => {
-            const group = elements[side + "Pieces"];
-            if (group.getAttribute("aria-description") !== view.summaries[i]) {
-                group.setAttribute("aria-description", view.summaries[i]);
+            if (changed((v) => v.summaries[i])) {
+                elements[side + "Pieces"].setAttribute("aria-description", view.summaries[i]);
             }
         });
-        const meaning = view.remainder === "" ? "" : Word("kRemainderHint");
-        elements.l0.title = meaning;
-        elements.l0.setAttribute("aria-description", meaning);
+        if (changed((v) => v.remainder)) {
+            elements.l0.textContent = view.remainder;
+            const meaning = view.remainder === "" ? "" : Word("kRemainderHint");
+            elements.l0.title = meaning;
+            elements.l0.setAttribute("aria-description", meaning);
+        }
         const radio = elements["RG" + view.decimals];
         if (!radio.checked) {
             radio.checked = true;
         }
-        // The key reaches the chosen item, as the window's focus does; pressing it changes
-        // nothing.
-        for (const decimals of [2, 3, 4]) {
-            elements["RG" + decimals].accessKey = decimals === view.decimals ? decimalsKey : "";
+        if (changed((v) => v.decimals)) {
+            // The key reaches the chosen item, as the window's focus does; pressing it
+            // changes nothing.
+            for (const decimals of [2, 3, 4]) {
+                elements["RG" + decimals].accessKey = decimals === view.decimals ? decimalsKey : "";
+            }
         }
         ShowCalculator(view.calculator);
         if (view.copied !== "") {
@@ -597,24 +614,27 @@
         elements.Pl = document.getElementById("Pl");
         elements.EPanel1 = document.getElementById("EPanel1");
         elements.Panel1 = document.getElementById("Panel1");
+        // The elements and their pictures at once; the module, meanwhile, compiles.
+        BuildWindow(kLayout);
+        FitToScreen();
+        window.addEventListener("resize", FitToScreen);
         module = await VarnelModule();
         words = module.Words();
         language = module.ChooseLanguage((navigator.languages || [navigator.language]).join("\n"));
         const [decimal, group] = Separators();
         page = new module.TPage(decimal, group);
-        BuildWindow(module.Layout());
         ShowWords();
         kSides.forEach(WireField);
         WirePictures();
         WireCommands();
-        FitToScreen();
-        window.addEventListener("resize", FitToScreen);
         // The browser's languages changed: its words and its numbers follow, as the window
         // follows the desktop's, and what was typed stays.
         window.addEventListener("languagechange", () => {
             language = module.ChooseLanguage(
                 (navigator.languages || [navigator.language]).join("\n"));
             ShowWords();
+            // Everything again, in the new words.
+            shown = null;
             Show(page.SetSeparators(...Separators()));
         });
         // The first field has the focus when the window opens.
