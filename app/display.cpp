@@ -10,7 +10,13 @@
 #include <QLocale>
 #include <QPluginLoader>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "translations/language.h"
 #include "translations/translations.h"
@@ -114,31 +120,78 @@ bool PlatformInstalled(const QString& platform) {
     return false;
 }
 
+namespace {
+
+// A display check's X connection, kept open until ReleaseDisplayProbes: an X server that
+// resets when its last client leaves (Xvfb does, and so do many X servers of a login screen)
+// would be resetting just when Qt connects, and Qt then ends the process.
+struct TProbe {
+    void* Library = nullptr;
+    void* Connection = nullptr;
+    void (*Disconnect)(void*) = nullptr;
+};
+std::vector<TProbe> g_probes;
+
+// How long a display may take to answer. An X server that accepts the connection but never
+// answers (a hung server, a stray socket) would otherwise hold xcb_connect for good.
+constexpr std::chrono::seconds kDisplayDeadline{2};
+
+bool X11DisplayAnswers(const char* name) {
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (xcb == nullptr) {
+        return false;
+    }
+    using TConnect = void* (*)(const char*, int*);
+    using TConnection = int (*)(void*);
+    using TDisconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<TConnect>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<TConnection>(dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<TDisconnect>(dlsym(xcb, "xcb_disconnect"));
+    if (!connect || !hasError || !disconnect) {
+        dlclose(xcb);
+        return false;
+    }
+    // xcb_connect has no deadline of its own: it runs on a thread of its own, which a display
+    // that never answers leaves waiting, together with the library, until the process ends.
+    struct TAttempt {
+        std::mutex Lock;
+        std::condition_variable Done;
+        bool Finished = false;
+        void* Connection = nullptr;
+    };
+    const auto attempt = std::make_shared<TAttempt>();
+    const std::string display = name != nullptr ? name : "";
+    const bool named = name != nullptr;
+    std::thread([attempt, connect, display, named] {
+        void* connection = connect(named ? display.c_str() : nullptr, nullptr);
+        const std::lock_guard<std::mutex> lock(attempt->Lock);
+        attempt->Connection = connection;
+        attempt->Finished = true;
+        attempt->Done.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(attempt->Lock);
+    if (!attempt->Done.wait_for(lock, kDisplayDeadline, [&attempt] { return attempt->Finished; })) {
+        return false;
+    }
+    // Never a null connection: one in an error state when the display does not answer.
+    if (hasError(attempt->Connection) != 0) {
+        disconnect(attempt->Connection);
+        dlclose(xcb);
+        return false;
+    }
+    g_probes.push_back(TProbe{xcb, attempt->Connection, disconnect});
+    return true;
+}
+
+}  // namespace
+
 bool DisplayAnswers(TWindowSystem system, const QString& display) {
     // Loaded only for the question: the program needs neither library itself, its platform
     // plugins do.
     const QByteArray name = display.toLocal8Bit();
     const char* const nameOrDefault = display.isEmpty() ? nullptr : name.constData();
     if (system == TWindowSystem::X11) {
-        void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-        if (xcb == nullptr) {
-            return false;
-        }
-        using TConnect = void* (*)(const char*, int*);
-        using TConnection = int (*)(void*);
-        using TDisconnect = void (*)(void*);
-        const auto connect = reinterpret_cast<TConnect>(dlsym(xcb, "xcb_connect"));
-        const auto hasError = reinterpret_cast<TConnection>(dlsym(xcb, "xcb_connection_has_error"));
-        const auto disconnect = reinterpret_cast<TDisconnect>(dlsym(xcb, "xcb_disconnect"));
-        bool answers = false;
-        if (connect && hasError && disconnect) {
-            // Never a null connection: one in an error state when the display does not answer.
-            void* connection = connect(nameOrDefault, nullptr);
-            answers = hasError(connection) == 0;
-            disconnect(connection);
-        }
-        dlclose(xcb);
-        return answers;
+        return X11DisplayAnswers(nameOrDefault);
     }
     if (system == TWindowSystem::Wayland) {
         // Without it a socket name leads nowhere, and libwayland would complain on stderr too.
@@ -165,6 +218,14 @@ bool DisplayAnswers(TWindowSystem system, const QString& display) {
         return answers;
     }
     return true;
+}
+
+void ReleaseDisplayProbes() {
+    for (const TProbe& probe : g_probes) {
+        probe.Disconnect(probe.Connection);
+        dlclose(probe.Library);
+    }
+    g_probes.clear();
 }
 
 std::vector<TPlatformTry> TryPlatformsHere() {

@@ -40,9 +40,14 @@ bool WindowOpens(const std::vector<TPlatformTry>& tried);
 
 // Whether a platform plugin answering to platform is installed where Qt looks for plugins.
 bool PlatformInstalled(const QString& platform);
-// Whether a display of system answers: a connection opened and closed again, through the
-// window system's own client library.
+// Whether a display of system answers, through the window system's own client library; an X
+// display that has not answered within 2 s does not. An X connection that answered stays open
+// until ReleaseDisplayProbes, so the server cannot reset between the check and Qt's own
+// connection; a Wayland one is closed again at once.
 bool DisplayAnswers(TWindowSystem system, const QString& display);
+
+// Closes the connections DisplayAnswers kept; called once the GUI application object exists.
+void ReleaseDisplayProbes();
 
 // TryPlatforms with this process's environment, plugins and displays.
 std::vector<TPlatformTry> TryPlatformsHere();

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     }
     KeepSessionBusFromLaunching();
     TApplication app(argc, argv);
+    ReleaseDisplayProbes();  // Qt's own connection exists now
     const TWindowStart start(app);
     TPl window;
     window.show();

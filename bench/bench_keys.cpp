@@ -301,12 +301,12 @@ int main(int argc, char** argv) {
     TXServer server;
     if (!server.Start()) {
         std::fprintf(stderr, "bench_keys: Xvfb could not be started\n");
-        return 77;
+        return SkipStatus();
     }
     TTypist typist(server.Display(), server.Pid());
     if (!typist.Ready()) {
         std::fprintf(stderr, "bench_keys: no X server with the DAMAGE and XTEST extensions\n");
-        return 77;
+        return SkipStatus();
     }
     std::string json;
     for (const std::string& scale : scales) {

@@ -222,12 +222,12 @@ int main(int argc, char** argv) {
     TXServer server;
     if (!server.Start()) {
         std::fprintf(stderr, "bench_screen: Xvfb could not be started\n");
-        return 77;
+        return SkipStatus();
     }
     TWatcher watcher(server.Display());
     if (!watcher.Ready()) {
         std::fprintf(stderr, "bench_screen: no X server with the DAMAGE extension\n");
-        return 77;
+        return SkipStatus();
     }
     const std::vector<std::string> programs[2] = {commands[0], commands[1]};
     std::string json;

@@ -151,7 +151,7 @@ QJsonObject ChildFigures(const QString& program, const QStringList& args, bool e
     return QJsonDocument::fromJson(figures).object();
 }
 
-// The targets: the window may start this much slower than the bare window, and peak at
+// The targets: the window may start this much slower than the bare window, and peak at
 // this many MiB; a 200 % screen has four times the pixels to fill.
 double StartupRatioTarget(const std::string& scale) {
     return scale.empty() || scale == "1" ? 1.6 : 1.8;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A private Xvfb on a display number it picks itself; stopped with the object.
@@ -75,4 +76,12 @@ inline std::vector<std::string> Words(const std::string& line) {
         at = end;
     }
     return words;
+}
+
+// The status of a run that cannot start its X server: ctest's "skipped" (77), except under the
+// test command, which installs everything a run needs (VARNEL_REQUIRE_ALL_TESTS=1): there it
+// has failed.
+inline int SkipStatus() {
+    const char* required = std::getenv("VARNEL_REQUIRE_ALL_TESTS");
+    return required != nullptr && std::string_view(required) == "1" ? 1 : 77;
 }

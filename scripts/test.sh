@@ -6,6 +6,9 @@
 # A block is a function block_<name> and its name in the list `blocks` below.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
+# Every tool the tests need is installed below: a test that would skip for want of one, or
+# because its X server or bus did not start, fails here instead.
+export VARNEL_REQUIRE_ALL_TESTS=1
 
 # The unit, widget, end-to-end and package tests, the benchmarks' smoke runs and the checks of
 # the sources (build-test/).

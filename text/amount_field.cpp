@@ -66,6 +66,17 @@ std::optional<Extended> TAmountField::Number() const {
     return ReadNumber(m_shown.Text, m_separators, Origin());
 }
 
+std::optional<std::u16string> TAmountField::CopiedText() const {
+    if (m_shown.SelectionLength() > 0) {
+        return SelectedText();
+    }
+    const std::optional<Extended> number = Number();
+    if (!number) {
+        return std::nullopt;
+    }
+    return FormatNumber(*number, m_displayFormat, m_separators);
+}
+
 std::u16string TAmountField::NormalisedText() const {
     return NormaliseForRead(m_shown.Text, m_separators);
 }

@@ -72,6 +72,10 @@ public:
     Extended StoredValue() const { return m_value; }
     // The number the edit text holds, without storing it; nullopt when it holds none.
     std::optional<Extended> Number() const;
+    // What copying puts on the clipboard: the selection, or with nothing selected the number
+    // the text holds as the display text shows it (never the edit text's eight decimals);
+    // nullopt, and a beep, when nothing is selected and the text holds no number.
+    std::optional<std::u16string> CopiedText() const;
     // The edit text normalised for reading, as the error on leaving names it.
     std::u16string NormalisedText() const;
 

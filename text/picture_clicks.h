@@ -53,26 +53,28 @@ public:
 
     // The state to show for undoing the newest click, or for redoing the newest undone one.
     // nullopt when there is none, and when the amounts have been changed otherwise since: then
-    // nothing is left to undo or redo, so that nothing typed is thrown away.
+    // the clicks on that side are gone, so that nothing typed is thrown away, while a click
+    // undone just before still starts from what is shown.
     template <class F>
     std::optional<TState> Undo(F&& holds) {
         return Step(m_clicks.NextUndo(), &TClick::After, holds,
-                    [this] { return m_clicks.Undo()->Before; });
+                    [this] { m_clicks.ForgetUndo(); }, [this] { return m_clicks.Undo()->Before; });
     }
     template <class F>
     std::optional<TState> Redo(F&& holds) {
         return Step(m_clicks.NextRedo(), &TClick::Before, holds,
-                    [this] { return m_clicks.Redo()->After; });
+                    [this] { m_clicks.ForgetRedo(); }, [this] { return m_clicks.Redo()->After; });
     }
 
 private:
-    template <class F, class G>
-    std::optional<TState> Step(const TClick* next, TState TClick::*shown, F& holds, G&& move) {
+    template <class F, class G, class H>
+    std::optional<TState> Step(const TClick* next, TState TClick::*shown, F& holds, G&& forget,
+                               H&& move) {
         if (!next) {
             return std::nullopt;
         }
         if (!holds(next->*shown)) {
-            Clear();
+            forget();
             return std::nullopt;
         }
         return move();

@@ -36,6 +36,7 @@ public:
         m_done.clear();
         m_undone.clear();
     }
+    void ForgetUndo() { m_done.clear(); }
     void ForgetRedo() { m_undone.clear(); }
 
     // Calls change on every step, done and undone.

@@ -19,7 +19,7 @@ shift 2
 display=:$((90 + RANDOM % 100))
 scale=${QT_SCALE_FACTOR:-1}
 default_screen=$(awk -v s="$scale" 'BEGIN { w = int(1024 * s); h = int(768 * s); if (w < 1024) w = 1024; if (h < 768) h = 768; printf "%dx%dx24", w, h }')
-Xvfb "$display" -screen 0 "${XVFB_SCREEN:-$default_screen}" -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${XVFB_SCREEN:-$default_screen}" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
     kill "${app:-}" "$xvfb" 2>/dev/null || true

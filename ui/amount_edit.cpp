@@ -35,6 +35,9 @@ namespace {
 // all answers within milliseconds, also over a remote X connection; one that hangs freezes the
 // window for no longer than this, and the paste beeps.
 constexpr std::chrono::milliseconds kClipboardWait{1000};
+// What a paste reads of the clipboard: far more than the field can take, however the first
+// characters are encoded; a program offering megabytes hands over no more than this.
+constexpr qsizetype kClipboardBytes = 4096;
 
 // Horizontal margin QLineEdit keeps inside its contents rectangle, and the caret room it
 // leaves after right-aligned text; the display text sits where the edit text would.
@@ -109,6 +112,10 @@ TAmountEdit::~TAmountEdit() {
     m_calculator.reset();
 }
 
+std::optional<Extended> TAmountEdit::Amount() const {
+    return m_field.Number();
+}
+
 Extended TAmountEdit::Value() {
     return ReadValue().value_or(Extended());
 }
@@ -155,6 +162,14 @@ TTextOrigin TAmountEdit::TextOrigin() const {
 
 bool TAmountEdit::CalculatorOpen() const {
     return m_calculator->IsOpen();
+}
+
+bool TAmountEdit::KeepsUndoKey() const {
+    return isReadOnly() || m_field.CanUndo();
+}
+
+bool TAmountEdit::KeepsRedoKey() const {
+    return isReadOnly() || m_field.CanRedo();
 }
 
 TCalculatorPopup* TAmountEdit::Calculator() const {
@@ -256,7 +271,7 @@ void TAmountEdit::contextMenuEvent(QContextMenuEvent* event) {
         items.CanRedo = writable && m_field.CanRedo();
         items.CanCut = writable && selected;
         // Whenever Ctrl+C copies: without a selection it copies the amount.
-        items.CanCopy = selected || m_field.Number().has_value();
+        items.CanCopy = m_field.CopiedText().has_value();
         // Asking the clipboard's owner for its text could freeze the menu with a hung owner.
         items.CanPaste = writable && ClipboardMayHoldText(QClipboard::Clipboard);
         items.CanDelete = writable && selected;
@@ -422,12 +437,12 @@ void TAmountEdit::HandleKey(QKeyEvent* event) {
     }
     // Nothing of the field's own to undo or redo: the window's, for what the pictures did.
     if (IsUndoKey(event)) {
-        event->setAccepted(isReadOnly() || m_field.CanUndo());
+        event->setAccepted(KeepsUndoKey());
         Undo();
         return;
     }
     if (IsRedoKey(event)) {
-        event->setAccepted(isReadOnly() || m_field.CanRedo());
+        event->setAccepted(KeepsRedoKey());
         Redo();
         return;
     }
@@ -472,7 +487,7 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
-    const std::optional<QString> held = ClipboardText(mode, kClipboardWait);
+    const std::optional<QString> held = ClipboardText(mode, kClipboardWait, kClipboardBytes);
     if (!held) {
         Beep();
         return;
@@ -487,17 +502,13 @@ void TAmountEdit::Paste(QClipboard::Mode mode) {
 }
 
 void TAmountEdit::Copy() {
-    if (hasSelectedText()) {
-        copy();
-    } else {
-        // Nothing selected: the amount as the field shows it when left, as its copy button
-        // copies it, never the eight decimals of the edit text.
-        if (!ReadValue()) {
-            Beep();
-            return;
-        }
-        QGuiApplication::clipboard()->setText(DisplayText());
+    Sync();
+    const std::optional<std::u16string> copied = m_field.CopiedText();
+    if (!copied) {
+        Beep();
+        return;
     }
+    QGuiApplication::clipboard()->setText(ToQString(*copied));
     if (OnCopy) {
         OnCopy(this);
     }

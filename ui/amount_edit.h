@@ -76,6 +76,8 @@ public:
     // Re-reads the edit text and stores the result; a text that is not a number gives 0,
     // silently. The edit text is not changed.
     Extended Value();
+    // The number the edit text holds, without storing it; nullopt when it holds none.
+    std::optional<Extended> Amount() const;
     // Stores value unchanged and renders the edit text from it (OnChange before returning if
     // the text changed); repaints.
     void SetValue(Extended value);
@@ -94,6 +96,10 @@ public:
     // the user has changed it. Only the field's own text keeps an exponent form ("1,5E20").
     TTextOrigin TextOrigin() const;
     bool CalculatorOpen() const;
+    // Whether Ctrl+Z (Ctrl+Y) stays with the field: it has edits of its own to undo (redo), or
+    // is read-only while the calculator is open. Otherwise the key goes on to the window.
+    bool KeepsUndoKey() const;
+    bool KeepsRedoKey() const;
     // The pop-up calculator; nullptr until it is first opened.
     TCalculatorPopup* Calculator() const;
 
@@ -134,7 +140,8 @@ protected:
     virtual void CalculatorKey();
 
 private:
-    // The field's state beside the model's editing state, and the events that move it:
+    // The field's states, the model's editing state (IsEditing) with refusing on top of it
+    // (m_refusing), and the events that move them:
     //   Showing  -> Editing   the focus arrives (Enter)
     //   Editing  -> Showing   the field is left with a number in its text (Leave)
     //   Editing  -> Refusing  the field is left with no number: the focus is taken back and the
@@ -146,6 +153,7 @@ private:
     // taking the focus is not leaving. Refusing counts as editing. The pop-up calculator lies
     // over the state: while open it takes the keys and the painting, and a focus loss closes
     // it before leaving.
+    //
     // The mouse press under way: a left press, a click if released inside the field, or a
     // press whose focus the field being left refused, whose release does nothing either.
     enum class TPress { None, Click, Ignored };

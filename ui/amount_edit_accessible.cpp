@@ -1,19 +1,72 @@
 #include "ui/amount_edit_accessible.h"
 
 #include <QEvent>
-#include <QLocale>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
-#include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/calculator_popup.h"
-#include "ui/qt_text.h"
 
 namespace {
 
+// Set while a field announces what it shows, which the filter below lets through.
+bool g_announcing = false;
+QAccessible::UpdateHandler g_previousHandler = nullptr;
+
+bool IsTextEvent(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated;
+}
+
+// Qt's line edit announces every change of its edit text: also where the field does not show
+// it, and twice where the field regroups what was just typed. A field announces what it shows
+// itself; the line edit's text events are dropped, and its caret moves where no caret is shown.
+void HoldBackLineEditEvents(QAccessibleEvent* event) {
+    if (const auto* edit = qobject_cast<const TAmountEdit*>(event->object())) {
+        const bool editTextShown = edit->IsEditing() && !edit->CalculatorOpen();
+        if ((IsTextEvent(event->type()) && !g_announcing) ||
+            (event->type() == QAccessible::TextCaretMoved && !editTextShown)) {
+            return;
+        }
+    }
+    // On to whatever handled updates before, the platform's bridge if nothing did.
+    QAccessible::installUpdateHandler(g_previousHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&HoldBackLineEditEvents);
+}
+
+// One text event from before to after: an insertion, a removal, or a replacement of the part
+// between what they share at both ends.
+void AnnounceShownText(TAmountEdit* edit, const QString& before, const QString& after) {
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const QString removed = before.mid(head, before.size() - head - tail);
+    const QString inserted = after.mid(head, after.size() - head - tail);
+    const int position = static_cast<int>(head);
+    const QScopedValueRollback announcing(g_announcing, true);
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(edit, position, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(edit, position, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(edit, position, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 // Every change of what a field shows ends in a repaint of the field, so a repaint is where a
-// changed value is noticed, whatever changed it: the other field's conversion, the decimals
-// choice, the locale, the calculator.
+// change is noticed, whatever made it: typing, the other field's conversion, the decimals
+// choice, the locale, the calculator. Several changes before one repaint are one to the user.
 class TShownTextWatcher : public QObject {
 public:
     explicit TShownTextWatcher(TAmountEdit* edit) : QObject(edit), m_shown(ShownText(edit)) {
@@ -25,12 +78,7 @@ public:
             auto* edit = static_cast<TAmountEdit*>(watched);
             const QString shown = ShownText(edit);
             if (shown != m_shown) {
-                m_shown = shown;
-                // While the user edits, the line edit's own text events describe the change.
-                if (!edit->IsEditing() || edit->CalculatorOpen()) {
-                    QAccessibleValueChangeEvent change(edit, shown);
-                    QAccessible::updateAccessibility(&change);
-                }
+                AnnounceShownText(edit, std::exchange(m_shown, shown), shown);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -51,6 +99,11 @@ QString ShownText(const TAmountEdit* edit) {
 
 TAmountEditAccessible::TAmountEditAccessible(TAmountEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
+    static const bool holding = [] {
+        g_previousHandler = QAccessible::installUpdateHandler(&HoldBackLineEditEvents);
+        return true;
+    }();
+    Q_UNUSED(holding);
     new TShownTextWatcher(edit);
 }
 
@@ -80,9 +133,6 @@ QAccessible::State TAmountEditAccessible::state() const {
 void* TAmountEditAccessible::interface_cast(QAccessible::InterfaceType t) {
     if (t == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);
-    }
-    if (t == QAccessible::ValueInterface) {
-        return static_cast<QAccessibleValueInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(t);
 }
@@ -192,24 +242,4 @@ QString TAmountEditAccessible::attributes(int, int* startOffset, int* endOffset)
     *startOffset = 0;
     *endOffset = characterCount();
     return QString();
-}
-
-QVariant TAmountEditAccessible::currentValue() const {
-    // The amount as shown, never the stored one re-read: reading a field is not free of effects.
-    const std::optional<Extended> value = ReadNumber(ToU16(ShownText(Edit())), CurrentSeparators());
-    return value ? QVariant(ToDouble(*value)) : QVariant();
-}
-
-void TAmountEditAccessible::setCurrentValue(const QVariant&) {}
-
-QVariant TAmountEditAccessible::maximumValue() const {
-    return QVariant();
-}
-
-QVariant TAmountEditAccessible::minimumValue() const {
-    return QVariant();
-}
-
-QVariant TAmountEditAccessible::minimumStepSize() const {
-    return QVariant();
 }

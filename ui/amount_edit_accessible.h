@@ -6,13 +6,12 @@ class TAmountEdit;
 
 // An amount field as a screen reader reads it: an editable text whose text is what the field
 // shows (the edit text while editing, the display text otherwise, the calculator's display while
-// it is open), with the selection and caret of the edit text while editing. A change of what a
-// field shows outside editing is announced as a change of its value; while editing the line
-// edit's own text events tell it. Nothing can be written through it: text gets in only by typing
-// and pasting, where it is checked.
-class TAmountEditAccessible : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleValueInterface {
+// it is open), with the selection and caret of the edit text while editing. Each change of what
+// it shows is announced once, as a text event with the shown text; the line edit's own text
+// events, which carry the edit text even where it is not shown, are held back. Nothing can be
+// written through it (it offers no value to set, nor steps): text gets in only by typing and
+// pasting, where it is checked.
+class TAmountEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TAmountEditAccessible(TAmountEdit* edit);
 
@@ -33,12 +32,6 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant& value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
 
 private:
     TAmountEdit* Edit() const;

@@ -12,9 +12,12 @@
 // connection of our own, given up once bound has passed. Text this program holds, and every
 // clipboard off X11, is read through QClipboard, which answers at once.
 
-// The text of mode's clipboard; nullopt when its owner did not answer within bound. A
+// The first mostBytes (UTF-8 or Latin-1 bytes as the owner sends them) of mode's clipboard
+// text; nullopt when its owner did not answer within bound, and at once, without asking again,
+// while an owner that did not answer before still holds it and has not answered since. A
 // clipboard that holds no text gives an empty one.
-std::optional<QString> ClipboardText(QClipboard::Mode mode, std::chrono::milliseconds bound);
+std::optional<QString> ClipboardText(QClipboard::Mode mode, std::chrono::milliseconds bound,
+                                     qsizetype mostBytes);
 
 // Whether mode's clipboard may hold text, decided without asking its owner for anything: from
 // our own text when it is ours, otherwise from whether anyone holds it at all (which the X

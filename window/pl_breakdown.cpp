@@ -65,8 +65,8 @@ void TPl::UpdateBreakdown() {
 
 namespace {
 
-// A negative amount needs its pieces as often as the positive one: -2 is two notes, which
-// the label says as the screen reader does.
+// Only a count above 1 is labelled, so a negative amount's pictures carry no label; what the
+// screen reader says of a picture still names how many pieces it takes.
 void ShowCount(std::int32_t count, QLabel* label) {
     const bool several = CountShown(count);
     label->setVisible(several);

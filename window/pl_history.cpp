@@ -1,8 +1,12 @@
 #include <QKeyEvent>
 #include <optional>
 
+#include "core/conversion.h"
+#include "core/math_error.h"
+#include "text/number_text.h"
 #include "ui/amount_edit.h"
 #include "ui/error_sink.h"
+#include "ui/qt_text.h"
 #include "window/pl.h"
 
 TPl::TPictureState TPl::PictureState() const {
@@ -10,7 +14,25 @@ TPl::TPictureState TPl::PictureState() const {
 }
 
 bool TPl::HoldsAmountsOf(const TPictureState& state) const {
-    return ESk->HoldsAmountOf(state.Sk) && EEur->HoldsAmountOf(state.Eur);
+    const bool sk = ESk->HoldsAmountOf(state.Sk);
+    const bool eur = EEur->HoldsAmountOf(state.Eur);
+    if (sk && eur) {
+        return true;
+    }
+    // One amount as it was and the other converted from it again: what a field that rewrote
+    // its text without changing its amount leaves (a cancelled pop-up calculator does).
+    const TSeparators separators = CurrentSeparators();
+    const std::optional<Extended> skAmount = ESk->Amount();
+    const std::optional<Extended> eurAmount = EEur->Amount();
+    if (!skAmount || !eurAmount) {
+        return false;
+    }
+    try {
+        return (sk && *eurAmount == AsFieldHoldsIt(EurFromSk(*skAmount, Rate), separators)) ||
+               (eur && *skAmount == AsFieldHoldsIt(SkFromEur(*eurAmount, Rate), separators));
+    } catch (const TMathError&) {
+        return false;
+    }
 }
 
 void TPl::ShowPictureState(const TPictureState& state) {

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -149,11 +150,28 @@ TEST(CommandLineProcess, WorksWithoutADisplay) {
     }
 }
 
+// Every option the command line takes has a line of its own in the help, which begins with it
+// (after its one-letter form, where it has one).
 TEST(CommandLineProcess, HelpListsTheOptions) {
     const TRun run = RunVarnel({QStringLiteral("--help")});
     EXPECT_EQ(run.Status, 0);
-    for (const char* option : {"--sk", "--eur", "--decimals", "--breakdown", "--version"}) {
-        EXPECT_TRUE(run.Out.contains(QLatin1String(option))) << option;
+    const struct {
+        const char* letter;  // "" where there is none
+        const char* option;
+    } options[] = {
+        {"", "--sk"},       {"", "--eur"},      {"-d", "--decimals"}, {"-b", "--breakdown"},
+        {"-p", "--plain"},  {"-c", "--column"}, {"", "--delimiter"},  {"", "--locale"},
+        {"", "--encoding"}, {"-t", "--total"},  {"-h", "--help"},     {"-v", "--version"},
+    };
+    for (const auto& o : options) {
+        const QString letter =
+            *o.letter == '\0' ? QString() : QString::fromLatin1(o.letter) + QStringLiteral(", ");
+        const QRegularExpression line(QStringLiteral("^ +") + QRegularExpression::escape(letter) +
+                                          QRegularExpression::escape(QLatin1String(o.option)) +
+                                          QStringLiteral("( |$)"),
+                                      QRegularExpression::MultilineOption);
+        EXPECT_TRUE(line.match(run.Out).hasMatch()) << o.option << " in:\n"
+                                                    << run.Out.toStdString();
     }
     EXPECT_EQ(run.Err, QString());
 }
@@ -226,7 +244,7 @@ TEST(CommandLineProcess, SpeaksTheDesktopsLanguage) {
     EXPECT_TRUE(czech.Out.contains(u"Převede částky ze Sk na EUR.")) << czech.Out.toStdString();
 }
 
-// The column: ten lines in, ten lines out, pasted back beside the prices.
+// A price list's column: ten lines in, ten lines out, pasted back beside the prices.
 TEST(CommandLineProcess, ACsvColumnKeepsItsRows) {
     const QByteArray column =
         "Cena\n459 900 Sk\n\"89,90\"\n\n1 250,00\n\"12 999 Sk\"\n-300\n"

@@ -661,7 +661,7 @@ TEST_F(ConvertAmountsTest, OneLineOutForEveryLineIn) {
                      }));
 }
 
-// The column of the price list, a header and a blank cell among its rows.
+// A price list's column, a header and a blank cell among its rows.
 TEST_F(ConvertAmountsTest, ASpreadsheetColumnKeepsItsRows) {
     const std::string column =
         "Cena\n459 900 Sk\n\"89,90\"\n\n1 250,00\n\"12 999 Sk\"\n-300\n  7,5  \n15 000 sk\n"

@@ -95,9 +95,11 @@ def run_once(binary, desktop, scratch, name, bus):
         problems = []
         if status != 0:
             problems.append(f"ended with status {status}")
-        # Whatever the program started and left running carries its home folder.
-        time.sleep(0.5)
-        left = processes_with(f"HOME={home}")
+        # Whatever the program started and left running carries its home folder; what is still
+        # on its way out gets a moment to end.
+        ended = time.monotonic() + 5
+        while (left := processes_with(f"HOME={home}")) and time.monotonic() < ended:
+            time.sleep(0.05)
         for pid in left:
             try:
                 problems.append(f"left process {pid} ({Path(f'/proc/{pid}/comm').read_text().strip()})")
@@ -137,7 +139,7 @@ def main(argv):
                   + (f": {'; '.join(problems)}" if problems else ""))
             failed += 1 if problems else 0
     except Skip as skip:
-        print(f"SKIP: {skip}")
+        print(f"{'FAIL (every test is required here)' if SKIP != 77 else 'SKIP'}: {skip}")
         return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}")

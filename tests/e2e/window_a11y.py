@@ -210,8 +210,16 @@ def check_typing(reader, keyboard):
     keyboard.type("100")
     eur_field = reader.find("text", "Suma v EUR")
     reader.wait_for("the EUR field to read 3,32", lambda: reader.text(eur_field) == "3,32")
-    check(abs(eur_field.queryValue().currentValue - 3.32) < 1e-9,
-          f"EUR value {eur_field.queryValue().currentValue}")
+    # Nothing to set or step in a field: no value, no increase or decrease action.
+    for field in (sk_field, eur_field):
+        try:
+            field.queryValue()
+            check(False, f"{field.name} offers a value interface")
+        except NotImplementedError:
+            pass
+        action = field.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        check(not {"increase", "decrease"} & set(names), f"{field.name} offers {names}")
     reader.wait_for("the Sk field to describe the EUR amount",
                     lambda: plain(sk_field.description) == "3,32 EUR")
     check(reader.text(sk_field) == "100",
@@ -227,11 +235,15 @@ def check_typing(reader, keyboard):
           f"EUR summary {eur.description!r}")
 
     reader.wait_for("the events of the new amounts", lambda: (
-        reader.events_from("object:property-change:accessible-value", "Suma v EUR", start)
+        reader.events_from("object:text-changed", "Suma v EUR", start)
         and reader.events_from("object:property-change:accessible-description", "Suma v Sk", start)
         and reader.events_from("object:property-change:accessible-description",
                                "Bankovky a mince v EUR", start)
         and reader.events_from("object:text-changed", "Suma v Sk", start)))
+    # The EUR field's text events carry what it shows, never the eight decimals behind it.
+    eight = [e[3] for e in reader.events_from("object:text-changed", "Suma v EUR", start)
+             if "3193" in str(e[3])]
+    check(not eight, f"the EUR field announced its edit text: {eight}")
 
     # More than one of a kind and a remainder line.
     keyboard.key("ctrl+a")
@@ -270,6 +282,11 @@ def check_picture_undo(reader, keyboard):
     clicked = reader.wait_for("the click's announcements", lambda: (
         lambda kinds: kinds if len(kinds) >= 4 else None)(heard(start)))
     print(f"a picture click is heard as {sorted(clicked)}")
+    # Its one change of the focused field is told once: no second delete and insert.
+    told = [e[0] for e in reader.events_from("object:text-changed", "Suma v Sk", start)]
+    check(told.count("object:text-changed:insert") <= 1
+          and told.count("object:text-changed:delete") <= 1,
+          f"the Sk field told the click as {told}")
     start = len(reader.events)
     keyboard.key("ctrl+z")
     reader.wait_for("Ctrl+Z to bring the amounts back", lambda: (
@@ -405,7 +422,7 @@ def main(argv):
         print("PASS: the window reads as a screen reader needs it")
         return 0
     except Skip as skip:
-        print(f"SKIP: {skip}")
+        print(f"{'FAIL (every test is required here)' if SKIP != 77 else 'SKIP'}: {skip}")
         return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}")

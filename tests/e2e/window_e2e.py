@@ -5,7 +5,7 @@ Keys and clicks go in through xdotool, the clipboard shared with other programs 
 written with xclip, and the real window's pixels come from ImageMagick's import. Everything the
 script starts is stopped again by process id, also when a check fails or the test is killed.
 
-Usage: window_e2e.py <varnel executable> <scratch folder>
+Usage: window_e2e.py <varnel executable> <scratch folder> <clipboard owner executable>
 Exit status: 0 passed, 1 failed, 77 skipped (no X server could be started here).
 """
 
@@ -16,6 +16,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -328,11 +329,12 @@ def case_calculator_from_the_context_menu(app):
     left, top, width, height = FIELDS["ESk"]
     app.desktop.xdo("mousemove", str(ox + left + width // 2), str(oy + top + height // 2),
                     "click", "3")
-    time.sleep(0.5)
+    menu = set(wait_for("the context menu", lambda: app.error_boxes() or None))
     # The calculator entry is the menu's last one.
     app.key("Up")
     app.key("Return")
-    time.sleep(0.3)
+    wait_for("the calculator to open",
+             lambda: True if set(app.error_boxes()) - menu else None)
     app.type("*2")
     app.key("alt+Down")
     expect("BSk copied after the calculator", app.copy("BSk"), "42,00")
@@ -378,6 +380,103 @@ def case_hung_clipboard_owner(app):
     for what, seconds in (("the context menu", menu_seconds), ("a paste", paste_seconds)):
         if seconds > HUNG_OWNER_BOUND:
             raise Failure(f"{what} froze the window for {seconds:.1f} s")
+
+
+class ClipboardOwner:
+    """tests/support/clipboard_owner.cpp on the window's display, its lines read as they come."""
+
+    program = None  # set from the command line
+
+    def __init__(self, app, *args):
+        self.process = app.desktop.children.start(
+            [self.program, *args], env=app.desktop.env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.lines = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        wait_for("the clipboard owner to take the clipboard",
+                 lambda: True if "ready" in self.lines else self._check_running())
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.strip())
+
+    def _check_running(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the clipboard owner ended: {self.lines}")
+        return None
+
+    def _cleared(self):
+        if "cleared" in self.lines:
+            return True
+        if self.process.poll() is not None:
+            self.reader.join(timeout=10)  # its last lines may still be on their way
+            if "cleared" in self.lines:
+                return True
+        return self._check_running()
+
+    def wait_cleared(self, timeout=60):
+        """Waits until another program took the clipboard and the owner has ended."""
+        wait_for("the window to take the clipboard", self._cleared, timeout=timeout,
+                 interval=0.02)
+        self.process.wait(timeout=10)
+        self.reader.join(timeout=10)
+
+    def requests(self):
+        return self.lines.count("request")
+
+    def sent(self):
+        counts = [int(line.split()[1]) for line in self.lines if line.startswith("sent ")]
+        return counts[-1] if counts else 0
+
+
+def resident_mb(process):
+    """The program's resident memory now and at its peak so far, in MB."""
+    status = Path(f"/proc/{process.pid}/status").read_text()
+    return tuple(int(re.search(rf"^{field}:\s+(\d+) kB", status, re.M).group(1)) / 1024
+                 for field in ("VmRSS", "VmHWM"))
+
+
+# A paste reads a few KB of the clipboard however much is offered; before, 100 MB offered in
+# pieces took the window from 80 to 359 MB, and 15 MB in one piece from 38 to 80 MB.
+LARGE_OFFERS = [("incr", 100_000_000), ("whole", 15_000_000)]
+PASTE_GROWTH_MB = 50
+
+
+def case_huge_clipboard_is_read_in_part(app):
+    for kind, size in LARGE_OFFERS:
+        run_steps(app, [("decimals", "2"), ("click", "ESk"), ("type", "5")])
+        before = resident_mb(app.process)
+        owner = ClipboardOwner(app, kind, str(size))
+        app.click_centre(FIELDS["ESk"])  # selects the whole text
+        # Alt+S copies the amount: the window takes the clipboard, and the owner ends.
+        app.key("ctrl+v alt+s")
+        owner.wait_cleared()
+        after = resident_mb(app.process)
+        # The peak catches what a paste held only for a moment.
+        grown = max(after[0] - before[0], after[1] - before[1])
+        print(f"      {kind} {size} bytes offered: {owner.sent()} handed over, the window at "
+              f"{after[0]:.0f} MB (peak {after[1]:.0f} MB), grown by {grown:.1f} MB")
+        expect(f"pasted from {kind}", app.desktop.clipboard(), "12,00")
+        if grown > PASTE_GROWTH_MB:
+            raise Failure(f"a paste of {size} bytes ({kind}) took {grown:.0f} MB")
+        if kind == "incr" and owner.sent() > 1_000_000:
+            raise Failure(f"the transfer went on for {owner.sent()} of {size} bytes")
+
+
+def case_burst_of_pastes_from_a_hung_owner(app):
+    run_steps(app, [("decimals", "2"), ("click", "ESk"), ("type", "5")])
+    owner = ClipboardOwner(app, "hang")
+    app.click_centre(FIELDS["ESk"])
+    app.key("End")
+    started = time.monotonic()
+    app.key(" ".join(["ctrl+v"] * 10) + " alt+s")
+    owner.wait_cleared()
+    print(f"      ten pastes from a hung owner: the key after them answered after "
+          f"{time.monotonic() - started:.2f} s")
+    # One wait covers the burst: the owner is asked once, not once per paste.
+    expect("requests to the hung owner", owner.requests(), 1)
+    expect("copied after the pastes", app.desktop.clipboard(), "5,00")
 
 
 def run_steps(app, steps):
@@ -541,16 +640,19 @@ CASES = [
     ("ctrl_c_copies_the_amount", case_ctrl_c_copies_the_amount),
     ("calculator_from_the_context_menu", case_calculator_from_the_context_menu),
     ("hung_clipboard_owner_freezes_nothing", case_hung_clipboard_owner),
+    ("huge_clipboard_is_read_in_part", case_huge_clipboard_is_read_in_part),
+    ("burst_of_pastes_from_a_hung_owner", case_burst_of_pastes_from_a_hung_owner),
     ("too_large_amount_reports_and_runs_on", case_too_large_amount_reports_and_runs_on),
     ("closing_the_window_ends_with_0", case_close_ends_program),
 ]
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4:
         print(__doc__)
         return 2
     binary = Path(argv[1])
+    ClipboardOwner.program = argv[3]
     scratch = Path(argv[2])
     shutil.rmtree(scratch, ignore_errors=True)
     scratch.mkdir(parents=True)
@@ -597,7 +699,7 @@ def main(argv):
                 print("varnel is gone; the remaining cases cannot run")
                 break
     except Skip as skip:
-        print(f"SKIP: {skip}")
+        print(f"{'FAIL (every test is required here)' if SKIP != 77 else 'SKIP'}: {skip}")
         return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}")

@@ -199,7 +199,7 @@ def main(argv):
         print("PASS: the window works as a native Wayland client")
         return 0
     except Skip as skip:
-        print(f"SKIP: {skip}")
+        print(f"{'FAIL (every test is required here)' if SKIP != 77 else 'SKIP'}: {skip}")
         return SKIP
     except Failure as failure:
         print(f"FAIL: {failure}; pictures and logs in {scratch}")

@@ -87,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     clip += Character(bytes.Byte());
                 }
                 outcome = field.Paste(clip);
-                Check(!outcome.Beep || (field.Text() == before.Text &&
-                                        field.Shown().SelectionLength() == int(before.Text.size())),
+                Check(!outcome.Beep ||
+                          (field.Text() == before.Text &&
+                           field.Shown().SelectionLength() == static_cast<int>(before.Text.size())),
                       "a paste that is no number is put back and selected", field);
                 break;
             }

@@ -17,12 +17,16 @@ import subprocess
 import time
 from pathlib import Path
 
-SKIP = 77  # the exit status ctest reads as "skipped"
+# The exit status ctest reads as "skipped". The test command (scripts/test.sh) installs every tool
+# these scripts need and sets VARNEL_REQUIRE_ALL_TESTS=1: there a test that cannot start fails.
+REQUIRED = os.environ.get("VARNEL_REQUIRE_ALL_TESTS") == "1"
+SKIP = 1 if REQUIRED else 77
 NBSP = "\u00a0"  # the Slovak locale's group separator
 
 
 class Skip(Exception):
-    """Installed, but it could not start on this machine."""
+    """Installed, but it could not start on this machine: a skip, or a failure where every test
+    is required (SKIP)."""
 
 
 class Failure(Exception):
@@ -94,7 +98,7 @@ def start_xvfb(children, screen, log=None, timeout=15.0, required=False):
         with open(log or os.devnull, "wb") as out:
             process = children.start(
                 [xvfb, "-displayfd", str(write_end), "-screen", "0", f"{screen[0]}x{screen[1]}x24",
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,),
                 stdin=subprocess.DEVNULL,
                 stdout=out,

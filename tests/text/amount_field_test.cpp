@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -394,6 +395,26 @@ TEST(AmountFieldTest, NewSeparatorsKeepWhatIsBeingTyped) {
     EXPECT_EQ(field.Text(), u"0,5");
 }
 
+TEST(AmountFieldTest, CopyTakesTheSelectionOrElseTheAmountAsShown) {
+    struct TRow {
+        const char* name;
+        const char16_t* given;
+        std::optional<std::u16string> copied;
+    };
+    const TRow rows[] = {
+        {"selection", u"1_^23|4,5", u"23"},
+        {"amount_in_the_display_format", u"1_234,56789|", u"1\u00A0234,57"},
+        {"no_number_beeps", u"+|", std::nullopt},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TAmountField field(kSlovak);
+        field.Enter(false);
+        Given(row.given)(field);
+        EXPECT_EQ(field.CopiedText(), row.copied);
+    }
+}
+
 TEST(AmountFieldTest, ContentsComeBackExactly) {
     TAmountField field(kSlovak);
     field.Enter(false);
@@ -430,6 +451,16 @@ TEST(UndoStackTest, RecordUndoRedo) {
     stack.ForEach([](int& step) { step *= 10; });
     EXPECT_EQ(*stack.Undo(), 40);
     EXPECT_EQ(*stack.Undo(), 20);
+    // Each side can be forgotten alone.
+    stack.Redo();
+    stack.ForgetUndo();
+    EXPECT_FALSE(stack.CanUndo());
+    EXPECT_EQ(*stack.Redo(), 40);
+    stack.Record(5);
+    stack.Undo();
+    stack.ForgetRedo();
+    EXPECT_FALSE(stack.CanRedo());
+    EXPECT_TRUE(stack.CanUndo());
 }
 
 }  // namespace

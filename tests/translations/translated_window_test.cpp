@@ -260,6 +260,10 @@ TEST_P(TranslatedWindowTest, QtsOwnTextsInTheSameLanguage) {
                               QStringLiteral("/qtbase_") + Text(row.Language) +
                               QStringLiteral(".qm");
     if (!QFileInfo::exists(catalogue)) {
+        // The test command installs them and requires every test to run.
+        if (qEnvironmentVariable("VARNEL_REQUIRE_ALL_TESTS") == u"1") {
+            FAIL() << "Qt's translations are not installed (qt6-translations-l10n)";
+        }
         GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
     }
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),

@@ -59,9 +59,16 @@ private:
     QWidget* m_widget;
 };
 
+// Built with its handler attached, the group raises nothing; the first item is the one
+// selected, so clicking it raises nothing either, and Left from it wraps to the last.
 TEST(TRadioGroup, StartsWithFirstItem) {
     TWindow w;
-    EXPECT_EQ(w.group->ItemIndex(), 0);
+    EXPECT_EQ(w.changes, 0);
+    w.ClickItem(0);
+    EXPECT_EQ(w.changes, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(w.group->ItemIndex(), 2);
+    EXPECT_EQ(w.changes, 1);
 }
 
 TEST(TRadioGroup, ClickRaisesChangeOnlyForUnselectedItem) {

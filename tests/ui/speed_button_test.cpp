@@ -16,12 +16,14 @@ struct TWindow {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QLineEdit* field = new QLineEdit(window.get());
     TSpeedButton* button = new TSpeedButton(window.get());
+    QLineEdit* after = new QLineEdit(window.get());  // next in the tab order
     int clicks = 0;
 
     TWindow() {
         window->resize(200, 100);
         field->setGeometry(10, 10, 100, 20);
         button->setGeometry(120, 10, 26, 26);
+        after->setGeometry(10, 50, 100, 20);
         QPixmap glyph(16, 16);
         glyph.fill(Qt::transparent);
         button->SetGlyph(glyph);
@@ -52,12 +54,26 @@ TEST(TSpeedButton, SunkenWhileDownClickOnRelease) {
     EXPECT_EQ(w.clicks, 1);
 }
 
+// Only the place of the release counts: leaving the button with the button held and coming
+// back still clicks.
 TEST(TSpeedButton, ReleaseOutsideRaisesNothing) {
-    TWindow w;
-    QTest::mousePress(w.window->windowHandle(), Qt::LeftButton, {}, w.Centre());
-    QTest::mouseMove(w.window->windowHandle(), QPoint(180, 80));
-    QTest::mouseRelease(w.window->windowHandle(), Qt::LeftButton, {}, QPoint(180, 80));
-    EXPECT_EQ(w.clicks, 0);
+    const struct {
+        const char* name;
+        bool back;  // moved back onto the button before the release
+        int clicks;
+    } rows[] = {{"released_outside", false, 0}, {"moved_out_and_back", true, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TWindow w;
+        const QPoint outside(180, 80);
+        QTest::mousePress(w.window->windowHandle(), Qt::LeftButton, {}, w.Centre());
+        QTest::mouseMove(w.window->windowHandle(), outside);
+        EXPECT_FALSE(w.button->isDown());
+        const QPoint release = row.back ? w.Centre() : outside;
+        QTest::mouseMove(w.window->windowHandle(), release);
+        QTest::mouseRelease(w.window->windowHandle(), Qt::LeftButton, {}, release);
+        EXPECT_EQ(w.clicks, row.clicks);
+    }
 }
 
 TEST(TSpeedButton, HintIsTooltip) {
@@ -68,8 +84,9 @@ TEST(TSpeedButton, HintIsTooltip) {
 
 TEST(TSpeedButton, TabPassesBy) {
     TWindow w;
+    ASSERT_EQ(QApplication::focusWidget(), w.field);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), w.button);
+    EXPECT_EQ(QApplication::focusWidget(), w.after);
 }
 
 TEST(TSpeedButton, ExceptionFromHandlerIsReported) {

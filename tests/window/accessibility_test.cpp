@@ -96,7 +96,12 @@ TEST_F(AccessibilityTest, AmountFieldReadsWhatItShows) {
     EXPECT_EQ(eur->textInterface()->text(0, eur->textInterface()->characterCount()),
               QStringLiteral("3,32"));
     EXPECT_EQ(eur->textInterface()->selectionCount(), 0);
-    EXPECT_DOUBLE_EQ(eur->valueInterface()->currentValue().toDouble(), 3.32);
+    // Nothing to set or step: no value interface, and so no increase or decrease action.
+    EXPECT_EQ(eur->valueInterface(), nullptr);
+    const QStringList actions =
+        eur->actionInterface() ? eur->actionInterface()->actionNames() : QStringList();
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::increaseAction()));
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::decreaseAction()));
     // The field being edited reads its edit text, with its caret and selection.
     EXPECT_EQ(sk->text(QAccessible::Value), QStringLiteral("100"));
     EXPECT_EQ(sk->textInterface()->cursorPosition(), 3);
@@ -334,8 +339,9 @@ TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
     }
 }
 
-// A screen reader hears the count the picture's label shows, over the whole range of counts:
-// never a signed "-1x", and at -2^31 notes the amount is refused at both ends alike.
+// A screen reader hears how many pieces a picture takes, over the whole range of counts: never
+// a signed "-1x", also where a negative amount's picture carries no label, and at -2^31 notes
+// the amount is refused at both ends alike.
 TEST_F(AccessibilityTest, PicturesReadTheCountTheirLabelShowsAtBothEnds) {
     const struct {
         const char* name;
@@ -345,10 +351,9 @@ TEST_F(AccessibilityTest, PicturesReadTheCountTheirLabelShowsAtBothEnds) {
         bool refused;
     } rows[] = {
         {"minus_5000", "-5000", "5 000 Sk: 1x", "", false},
-        {"minus_10000", "-10000", "5 000 Sk: 2x", "2x", false},
+        {"minus_10000", "-10000", "5 000 Sk: 2x", "", false},
         {"largest_count", "10737418235000", "5 000 Sk: 2147483647x", "2147483647x", false},
-        {"largest_count_negative", "-10737418235000", "5 000 Sk: 2147483647x", "2147483647x",
-         false},
+        {"largest_count_negative", "-10737418235000", "5 000 Sk: 2147483647x", "", false},
         {"count_minus_2_pow_31", "-10737418240000", "", "", true},
         {"count_minus_2_pow_31_with_smaller_pieces", "-10737418244999", "", "", true},
     };

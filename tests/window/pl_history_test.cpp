@@ -229,4 +229,39 @@ TEST_F(PictureHistoryTest, UndoReachesClicksFromAnywhereButNeverThrowsTypingAway
     EXPECT_TRUE(reports.isEmpty());
 }
 
+// Two ways the history used to break. A pop-up calculator opened and cancelled changes no
+// amount, so the click before it is still Ctrl+Z's; and a Ctrl+Z with nothing left to undo
+// keeps the click it undid for Ctrl+Y.
+TEST_F(PictureHistoryTest, HistoryOutlivesACancelledCalculatorAndAnIdleUndo) {
+    ClickInto(window->EEur);
+    Retype(QStringLiteral("5000,50"));
+    ClickPicture("s050");
+    ClickInto(window->EEur);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    Key(Qt::Key_Escape);
+    Undo();
+    EXPECT_EQ(Plain(window->ESk->DisplayText()), QStringLiteral("150 645,06"));
+    EXPECT_EQ(Plain(window->EEur->DisplayText()), QStringLiteral("5 000,50"));
+
+    window = std::make_unique<TPl>();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ClickPicture("S1000");
+    ClickPicture("e5");
+    ClickInto(window->EEur);
+    Retype(QStringLiteral("5000,50"));
+    Key(Qt::Key_Tab);  // left and entered again: the field has nothing of its own to undo
+    ClickInto(window->EEur);
+    ClickPicture("e2", true);
+    EXPECT_EQ(Plain(window->EEur->DisplayText()), QStringLiteral("4 998,50"));
+    Undo();
+    EXPECT_EQ(Plain(window->EEur->DisplayText()), QStringLiteral("5 000,50"));
+    Undo();  // nothing left to undo: the clicks before the typing are gone
+    EXPECT_EQ(Plain(window->EEur->DisplayText()), QStringLiteral("5 000,50"));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Plain(window->EEur->DisplayText()), QStringLiteral("4 998,50"));
+    EXPECT_TRUE(reports.isEmpty());
+}
+
 }  // namespace

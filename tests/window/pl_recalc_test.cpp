@@ -55,14 +55,32 @@ TEST_F(RecalcTest, TypedAmountsConvertAndBreakDown) {
          Names({"l1=2x", "l2=2x", "l7=2x", "le2=2x", "le8=2x"}), ""},
         {"1000_eur", true, "1000", "30 126,00", Names({"k5000", "k100", "k20", "k5", "k1"}),
          Names({"u500"}), Names({"l1=6x", "le1=2x"}), ""},
-        // Negative amounts need as many pieces as positive ones: in colour, and labelled
-        // from two pieces on.
-        {"minus_12345_sk", false, "-12345", "-409,78",
+        // Negative amounts: the pictures they need in colour, and no count label at all, since
+        // a label shows only a count above 1.
+        {"minus_12345_sk",
+         false,
+         "-12345",
+         "-409,78",
          Names({"k5000", "k1000", "k200", "k100", "k20", "k5"}),
          Names({"u200", "u5", "u2", "u05", "u02", "u005", "u002", "u001"}),
-         Names({"l1=2x", "l2=2x", "l7=2x", "le2=2x", "le8=2x"}), ""},
-        {"minus_300_sk", false, "-300", "-9,96", Names({"k200", "k100"}),
-         Names({"u5", "u2", "u05", "u02", "u005", "u001"}), Names({"le8=2x", "le11=2x"}), ""},
+         {},
+         ""},
+        {"minus_300_sk",
+         false,
+         "-300",
+         "-9,96",
+         Names({"k200", "k100"}),
+         Names({"u5", "u2", "u05", "u02", "u005", "u001"}),
+         {},
+         ""},
+        {"minus_10000_sk",
+         false,
+         "-10000",
+         "-331,94",
+         Names({"k5000"}),
+         Names({"u200", "u100", "u20", "u10", "u1", "u05", "u02", "u002"}),
+         {},
+         ""},
         {"minus_0.30_sk", false, "-0,30", "-0,01", {}, Names({"u001"}), {}, "+-0,30 Sk"},
     };
     for (const auto& row : rows) {

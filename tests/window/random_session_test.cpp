@@ -739,6 +739,9 @@ private:
                 const bool locale = action.Kind == TActionKind::Locale;
                 if (locale) {
                     QLocale::setDefault(SessionLocale(action.Target));
+                    // The texts kept for undoing clicks carry the old separators.
+                    m_clicksDone.clear();
+                    m_clicksUndone.clear();
                 }
                 const qsizetype reportsBefore = reports.size();
                 QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -787,6 +790,13 @@ private:
             }
         }
         const bool undoes = action.Kind == TActionKind::Key && IsUndoOrRedo(action);
+        // Whether an undo or redo key goes on to the window: no field keeps it.
+        const auto* focusField = qobject_cast<const TAmountEdit*>(focusBefore);
+        const bool toWindow =
+            undoes && (focusField == nullptr ||
+                       !(action.Key == Qt::Key_Z && action.Modifiers == Qt::ControlModifier
+                             ? focusField->KeepsUndoKey()
+                             : focusField->KeepsRedoKey()));
         // A click on the window may land on a picture too.
         const bool mayCount = counts || action.Kind == TActionKind::ClickPanel;
         std::optional<TClickState> before;
@@ -799,7 +809,7 @@ private:
         m_pasteText.clear();
         if (before) {
             if (auto failure = FollowClickHistory(action, *before, m_changes != changesBefore,
-                                                  calculatorBefore)) {
+                                                  calculatorBefore, toWindow)) {
                 return failure;
             }
         }
@@ -880,8 +890,58 @@ private:
     // undo raises one) went to the window, and must land exactly on the state before the last
     // click done, or after the last one undone. The window may forget its history where the
     // amounts moved on; the mirror keeps the older steps, which the window then never reaches.
+    // Whether now holds start's amounts, or one of them and, in the other field, what the
+    // change handler writes for it: a field that rewrote its text (a cancelled pop-up
+    // calculator) is converted again, which changes no amount the user gave.
+    bool HoldsAmountsOf(const TClickState& now, const TClickState& start) const {
+        const TSeparators separators = Separators();
+        const auto read = [&separators](const QString& text) {
+            return ReadNumber(ToU16(text), separators, TTextOrigin::Field);
+        };
+        const auto written = [&](const std::optional<Extended>& source, bool fromEur) {
+            if (!source) {
+                return std::optional<Extended>();
+            }
+            try {
+                const Extended converted =
+                    fromEur ? SkFromEur(*source, kSkPerEur) : EurFromSk(*source, kSkPerEur);
+                return read(
+                    ToQString(FormatNumber(converted, EditPattern(kFieldDecimals), separators)));
+            } catch (const TMathError&) {
+                return std::optional<Extended>();
+            }
+        };
+        const std::optional<Extended> sk = read(now.Sk);
+        const std::optional<Extended> eur = read(now.Eur);
+        const bool skHeld = sk == read(start.Sk);
+        const bool eurHeld = eur == read(start.Eur);
+        return (skHeld && eurHeld) || (skHeld && eur && eur == written(sk, false)) ||
+               (eurHeld && sk && sk == written(eur, true));
+    }
+
+    // An undo or redo key that changed nothing: the window had no click to go through, or its
+    // amounts had moved on and it forgot the clicks that way (and only those). Where the mirror's
+    // click still starts from what is shown, the window must not have lost it.
+    std::optional<TFailure> FollowIdleUndoOrRedo(const TAction& action, const TClickState& now) {
+        const bool undo = action.Key == Qt::Key_Z && action.Modifiers == Qt::ControlModifier;
+        std::vector<TClickStep>& from = undo ? m_clicksDone : m_clicksUndone;
+        if (from.empty()) {
+            return std::nullopt;
+        }
+        const bool known = undo || from.back().BeforeSeen;
+        if (known && HoldsAmountsOf(now, undo ? from.back().After : from.back().Before)) {
+            return TFailure{0, "undo and redo keep the clicks that start from what is shown",
+                            Describe(action) + " did nothing, with a click to " +
+                                (undo ? "undo" : "redo") + " from Sk \"" + now.Sk.toStdString() +
+                                "\", EUR \"" + now.Eur.toStdString() + "\""};
+        }
+        from.clear();
+        return std::nullopt;
+    }
+
     std::optional<TFailure> FollowClickHistory(const TAction& action, const TClickState& before,
-                                               bool changeEvents, bool calculatorBefore) {
+                                               bool changeEvents, bool calculatorBefore,
+                                               bool toWindow) {
         const TSeparators separators = Separators();
         const auto amounts = [&separators](const TClickState& state) {
             return std::pair(ReadNumber(ToU16(state.Sk), separators, TTextOrigin::Field),
@@ -889,6 +949,9 @@ private:
         };
         TClickState after = ClickState();
         if (amounts(after) == amounts(before)) {
+            if (toWindow && !changeEvents && !calculatorBefore) {
+                return FollowIdleUndoOrRedo(action, after);
+            }
             return std::nullopt;
         }
         if (action.Kind != TActionKind::Key) {
@@ -1248,9 +1311,8 @@ private:
                                         said.toStdString() + "\""};
                 }
                 const bool shown = !labels[i]->isHidden();
-                if (shown != (std::abs(std::int64_t{count}) > 1) ||
-                    (shown && labels[i]->text() != pieces + u'x')) {
-                    return TFailure{0, "a count label shows exactly a count of two pieces or more",
+                if (shown != (count > 1) || (shown && labels[i]->text() != pieces + u'x')) {
+                    return TFailure{0, "a count label shows exactly a count above 1",
                                     where + ", label \"" + labels[i]->text().toStdString() + "\"" +
                                         (shown ? " shown" : " hidden")};
                 }
