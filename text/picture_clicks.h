@@ -57,13 +57,15 @@ public:
     // undone just before still starts from what is shown.
     template <class F>
     std::optional<TState> Undo(F&& holds) {
-        return Step(m_clicks.NextUndo(), &TClick::After, holds,
-                    [this] { m_clicks.ForgetUndo(); }, [this] { return m_clicks.Undo()->Before; });
+        return Step(
+            m_clicks.NextUndo(), &TClick::After, holds, [this] { m_clicks.ForgetUndo(); },
+            [this] { return m_clicks.Undo()->Before; });
     }
     template <class F>
     std::optional<TState> Redo(F&& holds) {
-        return Step(m_clicks.NextRedo(), &TClick::Before, holds,
-                    [this] { m_clicks.ForgetRedo(); }, [this] { return m_clicks.Redo()->After; });
+        return Step(
+            m_clicks.NextRedo(), &TClick::Before, holds, [this] { m_clicks.ForgetRedo(); },
+            [this] { return m_clicks.Redo()->After; });
     }
 
 private:
