@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/math_error.h"
+#include "text/error_sentence.h"
 #include "text/window_words.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -26,12 +28,9 @@ TErrorSink SetErrorSink(TErrorSink sink) {
 
 QString ErrorMessage(const std::exception& error) {
     const auto* mathError = dynamic_cast<const TMathError*>(&error);
-    QString text = QCoreApplication::translate(
+    const QString text = QCoreApplication::translate(
         "Error", mathError ? MathErrorText(mathError->Kind()) : error.what());
-    if (!text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
-    }
-    return text;
+    return ToQString(ErrorSentence(ToU16(text)));
 }
 
 void ReportError(const std::exception& error) {

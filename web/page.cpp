@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/error_sentence.h"
+
 namespace {
 
 // The clicks kept for taking back, the oldest going first.
@@ -63,11 +65,7 @@ void TWebPage::StartEvent() {
 }
 
 void TWebPage::Fail(std::u16string text) {
-    // The error box ends its sentence, as the window's does.
-    if (text.empty() || text.back() != u'.') {
-        text += u'.';
-    }
-    m_error = std::move(text);
+    m_error = ErrorSentence(std::move(text));
 }
 
 // An arithmetic failure ends the step that met it and is shown in the error box; the page
