@@ -165,6 +165,20 @@ TEST_F(TPageTest, CalculatorResultGoesIntoTheField) {
     EXPECT_EQ(view.Fields[kEur].Text, u"0,40");
 }
 
+// A pop-up calculator opened and cancelled changes no amount: the click before it is still
+// the one to undo.
+TEST_F(TPageTest, UndoOutlivesACancelledCalculator) {
+    page.Focus(kEur, false);
+    Type(kEur, u"5000,50");
+    page.Picture(kSk, 11, false);  // 0,50 Sk
+    EXPECT_TRUE(page.Key(kEur, u"ArrowDown", false, false, true, 0, 0));
+    EXPECT_TRUE(page.Key(kEur, u"Escape", false, false, false, 0, 0));
+    page.Undo();
+    page.Blur(kEur);
+    EXPECT_EQ(Text(kSk), u"150\u00A0645,06");
+    EXPECT_EQ(Text(kEur), u"5\u00A0000,50");
+}
+
 // A click selects the focused field's whole text, not the other field's and not while the
 // calculator is open.
 TEST_F(TPageTest, ClickSelectsTheFocusedFieldOnly) {
