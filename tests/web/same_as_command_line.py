@@ -40,7 +40,10 @@ return window.varnel.module.ComposeAmounts(side, amounts.join("\n"), decimals, "
 PAGE_BATCH = r"""
 const [side, decimals, amounts] = arguments;
 const page = window.varnel.page;
-page.Decimals(decimals);
+// The amount the batch before ended with may be out of range: its error box is closed first.
+if (page.Decimals(decimals).error !== "") {
+    page.Dismiss();
+}
 const results = [];
 for (const amount of amounts) {
     let view = page.Focus(side, false);
