@@ -3,9 +3,12 @@
 # by block: `scripts/test.sh` runs them all, `scripts/test.sh sanitizers` (or several names) only
 # those named. Each block runs even when one before failed, so one failure does not hide
 # another; each block's minutes are printed, and the exit status is non-zero if any failed.
+# A block that cannot run on this machine's processor (scripts/processors.sh says which and
+# why) is reported as not run, with the reason, and fails nothing.
 # A block is a function block_<name> and its name in the list `blocks` below.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
+source scripts/processors.sh
 # Every tool the tests need is installed below: a test that would skip for want of one, or
 # because its X server or bus did not start, fails here instead.
 export VARNEL_REQUIRE_ALL_TESTS=1
@@ -46,7 +49,8 @@ block_windows() {
 }
 
 # The conversion core on other processors: Debian's cross compiler, its tests under qemu-user
-# (build-<name>/): 64-bit ARM, 32-bit ARM (no 128-bit integers) and s390x (big-endian).
+# (build-<name>/): 64-bit ARM, 32-bit ARM (no 128-bit integers) and s390x (big-endian). On a
+# machine of that processor the native compiler builds it and the tests run as they are.
 cross() {
     cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1"
 }
@@ -91,10 +95,18 @@ minutes() {  # minutes SECONDS: "2.5 min"
 }
 
 failed=()
+not_run=()
 summary=()
 for name in "${chosen[@]}"; do
     echo "=== $name"
     started=$SECONDS
+    reason=$(block_unavailable "$name")
+    if [ -n "$reason" ]; then
+        echo "=== $name: not run: $reason"
+        not_run+=("$name")
+        summary+=("$(printf '%-12s %-7s %s' "$name" "not run" "$reason")")
+        continue
+    fi
     if "block_$name"; then
         result=passed
     else
@@ -112,4 +124,8 @@ if [ "${#failed[@]}" -gt 0 ]; then
     echo "Failed: ${failed[*]}" >&2
     exit 1
 fi
-echo "All tests passed"
+if [ "${#not_run[@]}" -gt 0 ]; then
+    echo "All tests passed that this $machine_arch machine can run; not run: ${not_run[*]}"
+else
+    echo "All tests passed"
+fi

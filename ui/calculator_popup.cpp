@@ -180,7 +180,7 @@ bool TCalculatorPopup::eventFilter(QObject* watched, QEvent* event) {
 void TCalculatorPopup::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
-        m_point->setText(QString(CurrentSeparators().Decimal));
+        Guarded([this] { m_point->setText(QString(CurrentSeparators().Decimal)); });
         update();
     }
 }
@@ -248,7 +248,8 @@ void TCalculatorPopup::CreateButtons() {
         }
         if (entry.Key) {
             const TCalculatorKey key = *entry.Key;
-            connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, key] { Guarded([&] { Press(key); }); });
             if (key == TCalculatorKey::Point) {
                 m_point = button;
             }

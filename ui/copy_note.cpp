@@ -26,7 +26,6 @@ TCopyNote::TCopyNote(QWidget* parent)
     colours.setColor(QPalette::WindowText, QColor(0, 100, 0));
     setPalette(colours);
     setAutoFillBackground(true);
-    adjustSize();
     hide();
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(kShowMs);
@@ -36,6 +35,9 @@ TCopyNote::TCopyNote(QWidget* parent)
 void TCopyNote::ShowBelow(const QWidget* anchor) {
     const QPoint below = anchor->mapTo(anchor->window(), QPoint(0, anchor->height() + kGap));
     move(parentWidget()->mapFrom(anchor->window(), below));
+    // Sized when first shown: measuring it at start-up would lay out a text the first frame
+    // does not draw.
+    adjustSize();
     raise();
     show();
     m_hideTimer.start();

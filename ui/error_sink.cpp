@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "core/math_error.h"
@@ -31,6 +32,16 @@ QString ErrorMessage(const std::exception& error) {
     const QString text = QCoreApplication::translate(
         "Error", mathError ? MathErrorText(mathError->Kind()) : error.what());
     return ToQString(ErrorSentence(ToU16(text)));
+}
+
+void ReportCurrentError() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(std::runtime_error(QT_TRANSLATE_NOOP("Error", "Unknown error")));
+    }
 }
 
 void ReportError(const std::exception& error) {

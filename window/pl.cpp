@@ -107,6 +107,10 @@ TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
 
 }  // namespace
 
+QFont TPl::DefaultFont() {
+    return Tahoma(11);
+}
+
 TPl::TUrlOpener& TPl::UrlOpener() {
     static TUrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
@@ -123,7 +127,7 @@ TPl::TPl(QWidget* parent)
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(Caption());
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(Tahoma(11));
+    setFont(DefaultFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
@@ -256,7 +260,7 @@ void TPl::CreateComponents() {
     EEur->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
     // The field's description goes back to the other amount when the note goes.
     QObject::connect(CopyNote->HideTimer(), &QTimer::timeout, this,
-                     [this] { UpdateAccessibleTexts(); });
+                     [this] { Guarded([this] { UpdateAccessibleTexts(); }); });
     // The panel is named only while the focus rests on it after a copy; otherwise it is the
     // unnamed background around everything else. Its first paint is also the first frame, after
     // which the window icon is read: the desktop draws it, not the window, so it need not delay
@@ -330,8 +334,8 @@ void TPl::showEvent(QShowEvent* event) {
         // Qt 6.4 sends no event of its own when the density changes; moving to another screen
         // is when it does. The widget's ratio is the one its painting uses.
         connect(windowHandle(), &QWindow::screenChanged, this,
-                [this] { ShowPicturesFor(devicePixelRatioF()); });
-        ShowPicturesFor(devicePixelRatioF());
+                [this] { Guarded([this] { ShowPicturesFor(devicePixelRatioF()); }); });
+        Guarded([this] { ShowPicturesFor(devicePixelRatioF()); });
     }
     if (!m_centred) {
         m_centred = true;
@@ -350,13 +354,13 @@ bool TPl::event(QEvent* event) {
     // first, so that their texts are read with the new separators.
     if (event->type() == QEvent::LocaleChange) {
         // The texts kept for undoing clicks carry the old separators.
-        ForgetPictureClicks();
+        Guarded([this] { ForgetPictureClicks(); });
         QCoreApplication::sendEvent(ESk, event);
         QCoreApplication::sendEvent(EEur, event);
     }
     // The pictures' words follow a new language as their faces follow a new locale.
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
-        WriteFaces();
+        Guarded([this] { WriteFaces(); });
         Guarded([this] { UpdateBreakdown(); });
     }
     return handled;
@@ -365,7 +369,7 @@ bool TPl::event(QEvent* event) {
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EPanel1 && event->type() == QEvent::Paint && !m_iconRequested) {
         m_iconRequested = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+        QTimer::singleShot(0, this, [this] { Guarded([this] { setWindowIcon(AppIcon()); }); });
     }
     // Another window or a menu taking the focus for a while leaves it the panel's to return to.
     if (watched == EPanel1 && event->type() == QEvent::FocusOut &&

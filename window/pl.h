@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -40,6 +41,11 @@ public:
     static constexpr int kEurCount = static_cast<int>(kEurDenominationCount);
 
     explicit TPl(QWidget* parent = nullptr);
+
+    // The window's default font, Tahoma 11 px (8 pt). The theme makes it the application's
+    // font too: a line edit lays out its empty text in the application's font before it takes
+    // its own, so any other font would cost a font engine that draws nothing.
+    static QFont DefaultFont();
 
     // Opens a web address with the desktop and says whether a browser could be started; tests
     // replace it so that no browser starts.
