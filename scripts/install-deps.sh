@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Varnel needs, in one of three sets:
+# Installs the Debian 12 packages Varnel needs, in one of four sets:
 #   run      build the Release program and start it (scripts/run.sh)
 #   package  the above, and build the Debian package from it (cpack)
+#   web      build the page with Emscripten (the preset web) and serve it (scripts/web.sh)
 #   test     everything: build and run every test (scripts/test.sh); the default
 # Quiet and idempotent: apt is not touched when everything is already there. Recommends are
 # left out, so what a set needs is named here.
@@ -22,9 +23,15 @@ run_packages=(
 package_packages=(
     scdoc dpkg-dev file
 )
+# Debian's Emscripten for the page (it brings its Node and clang), and Python for the catalogue
+# and the server that serves it.
+web_packages=(
+    cmake ninja-build emscripten python3
+)
 # The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
-# tests on a private X server and on a private weston, the package and metadata checks. Then
-# what the blocks for the Windows core and the core on each processor need on this machine.
+# tests on a private X server and on a private weston, the package and metadata checks, and the
+# page in a headless Chromium driven through its WebDriver. Then what the blocks for the
+# Windows core and the core on each processor need on this machine.
 test_packages=(
     build-essential pkg-config libgl-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev
@@ -33,6 +40,7 @@ test_packages=(
     desktop-file-utils appstream lintian man-db
     at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev libxtst-dev libxdamage-dev
     weston qt6-wayland wl-clipboard
+    chromium chromium-driver python3-selenium
 )
 for block in windows "${core_blocks[@]%%:*}"; do
     for p in $(block_packages "$block"); do
@@ -43,9 +51,13 @@ done
 case "$set_name" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
+    test)
+        packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}"
+            "${test_packages[@]}")
+        ;;
     *)
-        echo "usage: $0 [run|package|test]" >&2
+        echo "usage: $0 [run|package|web|test]" >&2
         exit 2
         ;;
 esac

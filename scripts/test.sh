@@ -58,7 +58,22 @@ block_aarch64() { cross aarch64; }
 block_armhf() { cross armhf; }
 block_s390x() { cross s390x; }
 
-blocks=(linux sanitizers fuzzers libcxx aarch64 armhf s390x windows)
+# The page: the site built by Emscripten (build-web/), served on a free loopback port to a
+# headless Chromium that types, pastes, clicks, taps, copies, reads the page as a screen reader
+# does and goes offline; then its conversions against the command line's (build-test/), and
+# the page's benchmarks once briefly.
+block_web() {
+    cmake --preset web >/dev/null && cmake --build --preset web &&
+        cmake --preset test >/dev/null && cmake --build --preset test --target varnel || return 1
+    local status=0
+    /usr/bin/python3 tests/web/chromium_test.py build-web/site build-web/chromium-test || status=1
+    /usr/bin/python3 tests/web/same_as_command_line.py build-web/site build-test/app/varnel \
+        build-web/same-test || status=1
+    /usr/bin/python3 bench/web/bench_page.py build-web/site build-web/bench --runs 1 || status=1
+    return $status
+}
+
+blocks=(linux sanitizers fuzzers libcxx aarch64 armhf s390x windows web)
 
 usage() {
     echo "usage: $0 [block...]; the blocks, in the order they run: ${blocks[*]}" >&2

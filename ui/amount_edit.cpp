@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "text/window_words.h"
 #include "ui/amount_edit_menu.h"
 #include "ui/beep.h"
 #include "ui/calculator_host.h"
@@ -49,9 +50,7 @@ class TNotANumberError : public std::runtime_error {
 public:
     explicit TNotANumberError(const QString& text)
         : std::runtime_error(
-              QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
-                  .arg(text)
-                  .toStdString()) {}
+              QCoreApplication::translate("Error", kNotAnAmount).arg(text).toStdString()) {}
 };
 
 bool HasPrintableText(const QKeyEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "text/window_words.h"
+
 namespace {
 
 constexpr int kGap = 3;
@@ -9,7 +11,7 @@ constexpr int kGap = 3;
 }  // namespace
 
 TCopyNote::TCopyNote(QWidget* parent)
-    : QLabel(QCoreApplication::translate("TCopyNote", "Skopírované"), parent) {
+    : QLabel(QCoreApplication::translate("TCopyNote", kCopiedNote), parent) {
     setObjectName(QStringLiteral("CopyNote"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -6,20 +6,15 @@
 #include <utility>
 
 #include "core/math_error.h"
+#include "text/error_sentence.h"
+#include "text/window_words.h"
+#include "ui/qt_text.h"
 
 namespace {
 
-// What the user reads for each kind of the core's arithmetic failures, by TMathErrorKind.
+// What the user reads for each kind of the core's arithmetic failures.
 const char* MathErrorText(TMathErrorKind kind) {
-    switch (kind) {
-        case TMathErrorKind::Overflow:
-            return QT_TRANSLATE_NOOP("Error", "Floating point overflow");
-        case TMathErrorKind::DivisionByZero:
-            return QT_TRANSLATE_NOOP("Error", "Floating point division by zero");
-        case TMathErrorKind::InvalidOperation:
-            break;
-    }
-    return QT_TRANSLATE_NOOP("Error", "Invalid floating point operation");
+    return kMathErrorWords[static_cast<int>(kind)];
 }
 
 TErrorSink& Sink() {
@@ -34,12 +29,9 @@ TErrorSink SetErrorSink(TErrorSink sink) {
 
 QString ErrorMessage(const std::exception& error) {
     const auto* mathError = dynamic_cast<const TMathError*>(&error);
-    QString text = QCoreApplication::translate(
+    const QString text = QCoreApplication::translate(
         "Error", mathError ? MathErrorText(mathError->Kind()) : error.what());
-    if (!text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
-    }
-    return text;
+    return ToQString(ErrorSentence(ToU16(text)));
 }
 
 void ReportCurrentError() {

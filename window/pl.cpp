@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "assets/assets.h"
+#include "core/layout.h"
+#include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/copy_note.h"
 #include "ui/count_label.h"
@@ -26,23 +28,40 @@
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
 #include "varnel_version.h"
-#include "window/pl_layout.h"
 
 namespace {
 
 QString Caption() {
     return QStringLiteral("Varnel " VARNEL_VERSION " (freeware)") + QString(29, QLatin1Char(' ')) +
-           TPl::tr("Konverzný kurz = 30,1260 Sk/EUR") + QLatin1Char(' ');
+           TPl::tr(kRateCaption) + QLatin1Char(' ');
 }
 
-const QColor kNavy(0, 0, 128);
-const QColor kLightYellow(255, 255, 128);
+QColor Colour(TRgb rgb) {
+    return QColor(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
 
 QFont Tahoma(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont Tahoma(const TFontLook& look) {
+    return Tahoma(look.PixelSize, look.Bold);
+}
+
+QRect Geometry(const TBox& box) {
+    return {box.Left, box.Top, box.Width, box.Height};
+}
+
+QRect Geometry(std::string_view name) {
+    return Geometry(PlaceOf(name).Box);
+}
+
+QPoint Position(std::string_view name) {
+    return {PlaceOf(name).Box.Left, PlaceOf(name).Box.Top};
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -64,10 +83,11 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 // An auto-sized label: its size follows its text.
 template <class TLabel = QLabel>
-TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                      const QColor& colour, QPoint pos) {
-    TLabel* label = MakeLabel<TLabel>(parent, name, text, font, colour);
-    label->move(pos);
+TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text) {
+    const TComponentPlace& place = PlaceOf(name);
+    TLabel* label =
+        MakeLabel<TLabel>(parent, name, text, Tahoma(place.Font), Colour(place.Font.Colour));
+    label->move(place.Box.Left, place.Box.Top);
     label->adjustSize();
     return label;
 }
@@ -106,7 +126,7 @@ TPl::TPl(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(Caption());
-    setFixedSize(840, 628);
+    setFixedSize(kClientWidth, kClientHeight);
     setFont(DefaultFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -126,15 +146,13 @@ TPl::TPl(QWidget* parent)
 void TPl::CreateComponents() {
     EPanel1 = new TEPanel(this);
     EPanel1->setObjectName(QStringLiteral("EPanel1"));
-    EPanel1->setGeometry(0, 0, 840, 558);
+    EPanel1->setGeometry(Geometry("EPanel1"));
 
     QHash<QString, QWidget*> byName;
     auto add = [&byName](QWidget* widget) { byName.insert(widget->objectName(), widget); };
 
-    const QColor skColour(0, 0, 255);
-    const QColor eurColour(255, 0, 0);
     auto createSide = [&](const auto& rows, auto& pictures, auto& overlays, auto& labels,
-                          const QColor& colour, const char* labelPrefix) {
+                          const TFontLook& font, const char* labelPrefix) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const TDenominationRow& d = rows[i];
             const QPoint at(d.PictureAt.Left, d.PictureAt.Top);
@@ -148,11 +166,10 @@ void TPl::CreateComponents() {
             };
             pictures[i]->setCursor(Qt::PointingHandCursor);
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
-            labels[i] =
-                MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
+            labels[i] = MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(font),
+                                               Colour(font.Colour));
             labels[i]->setObjectName(labelName);
-            labels[i]->setGeometry(d.LabelAt.Left, d.LabelAt.Top, d.LabelAt.Width,
-                                   d.LabelAt.Height);
+            labels[i]->setGeometry(Geometry(d.LabelAt));
             const bool note = d.Kind == TPieceKind::Note;
             labels[i]->setAlignment((note ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
             add(pictures[i]);
@@ -160,59 +177,57 @@ void TPl::CreateComponents() {
             add(labels[i]);
         }
     };
-    createSide(kSkRows, SkPictures, SkOverlays, SkLabels, skColour, "l");
-    createSide(kEurRows, EurPictures, EurOverlays, EurLabels, eurColour, "le");
+    createSide(kSkRows, SkPictures, SkOverlays, SkLabels, kSkCountFont, "l");
+    createSide(kEurRows, EurPictures, EurOverlays, EurLabels, kEurCountFont, "le");
 
-    add(MakeAutoLabel(EPanel1, "Label1", QStringLiteral("Sk"), Tahoma(19), skColour, {181, 21}));
-    add(MakeAutoLabel(EPanel1, "Label2", QStringLiteral("EUR"), Tahoma(19), eurColour, {616, 21}));
+    add(MakeAutoLabel(EPanel1, "Label1", QStringLiteral("Sk")));
+    add(MakeAutoLabel(EPanel1, "Label2", QStringLiteral("EUR")));
 
-    l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
-    l0->setGeometry(25, 224, 69, 16);
+    l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(PlaceOf("l0").Font),
+                   Colour(PlaceOf("l0").Font.Colour));
+    l0->setGeometry(Geometry("l0"));
     l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     add(l0);
 
-    const QString hint = tr("Kopíruj (Ctrl+C)");
+    const QString hint = tr(kCopyHint);
     BSk = new TSpeedButton(EPanel1);
     BEur = new TSpeedButton(EPanel1);
-    for (auto [button, name, x] : {std::tuple{BSk, "BSk", 149}, std::tuple{BEur, "BEur", 584}}) {
+    for (auto [button, name] : {std::tuple{BSk, "BSk"}, std::tuple{BEur, "BEur"}}) {
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, 57, 26, 26);
+        button->setGeometry(Geometry(name));
         button->SetHint(hint);
         add(button);
     }
     BSk->OnClick = [this](TSpeedButton* sender) { BSkClick(sender); };
     BEur->OnClick = [this](TSpeedButton* sender) { BEurClick(sender); };
 
-    Image3 = MakePicture(EPanel1, QStringLiteral("Image3"), {130, 190});
+    Image3 = MakePicture(EPanel1, QStringLiteral("Image3"), Position("Image3"));
     Image3->hide();
     add(Image3);
 
-    auto* shape1 = new TShape(QColor(192, 192, 192), QColor(128, 128, 128), EPanel1);
-    shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(27, 20, 148, 31);
-    add(shape1);
-    auto* shape2 = new TShape(QColor(192, 192, 192), QColor(128, 128, 128), EPanel1);
-    shape2->setObjectName(QStringLiteral("Shape2"));
-    shape2->setGeometry(462, 20, 148, 31);
-    add(shape2);
+    for (const char* name : {"Shape1", "Shape2"}) {
+        auto* shape = new TShape(Colour(kSilverColour), Colour(kGreyColour), EPanel1);
+        shape->setObjectName(QLatin1String(name));
+        shape->setGeometry(Geometry(name));
+        add(shape);
+    }
 
     ESk = new TAmountEdit(EPanel1);
     EEur = new TAmountEdit(EPanel1);
     EEur->SetZeroEmpty(true);
-    for (auto [field, name, x, colour] :
-         {std::tuple{ESk, "ESk", 25, skColour}, std::tuple{EEur, "EEur", 460, eurColour}}) {
+    for (auto [field, name] : {std::tuple{ESk, "ESk"}, std::tuple{EEur, "EEur"}}) {
         field->setObjectName(QLatin1String(name));
-        field->setGeometry(x, 18, 148, 31);
-        field->setFont(Tahoma(19));
-        SetTextColour(field, colour);
+        field->setGeometry(Geometry(name));
+        field->setFont(Tahoma(PlaceOf(name).Font));
+        SetTextColour(field, Colour(PlaceOf(name).Font.Colour));
         add(field);
     }
 
     RG = new TRadioGroup(EPanel1);
     RG->setObjectName(QStringLiteral("RG"));
-    RG->setGeometry(25, 117, 148, 47);
+    RG->setGeometry(Geometry("RG"));
     // The spaces keep the frame's line off the caption's first and last letters.
-    RG->SetCaption(QLatin1Char(' ') + tr("Počet desatinných miest") + QLatin1Char(' '));
+    RG->SetCaption(QLatin1Char(' ') + tr(kDecimalsCaption) + QLatin1Char(' '));
     RG->SetItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     RG->SetColumns(3);
     RG->SetItemIndex(0);
@@ -220,12 +235,12 @@ void TPl::CreateComponents() {
 
     EClip = new QLineEdit(EPanel1);
     EClip->setObjectName(QStringLiteral("EClip"));
-    EClip->setGeometry(25, 170, 64, 21);
+    EClip->setGeometry(Geometry("EClip"));
     EClip->hide();
     add(EClip);
 
-    for (const char* name : kPaintOrder) {
-        byName.value(QLatin1String(name))->raise();
+    for (std::string_view name : kPaintOrder) {
+        byName.value(Latin1(name))->raise();
     }
     CopyNote = new TCopyNote(EPanel1);
 
@@ -276,44 +291,26 @@ void TPl::CreateCloseKeys() {
 void TPl::CreateFooter() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 558, 840, 70);
+    Panel1->setGeometry(Geometry("Panel1"));
     QPalette palette = Panel1->palette();
-    palette.setColor(QPalette::Window, kNavy);
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, Colour(kNavyColour));
+    palette.setColor(QPalette::WindowText, Colour(PlaceOf("Panel1").Font.Colour));
     Panel1->setPalette(palette);
     Panel1->setAutoFillBackground(true);
-    Panel1->setFont(Tahoma(13));
+    Panel1->setFont(Tahoma(PlaceOf("Panel1").Font));
 
-    Image1 = MakePicture(Panel1, QStringLiteral("Image1"), {8, 8});
-    Image2 = MakePicture(Panel1, QStringLiteral("Image2"), {299, 10});
+    Image1 = MakePicture(Panel1, QStringLiteral("Image1"), Position("Image1"));
+    Image2 = MakePicture(Panel1, QStringLiteral("Image2"), Position("Image2"));
 
-    const QColor white(255, 255, 255);
-    MakeAutoLabel(Panel1, "Label3", QStringLiteral("© 2008 Varnel software"), Tahoma(16), white,
-                  {82, 11});
-    LL = MakeAutoLabel<TLinkLabel>(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS),
-                                   Tahoma(16, true), QColor(255, 255, 0), {82, 38});
+    MakeAutoLabel(Panel1, "Label3", QString::fromUtf8(kAuthorLine));
+    LL = MakeAutoLabel<TLinkLabel>(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS));
     LL->setCursor(Qt::PointingHandCursor);
     LL->installEventFilter(this);
 
-    // Product names are names and stay as they are; their descriptions are translated.
-    const struct {
-        const char* nameLabel;
-        const char* name;
-        const char* descriptionLabel;
-        const char* description;
-        int y;
-    } products[] = {
-        {"Label4", "Mzdár", "Label7", QT_TR_NOOP("mzdy a odvody pre malé firmy"), 10},
-        {"Label5", "Pokladňa", "Label8", QT_TR_NOOP("pokladničná kniha v korunách aj v eurách"),
-         28},
-        {"Label6", "Skladník", "Label9", QT_TR_NOOP("sklad, faktúry a objednávky"), 46},
-    };
-    for (const auto& product : products) {
-        MakeAutoLabel(Panel1, product.nameLabel, QString::fromUtf8(product.name), Tahoma(13, true),
-                      kLightYellow, {386, product.y});
-        MakeAutoLabel(Panel1, product.descriptionLabel,
-                      QStringLiteral("- ") + tr(product.description), Tahoma(13), white,
-                      {459, product.y});
+    for (const TProductWords& product : kProducts) {
+        MakeAutoLabel(Panel1, product.NameLabel, QString::fromUtf8(product.Name));
+        MakeAutoLabel(Panel1, product.DescriptionLabel,
+                      QStringLiteral("- ") + tr(product.Description));
     }
     Panel1->findChild<QLabel*>(QStringLiteral("Label6"))->setWordWrap(true);
 }
