@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QString>
-#include <exception>
-#include <stdexcept>
 
 #include "ui/error_sink.h"
 
@@ -24,12 +22,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    // Handlers report their own errors (Guarded); this catches only what one let through, and
+    // only where Qt's frames can be unwound (not on 32-bit ARM).
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ReportError(error);
     } catch (...) {
-        ReportError(std::runtime_error(QT_TRANSLATE_NOOP("Error", "Unknown error")));
+        ReportCurrentError();
     }
     return false;
 }

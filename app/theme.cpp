@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "window/pl.h"
+
 namespace {
 
 void EnsureTahoma() {
@@ -49,4 +51,11 @@ void ApplyTheme(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(LightPalette());
     EnsureTahoma();
+    // The window's font becomes the application's, so that nothing is laid out in a font the
+    // window never draws; tooltips, menus and message boxes keep the desktop's.
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(TPl::DefaultFont());
+    for (const char* className : {"QTipLabel", "QMenu", "QMessageBox"}) {
+        QApplication::setFont(desktop, className);
+    }
 }

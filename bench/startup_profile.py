@@ -46,11 +46,13 @@ WINDOW_TRIGGERS = [
     ("after", "TPl::CreateCloseKeys*", "pictures"),
     ("after", "TPl::ShowPicturesFor*", "back"),
     ("before", "double ShowAndTimeFirstFrame*", "first paint"),
+    ("before", "PeakResidentMib*", "exit"),
 ]
 BARE_TRIGGERS = [
     ("before", "QApplication::QApplication*", "application object"),
     ("before", "QWidget::QWidget(QWidget?, QFlags*", "widgets"),
     ("before", "double ShowAndTimeFirstFrame*", "first paint"),
+    ("before", "PeakResidentMib*", "exit"),
 ]
 
 
@@ -129,6 +131,10 @@ def main():
         print(f"| {phase} | {window[phase] / 1e6:.1f} | {bare[phase] / 1e6:.1f} | "
               f"{(window[phase] - bare[phase]) / 1e6:+.1f} |")
     w, b = sum(window.values()), sum(bare.values())
+    # The figure of the target: the work until the first frame is on screen, without the exit.
+    fw, fb = w - window["exit"], b - bare["exit"]
+    print(f"| **to the first flush** | **{fw / 1e6:.1f}** | **{fb / 1e6:.1f}** | "
+          f"**{(fw - fb) / 1e6:+.1f}** ({fw / fb:.2f}x) |")
     print(f"| **all** | **{w / 1e6:.1f}** | **{b / 1e6:.1f}** | **{(w - b) / 1e6:+.1f}** "
           f"({w / b:.2f}x) |")
     return 0

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Varnel needs, in one of three sets:
+# Installs the Debian 12 packages Varnel needs, in one of four sets:
 #   run      build the Release program and start it (scripts/run.sh)
 #   package  the above, and build the Debian package from it (cpack)
+#   web      build the page with Emscripten (the preset web) and serve it (scripts/web.sh)
 #   test     everything: build and run every test (scripts/test.sh); the default
 # Quiet and idempotent: apt is not touched when everything is already there. Recommends are
 # left out, so what a set needs is named here.
 set -euo pipefail
+source "$(dirname "$0")/processors.sh"
 
 set_name=${1:-test}
 
@@ -21,27 +23,41 @@ run_packages=(
 package_packages=(
     scdoc dpkg-dev file
 )
+# Debian's Emscripten for the page (it brings its Node and clang), and Python for the catalogue
+# and the server that serves it.
+web_packages=(
+    cmake ninja-build emscripten python3
+)
 # The suites: unit and widget tests, benchmarks, fuzzers, the formatting check, the end-to-end
-# tests on a private X server and on a private weston, the package and metadata checks, the
-# Windows core under Wine and the core on other processors under qemu-user.
+# tests on a private X server and on a private weston, the package and metadata checks, and the
+# page in a headless Chromium driven through its WebDriver. Then what the blocks for the
+# Windows core and the core on each processor need on this machine.
 test_packages=(
     build-essential pkg-config libgl-dev qt6-base-dev-tools
     libgtest-dev libgmock-dev googletest libbenchmark-dev libmpfr-dev
     clang clang-format libclang-rt-14-dev libc++-dev libc++abi-dev
     xvfb xauth xdotool xclip x11-utils imagemagick locales python3
     desktop-file-utils appstream lintian man-db
-    g++-mingw-w64-x86-64-posix wine64
-    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user-static
     at-spi2-core dbus-x11 python3-pyatspi libxcb-damage0-dev libxtst-dev libxdamage-dev
     weston qt6-wayland wl-clipboard
+    chromium chromium-driver python3-selenium
 )
+for block in windows "${core_blocks[@]%%:*}"; do
+    for p in $(block_packages "$block"); do
+        [[ " ${test_packages[*]} " == *" $p "* ]] || test_packages+=("$p")
+    done
+done
 
 case "$set_name" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
+    test)
+        packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}"
+            "${test_packages[@]}")
+        ;;
     *)
-        echo "usage: $0 [run|package|test]" >&2
+        echo "usage: $0 [run|package|web|test]" >&2
         exit 2
         ;;
 esac

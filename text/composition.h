@@ -52,6 +52,12 @@ std::int64_t Pieces(std::int32_t count);
 // A count as its label shows it: "3x", for -3 as well.
 std::u16string CountText(std::int32_t count);
 
+// Whether a denomination's count label shows: only for a count above 1, so a negative
+// amount's pictures carry none; what a screen reader says of them still names the pieces.
+inline bool CountShown(std::int32_t count) {
+    return count > 1;
+}
+
 // count pieces of face: "2x 5 000 Sk", for -2 as well.
 std::u16string PieceText(std::int32_t count, std::u16string_view face);
 

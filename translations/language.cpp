@@ -1,18 +1,23 @@
 #include "translations/language.h"
 
+#include <string>
+#include <vector>
+
+#include "text/language.h"
+
 QStringList SpokenLanguages() {
-    return {QStringLiteral("sk"), QStringLiteral("en"), QStringLiteral("cs"), QStringLiteral("hu")};
+    QStringList spoken;
+    for (std::u16string_view language : kSpokenLanguages) {
+        spoken << QString::fromStdU16String(std::u16string(language));
+    }
+    return spoken;
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages) {
-    const QStringList spoken = SpokenLanguages();
+    std::vector<std::u16string> names;
+    names.reserve(static_cast<std::size_t>(uiLanguages.size()));
     for (const QString& name : uiLanguages) {
-        // Only the language matters, not the script or the country: "cs-Latn-CZ" is "cs".
-        const QString language =
-            name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (spoken.contains(language)) {
-            return language;
-        }
+        names.push_back(name.toStdU16String());
     }
-    return spoken.front();
+    return QString::fromStdU16String(ChooseLanguage(names));
 }

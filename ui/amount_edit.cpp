@@ -19,12 +19,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "text/window_words.h"
 #include "ui/amount_edit_menu.h"
 #include "ui/beep.h"
 #include "ui/calculator_host.h"
 #include "ui/calculator_popup.h"
 #include "ui/clipboard_text.h"
 #include "ui/error_sink.h"
+#include "ui/frame_cache_style.h"
 #include "ui/key_text.h"
 #include "ui/text_fit.h"
 
@@ -48,9 +50,7 @@ class TNotANumberError : public std::runtime_error {
 public:
     explicit TNotANumberError(const QString& text)
         : std::runtime_error(
-              QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
-                  .arg(text)
-                  .toStdString()) {}
+              QCoreApplication::translate("Error", kNotAnAmount).arg(text).toStdString()) {}
 };
 
 bool HasPrintableText(const QKeyEvent* event) {
@@ -87,6 +87,7 @@ TAmountEdit::TAmountEdit(QWidget* parent)
     : QLineEdit(parent),
       m_field(CurrentSeparators()),
       m_calculator(std::make_unique<TCalculatorHost>(this)) {
+    setStyle(FrameCacheStyle());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Text gets in only by typing and pasting, where it is checked.
     setAcceptDrops(false);
@@ -95,7 +96,7 @@ TAmountEdit::TAmountEdit(QWidget* parent)
     setToolTip(QCoreApplication::translate("TAmountEdit", "%1 otvorí kalkulačku")
                    .arg(KeyText(QKeySequence(Qt::ALT | Qt::Key_Down))));
     m_fullFont = font();
-    connect(this, &QLineEdit::textChanged, this, [this] { FitEditFont(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { FitEditFont(); }); });
     m_calculator->OnAccepted = [this](std::optional<Extended> result) {
         CalculatorAccepted(result);
     };

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "text/calculator_buttons.h"
+#include "text/window_words.h"
 #include "ui/beep.h"
 #include "ui/calculator_placement.h"
 #include "ui/error_sink.h"
@@ -29,51 +31,7 @@ constexpr int kDisplayPixelSize = 15;
 constexpr int kSmallestPixelSize = 9;
 constexpr QColor kErrorColour(192, 0, 0);
 
-struct TButton {
-    const char* Label;                  // UTF-8
-    std::optional<TCalculatorKey> Key;  // none: OK
-    int Row;
-    int Column;
-    int RowSpan;
-    int ColumnSpan;
-    const char* Hint;  // a source text of the TCalculatorPopup context, or nullptr
-};
-
-using K = TCalculatorKey;
-
-// The point's label is the locale's decimal separator, set on opening.
-const TButton kButtons[] = {
-    {"C", K::Clear, 0, 0, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Vymazať (C)")},
-    {"\u2190", K::Backspace, 0, 1, 1, 1,
-     QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmazať poslednú číslicu (Backspace)")},
-    {"\u00B1", K::ChangeSign, 0, 2, 1, 1,
-     QT_TRANSLATE_NOOP("TCalculatorPopup", "Zmeniť znamienko (_)")},
-    {"\u221A", K::SquareRoot, 0, 3, 1, 1,
-     QT_TRANSLATE_NOOP("TCalculatorPopup", "Druhá odmocnina (Q)")},
-    {"1/x", K::Reciprocal, 0, 4, 1, 1,
-     QT_TRANSLATE_NOOP("TCalculatorPopup", "Prevrátená hodnota (R)")},
-    {"7", K::Digit7, 1, 0, 1, 1, nullptr},
-    {"8", K::Digit8, 1, 1, 1, 1, nullptr},
-    {"9", K::Digit9, 1, 2, 1, 1, nullptr},
-    {"\u00F7", K::Divide, 1, 3, 1, 1, nullptr},
-    {"%", K::Percent, 1, 4, 1, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Percento (%)")},
-    {"4", K::Digit4, 2, 0, 1, 1, nullptr},
-    {"5", K::Digit5, 2, 1, 1, 1, nullptr},
-    {"6", K::Digit6, 2, 2, 1, 1, nullptr},
-    {"\u00D7", K::Multiply, 2, 3, 1, 1, nullptr},
-    {"=", K::Equals, 2, 4, 2, 1, QT_TRANSLATE_NOOP("TCalculatorPopup", "Výsledok (= alebo Enter)")},
-    {"1", K::Digit1, 3, 0, 1, 1, nullptr},
-    {"2", K::Digit2, 3, 1, 1, 1, nullptr},
-    {"3", K::Digit3, 3, 2, 1, 1, nullptr},
-    {"\u2212", K::Subtract, 3, 3, 1, 1, nullptr},
-    {"0", K::Digit0, 4, 0, 1, 2, nullptr},
-    {",", K::Point, 4, 2, 1, 1, nullptr},
-    {"+", K::Add, 4, 3, 1, 1, nullptr},
-    {"OK", std::nullopt, 4, 4, 1, 1,
-     QT_TRANSLATE_NOOP("TCalculatorPopup", "Prevziať výsledok (Ctrl+Enter)")},
-};
-
-QRect CellRect(const TButton& button) {
+QRect CellRect(const TCalculatorButton& button) {
     const int x = kMargin + button.Column * (kCellWidth + kSpacing);
     const int y = kGridTop + button.Row * (kCellHeight + kSpacing);
     return {x, y, button.ColumnSpan * (kCellWidth + kSpacing) - kSpacing,
@@ -98,17 +56,11 @@ QString OperatorSign(TCalculator::TOperator op) {
 
 // The words of the error the calculator shows, in the language of the moment.
 QString ErrorText(TCalculator::TError error) {
-    switch (error) {
-        case TCalculator::TError::DivisionByZero:
-            return QCoreApplication::translate("TCalculator", "Delenie nulou");
-        case TCalculator::TError::InvalidInput:
-            return QCoreApplication::translate("TCalculator", "Neplatný vstup");
-        case TCalculator::TError::Overflow:
-            return QCoreApplication::translate("TCalculator", "Pretečenie");
-        case TCalculator::TError::None:
-            break;
+    if (error == TCalculator::TError::None) {
+        return QString();
     }
-    return QString();
+    return QCoreApplication::translate("TCalculator",
+                                       kCalculatorErrorWords[static_cast<int>(error) - 1]);
 }
 
 }  // namespace
@@ -228,7 +180,7 @@ bool TCalculatorPopup::eventFilter(QObject* watched, QEvent* event) {
 void TCalculatorPopup::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
-        m_point->setText(QString(CurrentSeparators().Decimal));
+        Guarded([this] { m_point->setText(QString(CurrentSeparators().Decimal)); });
         update();
     }
 }
@@ -272,7 +224,7 @@ void TCalculatorPopup::paintEvent(QPaintEvent*) {
 }
 
 void TCalculatorPopup::CreateButtons() {
-    for (const TButton& entry : kButtons) {
+    for (const TCalculatorButton& entry : kCalculatorButtons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.Label), this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
@@ -296,7 +248,8 @@ void TCalculatorPopup::CreateButtons() {
         }
         if (entry.Key) {
             const TCalculatorKey key = *entry.Key;
-            connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, key] { Guarded([&] { Press(key); }); });
             if (key == TCalculatorKey::Point) {
                 m_point = button;
             }

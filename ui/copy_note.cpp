@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "text/window_words.h"
+
 namespace {
 
 constexpr int kGap = 3;
@@ -9,7 +11,7 @@ constexpr int kGap = 3;
 }  // namespace
 
 TCopyNote::TCopyNote(QWidget* parent, TClock& clock)
-    : QLabel(QCoreApplication::translate("TCopyNote", "Skopírované"), parent) {
+    : QLabel(QCoreApplication::translate("TCopyNote", kCopiedNote), parent) {
     setObjectName(QStringLiteral("CopyNote"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,7 +26,6 @@ TCopyNote::TCopyNote(QWidget* parent, TClock& clock)
     colours.setColor(QPalette::WindowText, QColor(0, 100, 0));
     setPalette(colours);
     setAutoFillBackground(true);
-    adjustSize();
     hide();
     m_hideTimer = clock.MakeTimer();
     m_hideTimer->OnTimeout = [this] {
@@ -38,6 +39,9 @@ TCopyNote::TCopyNote(QWidget* parent, TClock& clock)
 void TCopyNote::ShowBelow(const QWidget* anchor) {
     const QPoint below = anchor->mapTo(anchor->window(), QPoint(0, anchor->height() + kGap));
     move(parentWidget()->mapFrom(anchor->window(), below));
+    // Sized when first shown: measuring it at start-up would lay out a text the first frame
+    // does not draw.
+    adjustSize();
     raise();
     show();
     m_hideTimer->Start(kShow);

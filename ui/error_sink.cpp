@@ -2,23 +2,19 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "core/math_error.h"
+#include "text/error_sentence.h"
+#include "text/window_words.h"
+#include "ui/qt_text.h"
 
 namespace {
 
-// What the user reads for each kind of the core's arithmetic failures, by TMathErrorKind.
+// What the user reads for each kind of the core's arithmetic failures.
 const char* MathErrorText(TMathErrorKind kind) {
-    switch (kind) {
-        case TMathErrorKind::Overflow:
-            return QT_TRANSLATE_NOOP("Error", "Floating point overflow");
-        case TMathErrorKind::DivisionByZero:
-            return QT_TRANSLATE_NOOP("Error", "Floating point division by zero");
-        case TMathErrorKind::InvalidOperation:
-            break;
-    }
-    return QT_TRANSLATE_NOOP("Error", "Invalid floating point operation");
+    return kMathErrorWords[static_cast<int>(kind)];
 }
 
 TErrorSink& Sink() {
@@ -33,12 +29,19 @@ TErrorSink SetErrorSink(TErrorSink sink) {
 
 QString ErrorMessage(const std::exception& error) {
     const auto* mathError = dynamic_cast<const TMathError*>(&error);
-    QString text = QCoreApplication::translate(
+    const QString text = QCoreApplication::translate(
         "Error", mathError ? MathErrorText(mathError->Kind()) : error.what());
-    if (!text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
+    return ToQString(ErrorSentence(ToU16(text)));
+}
+
+void ReportCurrentError() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportError(std::runtime_error(QT_TRANSLATE_NOOP("Error", "Unknown error")));
     }
-    return text;
 }
 
 void ReportError(const std::exception& error) {

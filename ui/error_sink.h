@@ -19,12 +19,20 @@ QString ErrorMessage(const std::exception& error);
 // Sends ErrorMessage(error) to the installed sink (to stderr when none is installed).
 void ReportError(const std::exception& error);
 
-// Runs handler; an exception it throws ends it and is reported, as every event handler's is.
+// Reports the exception being handled; one that is no std::exception as "Unknown error".
+// Call only inside a catch block.
+void ReportCurrentError();
+
+// Runs handler; an exception it throws ends it and is reported, and the program runs on.
+// Every handler that Qt calls (event overrides, slots and lambdas connected to signals, timers)
+// and that runs code of ours which can throw runs it through this: an exception must not cross
+// Qt's frames, since Debian's 32-bit ARM Qt libraries have no unwind tables and it would end
+// the program there.
 template <class F>
 void Guarded(F&& handler) {
     try {
         handler();
-    } catch (const std::exception& error) {
-        ReportError(error);
+    } catch (...) {
+        ReportCurrentError();
     }
 }

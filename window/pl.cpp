@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "assets/assets.h"
+#include "core/layout.h"
+#include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/copy_note.h"
 #include "ui/count_label.h"
@@ -26,23 +28,40 @@
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
 #include "varnel_version.h"
-#include "window/pl_layout.h"
 
 namespace {
 
 QString Caption() {
     return QStringLiteral("Varnel " VARNEL_VERSION " (freeware)") + QString(29, QLatin1Char(' ')) +
-           TPl::tr("Konverzný kurz = 30,1260 Sk/EUR") + QLatin1Char(' ');
+           TPl::tr(kRateCaption) + QLatin1Char(' ');
 }
 
-const QColor kNavy(0, 0, 128);
-const QColor kLightYellow(255, 255, 128);
+QColor Colour(TRgb rgb) {
+    return QColor(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
 
 QFont Tahoma(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont Tahoma(const TFontLook& look) {
+    return Tahoma(look.PixelSize, look.Bold);
+}
+
+QRect Geometry(const TBox& box) {
+    return {box.Left, box.Top, box.Width, box.Height};
+}
+
+QRect Geometry(std::string_view name) {
+    return Geometry(PlaceOf(name).Box);
+}
+
+QPoint Position(std::string_view name) {
+    return {PlaceOf(name).Box.Left, PlaceOf(name).Box.Top};
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -64,10 +83,11 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 // An auto-sized label: its size follows its text.
 template <class TLabel = QLabel>
-TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                      const QColor& colour, QPoint pos) {
-    TLabel* label = MakeLabel<TLabel>(parent, name, text, font, colour);
-    label->move(pos);
+TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text) {
+    const TComponentPlace& place = PlaceOf(name);
+    TLabel* label =
+        MakeLabel<TLabel>(parent, name, text, Tahoma(place.Font), Colour(place.Font.Colour));
+    label->move(place.Box.Left, place.Box.Top);
     label->adjustSize();
     return label;
 }
@@ -87,6 +107,10 @@ TImage* MakePicture(QWidget* parent, const QString& name, QPoint pos) {
 
 }  // namespace
 
+QFont TPl::DefaultFont() {
+    return Tahoma(11);
+}
+
 TPl::TUrlOpener& TPl::UrlOpener() {
     static TUrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
@@ -102,8 +126,8 @@ TPl::TPl(QWidget* parent, TClock& clock)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Pl"));
     setWindowTitle(Caption());
-    setFixedSize(840, 628);
-    setFont(Tahoma(11));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(DefaultFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
@@ -122,15 +146,13 @@ TPl::TPl(QWidget* parent, TClock& clock)
 void TPl::CreateComponents(TClock& clock) {
     EPanel1 = new TEPanel(this);
     EPanel1->setObjectName(QStringLiteral("EPanel1"));
-    EPanel1->setGeometry(0, 0, 840, 558);
+    EPanel1->setGeometry(Geometry("EPanel1"));
 
     QHash<QString, QWidget*> byName;
     auto add = [&byName](QWidget* widget) { byName.insert(widget->objectName(), widget); };
 
-    const QColor skColour(0, 0, 255);
-    const QColor eurColour(255, 0, 0);
     auto createSide = [&](const auto& rows, auto& pictures, auto& overlays, auto& labels,
-                          const QColor& colour, const char* labelPrefix) {
+                          const TFontLook& font, const char* labelPrefix) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const TDenominationRow& d = rows[i];
             const QPoint at(d.PictureAt.Left, d.PictureAt.Top);
@@ -144,11 +166,10 @@ void TPl::CreateComponents(TClock& clock) {
             };
             pictures[i]->setCursor(Qt::PointingHandCursor);
             const QString labelName = QLatin1String(labelPrefix) + QString::number(i + 1);
-            labels[i] =
-                MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(13, true), colour);
+            labels[i] = MakeLabel<TCountLabel>(EPanel1, "", QStringLiteral("1x"), Tahoma(font),
+                                               Colour(font.Colour));
             labels[i]->setObjectName(labelName);
-            labels[i]->setGeometry(d.LabelAt.Left, d.LabelAt.Top, d.LabelAt.Width,
-                                   d.LabelAt.Height);
+            labels[i]->setGeometry(Geometry(d.LabelAt));
             const bool note = d.Kind == TPieceKind::Note;
             labels[i]->setAlignment((note ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
             add(pictures[i]);
@@ -156,59 +177,57 @@ void TPl::CreateComponents(TClock& clock) {
             add(labels[i]);
         }
     };
-    createSide(kSkRows, SkPictures, SkOverlays, SkLabels, skColour, "l");
-    createSide(kEurRows, EurPictures, EurOverlays, EurLabels, eurColour, "le");
+    createSide(kSkRows, SkPictures, SkOverlays, SkLabels, kSkCountFont, "l");
+    createSide(kEurRows, EurPictures, EurOverlays, EurLabels, kEurCountFont, "le");
 
-    add(MakeAutoLabel(EPanel1, "Label1", QStringLiteral("Sk"), Tahoma(19), skColour, {181, 21}));
-    add(MakeAutoLabel(EPanel1, "Label2", QStringLiteral("EUR"), Tahoma(19), eurColour, {616, 21}));
+    add(MakeAutoLabel(EPanel1, "Label1", QStringLiteral("Sk")));
+    add(MakeAutoLabel(EPanel1, "Label2", QStringLiteral("EUR")));
 
-    l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(13), skColour);
-    l0->setGeometry(25, 224, 69, 16);
+    l0 = MakeLabel(EPanel1, "l0", QStringLiteral("1x"), Tahoma(PlaceOf("l0").Font),
+                   Colour(PlaceOf("l0").Font.Colour));
+    l0->setGeometry(Geometry("l0"));
     l0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     add(l0);
 
-    const QString hint = tr("Kopíruj (Ctrl+C)");
+    const QString hint = tr(kCopyHint);
     BSk = new TSpeedButton(EPanel1);
     BEur = new TSpeedButton(EPanel1);
-    for (auto [button, name, x] : {std::tuple{BSk, "BSk", 149}, std::tuple{BEur, "BEur", 584}}) {
+    for (auto [button, name] : {std::tuple{BSk, "BSk"}, std::tuple{BEur, "BEur"}}) {
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, 57, 26, 26);
+        button->setGeometry(Geometry(name));
         button->SetHint(hint);
         add(button);
     }
     BSk->OnClick = [this](TSpeedButton* sender) { BSkClick(sender); };
     BEur->OnClick = [this](TSpeedButton* sender) { BEurClick(sender); };
 
-    Image3 = MakePicture(EPanel1, QStringLiteral("Image3"), {130, 190});
+    Image3 = MakePicture(EPanel1, QStringLiteral("Image3"), Position("Image3"));
     Image3->hide();
     add(Image3);
 
-    auto* shape1 = new TShape(QColor(192, 192, 192), QColor(128, 128, 128), EPanel1);
-    shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(27, 20, 148, 31);
-    add(shape1);
-    auto* shape2 = new TShape(QColor(192, 192, 192), QColor(128, 128, 128), EPanel1);
-    shape2->setObjectName(QStringLiteral("Shape2"));
-    shape2->setGeometry(462, 20, 148, 31);
-    add(shape2);
+    for (const char* name : {"Shape1", "Shape2"}) {
+        auto* shape = new TShape(Colour(kSilverColour), Colour(kGreyColour), EPanel1);
+        shape->setObjectName(QLatin1String(name));
+        shape->setGeometry(Geometry(name));
+        add(shape);
+    }
 
     ESk = new TAmountEdit(EPanel1);
     EEur = new TAmountEdit(EPanel1);
     EEur->SetZeroEmpty(true);
-    for (auto [field, name, x, colour] :
-         {std::tuple{ESk, "ESk", 25, skColour}, std::tuple{EEur, "EEur", 460, eurColour}}) {
+    for (auto [field, name] : {std::tuple{ESk, "ESk"}, std::tuple{EEur, "EEur"}}) {
         field->setObjectName(QLatin1String(name));
-        field->setGeometry(x, 18, 148, 31);
-        field->setFont(Tahoma(19));
-        SetTextColour(field, colour);
+        field->setGeometry(Geometry(name));
+        field->setFont(Tahoma(PlaceOf(name).Font));
+        SetTextColour(field, Colour(PlaceOf(name).Font.Colour));
         add(field);
     }
 
     RG = new TRadioGroup(EPanel1);
     RG->setObjectName(QStringLiteral("RG"));
-    RG->setGeometry(25, 117, 148, 47);
+    RG->setGeometry(Geometry("RG"));
     // The spaces keep the frame's line off the caption's first and last letters.
-    RG->SetCaption(QLatin1Char(' ') + tr("Počet desatinných miest") + QLatin1Char(' '));
+    RG->SetCaption(QLatin1Char(' ') + tr(kDecimalsCaption) + QLatin1Char(' '));
     RG->SetItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     RG->SetColumns(3);
     RG->SetItemIndex(0);
@@ -216,12 +235,12 @@ void TPl::CreateComponents(TClock& clock) {
 
     EClip = new QLineEdit(EPanel1);
     EClip->setObjectName(QStringLiteral("EClip"));
-    EClip->setGeometry(25, 170, 64, 21);
+    EClip->setGeometry(Geometry("EClip"));
     EClip->hide();
     add(EClip);
 
-    for (const char* name : kPaintOrder) {
-        byName.value(QLatin1String(name))->raise();
+    for (std::string_view name : kPaintOrder) {
+        byName.value(Latin1(name))->raise();
     }
     CopyNote = new TCopyNote(EPanel1, clock);
 
@@ -240,7 +259,7 @@ void TPl::CreateComponents(TClock& clock) {
     ESk->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
     EEur->OnCopy = [this](TAmountEdit* sender) { ConfirmCopy(sender, sender); };
     // The field's description goes back to the other amount when the note goes.
-    CopyNote->OnHidden = [this] { UpdateAccessibleTexts(); };
+    CopyNote->OnHidden = [this] { Guarded([this] { UpdateAccessibleTexts(); }); };
     // The panel is named only while the focus rests on it after a copy; otherwise it is the
     // unnamed background around everything else. Its first paint is also the first frame, after
     // which the window icon is read: the desktop draws it, not the window, so it need not delay
@@ -271,44 +290,26 @@ void TPl::CreateCloseKeys() {
 void TPl::CreateFooter() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 558, 840, 70);
+    Panel1->setGeometry(Geometry("Panel1"));
     QPalette palette = Panel1->palette();
-    palette.setColor(QPalette::Window, kNavy);
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, Colour(kNavyColour));
+    palette.setColor(QPalette::WindowText, Colour(PlaceOf("Panel1").Font.Colour));
     Panel1->setPalette(palette);
     Panel1->setAutoFillBackground(true);
-    Panel1->setFont(Tahoma(13));
+    Panel1->setFont(Tahoma(PlaceOf("Panel1").Font));
 
-    Image1 = MakePicture(Panel1, QStringLiteral("Image1"), {8, 8});
-    Image2 = MakePicture(Panel1, QStringLiteral("Image2"), {299, 10});
+    Image1 = MakePicture(Panel1, QStringLiteral("Image1"), Position("Image1"));
+    Image2 = MakePicture(Panel1, QStringLiteral("Image2"), Position("Image2"));
 
-    const QColor white(255, 255, 255);
-    MakeAutoLabel(Panel1, "Label3", QStringLiteral("© 2008 Varnel software"), Tahoma(16), white,
-                  {82, 11});
-    LL = MakeAutoLabel<TLinkLabel>(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS),
-                                   Tahoma(16, true), QColor(255, 255, 0), {82, 38});
+    MakeAutoLabel(Panel1, "Label3", QString::fromUtf8(kAuthorLine));
+    LL = MakeAutoLabel<TLinkLabel>(Panel1, "LL", QStringLiteral(VARNEL_WEB_ADDRESS));
     LL->setCursor(Qt::PointingHandCursor);
     LL->installEventFilter(this);
 
-    // Product names are names and stay as they are; their descriptions are translated.
-    const struct {
-        const char* nameLabel;
-        const char* name;
-        const char* descriptionLabel;
-        const char* description;
-        int y;
-    } products[] = {
-        {"Label4", "Mzdár", "Label7", QT_TR_NOOP("mzdy a odvody pre malé firmy"), 10},
-        {"Label5", "Pokladňa", "Label8", QT_TR_NOOP("pokladničná kniha v korunách aj v eurách"),
-         28},
-        {"Label6", "Skladník", "Label9", QT_TR_NOOP("sklad, faktúry a objednávky"), 46},
-    };
-    for (const auto& product : products) {
-        MakeAutoLabel(Panel1, product.nameLabel, QString::fromUtf8(product.name), Tahoma(13, true),
-                      kLightYellow, {386, product.y});
-        MakeAutoLabel(Panel1, product.descriptionLabel,
-                      QStringLiteral("- ") + tr(product.description), Tahoma(13), white,
-                      {459, product.y});
+    for (const TProductWords& product : kProducts) {
+        MakeAutoLabel(Panel1, product.NameLabel, QString::fromUtf8(product.Name));
+        MakeAutoLabel(Panel1, product.DescriptionLabel,
+                      QStringLiteral("- ") + tr(product.Description));
     }
     Panel1->findChild<QLabel*>(QStringLiteral("Label6"))->setWordWrap(true);
 }
@@ -332,8 +333,8 @@ void TPl::showEvent(QShowEvent* event) {
         // Qt 6.4 sends no event of its own when the density changes; moving to another screen
         // is when it does. The widget's ratio is the one its painting uses.
         connect(windowHandle(), &QWindow::screenChanged, this,
-                [this] { ShowPicturesFor(devicePixelRatioF()); });
-        ShowPicturesFor(devicePixelRatioF());
+                [this] { Guarded([this] { ShowPicturesFor(devicePixelRatioF()); }); });
+        Guarded([this] { ShowPicturesFor(devicePixelRatioF()); });
     }
     if (!m_centred) {
         m_centred = true;
@@ -352,13 +353,13 @@ bool TPl::event(QEvent* event) {
     // first, so that their texts are read with the new separators.
     if (event->type() == QEvent::LocaleChange) {
         // The texts kept for undoing clicks carry the old separators.
-        ForgetPictureClicks();
+        Guarded([this] { ForgetPictureClicks(); });
         QCoreApplication::sendEvent(ESk, event);
         QCoreApplication::sendEvent(EEur, event);
     }
     // The pictures' words follow a new language as their faces follow a new locale.
     if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
-        WriteFaces();
+        Guarded([this] { WriteFaces(); });
         Guarded([this] { UpdateBreakdown(); });
     }
     return handled;
@@ -367,7 +368,7 @@ bool TPl::event(QEvent* event) {
 bool TPl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EPanel1 && event->type() == QEvent::Paint && !m_iconRequested) {
         m_iconRequested = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+        QTimer::singleShot(0, this, [this] { Guarded([this] { setWindowIcon(AppIcon()); }); });
     }
     // Another window or a menu taking the focus for a while leaves it the panel's to return to.
     if (watched == EPanel1 && event->type() == QEvent::FocusOut &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -10,7 +11,7 @@
 #include "core/currency.h"
 #include "core/denominations.h"
 #include "text/composition.h"
-#include "text/undo_stack.h"
+#include "text/picture_clicks.h"
 #include "ui/amount_edit.h"
 #include "ui/clock.h"
 
@@ -30,7 +31,8 @@ class TSpeedButton;
 // events; pl_breakdown.cpp FormCreate, Prepocet, UpdateBreakdown and the count labels;
 // pl_commands.cpp the click handlers (RG, BSk, BEur, ESk, LL, pictures) and copying;
 // pl_history.cpp the take-backs, undo and redo of what the pictures did;
-// pl_accessible.cpp the screen reader's names and texts; pl_layout.h the painting order.
+// pl_accessible.cpp the screen reader's names and texts. The places and the painting order
+// are in core/layout.h, the words in text/window_words.h, which the page reads too.
 // Where each banknote and coin stands comes from its denomination's row (core/denominations.h).
 class TPl : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TPl)
@@ -41,6 +43,11 @@ public:
 
     // clock: where the window's timers (the copy note's) measure time.
     explicit TPl(QWidget* parent = nullptr, TClock& clock = TClock::EventLoop());
+
+    // The window's default font, Tahoma 11 px (8 pt). The theme makes it the application's
+    // font too: a line edit lays out its empty text in the application's font before it takes
+    // its own, so any other font would cost a font engine that draws nothing.
+    static QFont DefaultFont();
 
     // Opens a web address with the desktop and says whether a browser could be started; tests
     // replace it so that no browser starts.
@@ -121,12 +128,6 @@ private:
         TAmountEdit::TContents Eur;
         QPointer<QWidget> Focus;
     };
-    struct TPictureClick {
-        const TImage* Picture = nullptr;
-        int Pieces = 0;
-        TPictureState Before;
-        TPictureState After;
-    };
 
     void CreateComponents(TClock& clock);
     void CreateFooter();
@@ -139,8 +140,6 @@ private:
     // teller: the panel that takes the focus after a copy button (its name and description),
     // or the amount field that has the focus (its description, until the note goes).
     void ConfirmCopy(TAmountEdit* field, QWidget* teller);
-    // Whether amount written into field leaves both fields and both breakdowns within range.
-    bool WithinRange(TAmountEdit* field, Extended amount) const;
     void DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count);
     // The faces are written as the locale writes numbers and the words beside them and the
     // remainder line's in the language; only a change of either rewrites them, not every key.
@@ -153,9 +152,6 @@ private:
     // Whether both fields hold the amounts of state.
     bool HoldsAmountsOf(const TPictureState& state) const;
     void ShowPictureState(const TPictureState& state);
-    // Whether a Shift+click on picture would take back the click just made, unchanged since.
-    bool TakesBack(const TImage* picture) const;
-    void RecordPictureClick(TPictureClick click);
     void ForgetPictureClicks();
 
     bool m_centred = false;
@@ -169,5 +165,5 @@ private:
     QString m_remainderHint;
     // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
     static constexpr std::size_t kPictureHistoryDepth = 1000;
-    TUndoStack<TPictureClick> m_clicks{kPictureHistoryDepth};
+    TPictureClicks<const TImage*, TPictureState> m_clicks{kPictureHistoryDepth};
 };

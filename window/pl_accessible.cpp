@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "text/breakdown_summary.h"
+#include "text/window_words.h"
 #include "ui/accessible.h"
 #include "ui/amount_edit.h"
 #include "ui/link_label.h"
@@ -17,7 +18,6 @@
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
 #include "window/pl.h"
-#include "window/pl_layout.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return m_side == TSide::Sk ? TPl::tr("Bankovky a mince v Sk")
-                                           : TPl::tr("Bankovky a mince v EUR");
+                return m_side == TSide::Sk ? TPl::tr(kSkPiecesName) : TPl::tr(kEurPiecesName);
             case QAccessible::Description:
                 return Summary();
             default:
@@ -299,8 +298,8 @@ QString TPl::BreakdownSummary(TSide side) const {
         }
     }
     const TSummaryWords words{
-        ToU16(QCoreApplication::translate("TBreakdownText", "žiadne bankovky ani mince")),
-        ToU16(QCoreApplication::translate("TBreakdownText", "zvyšok %1"))};
+        ToU16(QCoreApplication::translate("TBreakdownText", kNoPieces)),
+        ToU16(QCoreApplication::translate("TBreakdownText", kRemainderSummary))};
     const std::u16string remainder = side == TSide::Sk && l0 ? ToU16(l0->text()) : u"";
     return ToQString(::BreakdownSummary(pieces, remainder, words));
 }
@@ -327,25 +326,21 @@ void TPl::UpdateAccessibleTexts() {
 }
 
 void TPl::SetUpAccessibility() {
-    ESk->setAccessibleName(tr("Suma v Sk"));
-    EEur->setAccessibleName(tr("Suma v EUR"));
+    ESk->setAccessibleName(tr(kSkFieldName));
+    EEur->setAccessibleName(tr(kEurFieldName));
     EPanel1->findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(ESk);
     EPanel1->findChild<QLabel*>(QStringLiteral("Label2"))->setBuddy(EEur);
-    BSk->setAccessibleName(tr("Kopíruj sumu v Sk"));
-    BEur->setAccessibleName(tr("Kopíruj sumu v EUR"));
-    Image1->setAccessibleName(tr("Logo Varnel software"));
-    Image2->setAccessibleName(tr("Ruky na klávesnici"));
+    BSk->setAccessibleName(tr(kSkCopyName));
+    BEur->setAccessibleName(tr(kEurCopyName));
+    Image1->setAccessibleName(tr(kLogoName));
+    Image2->setAccessibleName(tr(kKeyboardName));
 
     // Mnemonics: the keys reach what only the mouse reached, and the tab order stays as it is.
     // Each language picks letters of its own words; the four must differ.
-    //: Copies the amount in Sk
-    BSk->setShortcut(QKeySequence(tr("Alt+S")));
-    //: Copies the amount in EUR
-    BEur->setShortcut(QKeySequence(tr("Alt+E")));
-    //: Moves to the number of decimal places
-    RG->SetShortcut(QKeySequence(tr("Alt+P")));
+    BSk->setShortcut(QKeySequence(tr(kSkCopyKey)));
+    BEur->setShortcut(QKeySequence(tr(kEurCopyKey)));
+    RG->SetShortcut(QKeySequence(tr(kDecimalsKey)));
     auto* link = static_cast<TLinkLabel*>(LL);
-    //: Opens the web address in the footer
-    link->SetShortcut(QKeySequence(tr("Alt+W")));
+    link->SetShortcut(QKeySequence(tr(kLinkKey)));
     link->OnActivate = [this](TLinkLabel* sender) { LLClick(sender); };
 }

@@ -5,11 +5,11 @@
 #include "core/core.h"
 #include "text/composition.h"
 #include "text/remainder_text.h"
+#include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/picture.h"
 #include "ui/qt_text.h"
 #include "window/pl.h"
-#include "window/pl_layout.h"
 
 void TPl::FormCreate() {
     Rate = kSkPerEur;
@@ -68,7 +68,7 @@ namespace {
 // Only a count above 1 is labelled, so a negative amount's pictures carry no label; what the
 // screen reader says of a picture still names how many pieces it takes.
 void ShowCount(std::int32_t count, QLabel* label) {
-    const bool several = count > 1;
+    const bool several = CountShown(count);
     label->setVisible(several);
     if (several) {
         label->setText(ToQString(CountText(count)));
@@ -105,18 +105,13 @@ void TPl::DescribePicture(TImage* picture, std::u16string_view face, std::int32_
 
 void TPl::WriteFaces() {
     TPictureWords words;
-    //: %1 is a banknote or coin such as "500 Sk", %2 how many of it the amount needs
-    words.Count = ToU16(QCoreApplication::translate("TBreakdownText", "%1: %2x"));
-    //: %1 is a banknote or coin such as "500 Sk"
-    words.NotNeeded = ToU16(QCoreApplication::translate("TBreakdownText", "%1: netreba"));
+    words.Count = ToU16(QCoreApplication::translate("TBreakdownText", kPictureCount));
+    words.NotNeeded = ToU16(QCoreApplication::translate("TBreakdownText", kPictureNotNeeded));
     m_faces = FaceTexts(CurrentSeparators(), std::move(words));
-    const QString clickHint = tr(kPictureClickHintUtf8);
+    const QString clickHint = tr(kPictureClickHint);
     // What a picture says besides its count, read out and in its tooltip. The bank no longer
     // exchanges Sk coins: a person counting them wants to know before going there.
-    const QString coinsNote =
-        tr("Mince Sk vymieňala Národná banka Slovenska len do 2. januára 2014.\n"
-           "Bankovky vymieňa naďalej, bezplatne a bez lehoty, kurzom 30,1260:\n"
-           "v Bratislave, Nových Zámkoch, Banskej Bystrici, Žiline, Košiciach a Poprade.");
+    const QString coinsNote = tr(kSkCoinsNote);
     for (std::size_t i = 0; i < kSkRows.size(); ++i) {
         if (SkPictures[i] != nullptr) {
             SkPictures[i]->setAccessibleDescription(
@@ -128,5 +123,5 @@ void TPl::WriteFaces() {
             picture->setAccessibleDescription(clickHint);
         }
     }
-    m_remainderHint = tr("Zvyšok menší ako najmenšia minca (0,50 Sk)");
+    m_remainderHint = tr(kRemainderHint);
 }

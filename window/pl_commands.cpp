@@ -12,6 +12,8 @@
 #include "core/core.h"
 #include "text/composition.h"
 #include "text/number_text.h"
+#include "text/picture_clicks.h"
+#include "text/window_words.h"
 #include "ui/amount_edit.h"
 #include "ui/beep.h"
 #include "ui/copy_note.h"
@@ -48,9 +50,8 @@ void TPl::CopyDisplayText(TAmountEdit* field) {
 
 void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
     CopyNote->ShowBelow(field);
-    //: Said after a copy; %1 is what went to the clipboard, such as "3,32 EUR"
     const QString copied =
-        tr("Skopírované: %1")
+        tr(kCopiedName)
             .arg(ToQString(WithUnit(ToU16(QGuiApplication::clipboard()->text()), Side(field))));
     if (teller == EPanel1) {
         // Copied again while the panel has the focus: the name must change to be read.
@@ -58,8 +59,7 @@ void TPl::ConfirmCopy(TAmountEdit* field, QWidget* teller) {
             EPanel1->setAccessibleName(QString());
         }
         EPanel1->setAccessibleName(copied);
-        EPanel1->setAccessibleDescription(
-            tr("Suma je v schránke. Tabulátor vráti kurzor do poľa sumy."));
+        EPanel1->setAccessibleDescription(tr(kCopiedDescription));
     } else if (teller == ESk || teller == EEur) {
         // Qt 6.4 has no announcement: a change of the focused field's description is read.
         teller->setAccessibleDescription(copied);
@@ -91,16 +91,6 @@ void TPl::LLClick(QLabel* sender) {
         if (!UrlOpener()(url)) {
             ShowLinkFailed(caption);
         }
-    }
-}
-
-bool TPl::WithinRange(TAmountEdit* field, Extended amount) const {
-    const TSeparators separators = CurrentSeparators();
-    try {
-        Compose(Side(field), AsFieldHoldsIt(amount, separators), 2, separators);
-        return true;
-    } catch (const TMathError&) {
-        return false;
     }
 }
 
@@ -151,26 +141,21 @@ void TPl::PictureClick(TImage* sender, Qt::KeyboardModifiers modifiers) {
         return;
     }
     const int pieces = modifiers & Qt::ShiftModifier ? -1 : 1;
-    if (pieces < 0 && TakesBack(sender)) {
-        TPictureState taken = m_clicks.NextUndo()->Before;
-        ShowPictureState(taken);
-        RecordPictureClick({sender, pieces, std::move(before), std::move(taken)});
-        return;
+    const auto holds = [this](const TPictureState& state) { return HoldsAmountsOf(state); };
+    if (pieces < 0) {
+        if (std::optional<TPictureState> taken = m_clicks.TakeBack(sender, holds)) {
+            ShowPictureState(*taken);
+            m_clicks.Record({sender, pieces, std::move(before), std::move(*taken)});
+            return;
+        }
     }
-    const Extended amount = field->Value();
-    // An amount already out of range is reported as typing it was; only what the click adds is
-    // refused quietly.
-    AmountToCurrency(amount);
-    std::optional<Extended> counted;
-    try {
-        counted = AddPieces(amount, face, pieces);
-    } catch (const TMathError&) {
-    }
-    if (!counted || !WithinRange(field, *counted)) {
+    const std::optional<Extended> counted =
+        CountedAmount(Side(field), field->Value(), face, pieces, CurrentSeparators());
+    if (!counted) {
         Beep();
         return;
     }
     field->SetValue(*counted);
     field->SelectWholeText();
-    RecordPictureClick({sender, pieces, std::move(before), PictureState()});
+    m_clicks.Record({sender, pieces, std::move(before), PictureState()});
 }

@@ -1,6 +1,5 @@
 #include <QKeyEvent>
 #include <optional>
-#include <utility>
 
 #include "core/conversion.h"
 #include "core/math_error.h"
@@ -9,10 +8,6 @@
 #include "ui/error_sink.h"
 #include "ui/qt_text.h"
 #include "window/pl.h"
-
-// The fields' texts, not their amounts, are what goes back: converting an amount back from
-// the other currency's eight decimals need not give the amount it came from (5 000 Sk + 1 000 Sk
-// + 5 EUR - 5 EUR read 5 999,99999987 Sk).
 
 TPl::TPictureState TPl::PictureState() const {
     return {ESk->Contents(), EEur->Contents(), focusWidget()};
@@ -50,46 +45,23 @@ void TPl::ShowPictureState(const TPictureState& state) {
     UpdateBreakdown();
 }
 
-bool TPl::TakesBack(const TImage* picture) const {
-    const TPictureClick* last = m_clicks.NextUndo();
-    return last && last->Picture == picture && last->Pieces > 0 && HoldsAmountsOf(last->After);
-}
-
-void TPl::RecordPictureClick(TPictureClick click) {
-    m_clicks.Record(std::move(click));
-}
-
 void TPl::ForgetPictureClicks() {
     m_clicks.Clear();
 }
 
 void TPl::UndoPictureClick() {
-    const TPictureClick* next = m_clicks.NextUndo();
-    if (!next) {
-        return;
-    }
-    if (!HoldsAmountsOf(next->After)) {
-        // The amounts were typed over since: those clicks are gone, but a click undone just
-        // before still starts from what is shown.
-        m_clicks.ForgetUndo();
-        return;
-    }
     // A copy: showing the state moves the focus, whose handlers may forget the clicks.
-    const TPictureState before = m_clicks.Undo()->Before;
-    ShowPictureState(before);
+    const auto holds = [this](const TPictureState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TPictureState> before = m_clicks.Undo(holds)) {
+        ShowPictureState(*before);
+    }
 }
 
 void TPl::RedoPictureClick() {
-    const TPictureClick* next = m_clicks.NextRedo();
-    if (!next) {
-        return;
+    const auto holds = [this](const TPictureState& state) { return HoldsAmountsOf(state); };
+    if (const std::optional<TPictureState> after = m_clicks.Redo(holds)) {
+        ShowPictureState(*after);
     }
-    if (!HoldsAmountsOf(next->Before)) {
-        m_clicks.ForgetRedo();
-        return;
-    }
-    const TPictureState after = m_clicks.Redo()->After;
-    ShowPictureState(after);
 }
 
 void TPl::keyPressEvent(QKeyEvent* event) {

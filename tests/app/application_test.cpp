@@ -6,11 +6,14 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 
 #include "app/application.h"
 #include "app/error_box.h"
+#include "core/math_error.h"
 #include "tests/support/recorded_sinks.h"
+#include "ui/error_sink.h"
 
 namespace {
 
@@ -35,28 +38,47 @@ TEST(ErrorMessage, AppendsFullStop) {
     EXPECT_EQ(ErrorMessage(std::runtime_error("Done.")), QStringLiteral("Done."));
 }
 
-class ThrowingWidget : public QWidget {
+// A handler that fails as the core does, reporting its own error as every handler does: the
+// error never has to unwind through Qt's frames, which 32-bit ARM's Qt cannot do.
+class FailingWidget : public QWidget {
+public:
+    std::function<void()> Fail;
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::User) {
-            throw std::runtime_error("Invalid floating point operation");
+            Guarded(Fail);
+            return true;
         }
         return QWidget::event(event);
     }
 };
 
-TEST(Application, ReportsAnEscapingErrorOnceAndRunsOn) {
-    auto* app = dynamic_cast<TApplication*>(QApplication::instance());
-    ASSERT_NE(app, nullptr);
-    TRecordedSinks recorded;
-    ThrowingWidget widget;
-    QEvent event(QEvent::User);
-    QApplication::sendEvent(&widget, &event);
-    EXPECT_EQ(recorded.Reports, QStringList{QStringLiteral("Invalid floating point operation.")});
-    // The program runs on: events are still delivered.
-    widget.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(widget.isVisible());
+TEST(Application, AHandlerReportsItsOwnErrorOnceAndTheProgramRunsOn) {
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        const char* report;
+    } rows[] = {
+        {"the core's arithmetic", [] { throw TMathError::InvalidOperation(); },
+         "Invalid floating point operation."},
+        {"a text of its own", [] { throw std::runtime_error("Clipboard busy"); },
+         "Clipboard busy."},
+        {"no std::exception", [] { throw 7; }, "Unknown error."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TRecordedSinks recorded;
+        FailingWidget widget;
+        widget.Fail = row.fail;
+        QEvent event(QEvent::User);
+        EXPECT_TRUE(QApplication::sendEvent(&widget, &event));
+        EXPECT_EQ(recorded.Reports, QStringList{QString::fromUtf8(row.report)});
+        // The program runs on: events are still delivered.
+        widget.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(widget.isVisible());
+    }
 }
 
 int OpenErrorBoxes() {

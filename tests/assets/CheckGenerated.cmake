@@ -1,5 +1,7 @@
 # Runs the picture generator into a fresh folder and compares every file it writes with the
-# committed copy, both ways, so a stale or missing picture fails too.
+# committed copy, both ways, so a stale or missing picture fails too. The committed pictures
+# are drawn on x86-64: there (EXACT) every file must match byte for byte; on other processors
+# a picture that differs must be within the drawing differences close_pictures allows.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE rc)
@@ -24,10 +26,21 @@ foreach(file IN LISTS generated)
         list(APPEND different ${file})
     endif()
 endforeach()
-if(different)
+if(different AND EXACT)
     message(FATAL_ERROR "These pictures differ from what the generator draws: ${different}\n"
         "After changing a picture, regenerate them all from the project folder with "
         "<build>/assets/varnel_asset_generator assets and commit the files under assets/.")
 endif()
+if(different)
+    # Drawn on another processor: within its drawing differences (close_pictures says which).
+    execute_process(COMMAND ${CLOSE_PICTURES} ${OUTPUT} ${COMMITTED} ${different}
+        RESULT_VARIABLE close)
+    if(NOT close EQUAL 0)
+        message(FATAL_ERROR "These pictures are further from what the generator draws than "
+            "another processor's drawing explains: ${different}")
+    endif()
+endif()
 list(LENGTH generated count)
-message(STATUS "All ${count} pictures match")
+list(LENGTH different near)
+message(STATUS "All ${count} pictures match, ${near} of them within another processor's "
+    "drawing differences")

@@ -6,6 +6,9 @@
 #        <icon sizes, separated by spaces>
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
+# The manual pages hold non-ASCII letters (SÚBORY): man, col and grep read them as UTF-8 whatever
+# locale the caller has, even none (env -i). C.UTF-8 is always there on Debian.
+export LC_ALL=C.UTF-8
 cpack=$1
 build=$2
 version=$3
@@ -106,8 +109,9 @@ fi
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status"
+# dpkg wants ldconfig and start-stop-daemon on PATH, which a bare caller's (env -i) may lack.
 scratch_dpkg() {
-    dpkg --root="$root" --force-not-root --force-depends --log="$work/dpkg.log" "$@"
+    PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-not-root --force-depends --log="$work/dpkg.log" "$@"
 }
 if ! scratch_dpkg --install "$deb" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
@@ -129,7 +133,7 @@ done
 for page in "sk SÚBORY" "cs SOUBORY" "hu FÁJLOK"; do
     language=${page%% *}
     # MANPATH, not --manpath: man-db looks into the language folders of the former only.
-    translated=$(MANPATH="$root/usr/share/man" MANWIDTH=80 LC_ALL=C.UTF-8 man -L "$language" varnel 2>&1 |
+    translated=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man -L "$language" varnel 2>&1 |
         col -b)
     for listed in --sk --eur --decimals --breakdown --column --delimiter --locale --encoding \
         --help --version "${page#* }" /usr/bin/varnel; do
@@ -188,8 +192,15 @@ echo "The program is hardened"
 
 needed=$(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 grep -q '^libQt6Widgets\.so' <<<"$needed" || fail "the program does not link Qt Widgets: $needed"
+# ldd writes "name => path"; the dynamic loader, which ARM binaries list among NEEDED, it
+# writes as its path alone.
+path_of() {
+    awk -v name="$1" '$1 == name && $2 == "=>" { print $3; exit }
+        $1 ~ /^\// && substr($1, length($1) - length(name)) == "/" name { print $1; exit }' \
+        <<<"$libraries"
+}
 for library in $needed; do
-    path=$(awk -v name="$library" '$1 == name && $2 == "=>" { print $3 }' <<<"$libraries")
+    path=$(path_of "$library")
     owner=$(package_of "$path")
     [ -n "$owner" ] || fail "$library ($path) belongs to no Debian package"
     echo "$library from $owner"

@@ -286,7 +286,7 @@ TEST(GeneralNumberText, AgreesWithTheCRules) {
     for (int i = 0; i < 20000; ++i) {
         // Up to 20 digits from 10^-30 to 10^30, many of them near a carry at the 15th digit.
         std::string digits = std::to_string(1 + random.Below(9));
-        const std::size_t count = random.Below(20);
+        const auto count = static_cast<std::size_t>(random.Below(20));
         for (std::size_t k = 0; k < count; ++k) {
             digits += static_cast<char>('0' + (i % 3 == 0 && k < 14 ? 9 : random.Below(10)));
         }
