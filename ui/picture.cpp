@@ -1,17 +1,31 @@
 #include "ui/picture.h"
 
+#include <QEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    FindHost();
+}
 
 QSize TImage::LayoutSize(const QPixmap& picture) {
     // A picture scaled to a whole number of pixels for a fractional ratio is within half a
     // pixel of its layout size.
     return picture.deviceIndependentSize().toSize();
+}
+
+void TImage::FindHost() {
+    m_host = dynamic_cast<TPictureHost*>(parentWidget());
+    // A hosted picture is painted in its host's pass, so Qt neither paints it nor repaints for
+    // it on its own; UpdateOpaque keeps the host from leaving the picture's place unpainted.
+    setUpdatesEnabled(m_host == nullptr);
+    UpdateOpaque();
 }
 
 void TImage::UpdateOpaque() {
@@ -24,10 +38,11 @@ void TImage::UpdateOpaque() {
     const bool covers = !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
                         ratio == std::floor(ratio) && size.width() >= width() &&
                         size.height() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    setAttribute(Qt::WA_OpaquePaintEvent, covers && m_host == nullptr);
 }
 
 void TImage::SetPicture(const QPixmap& picture) {
+    const QRect before = geometry();
     m_picture = picture;
     m_painted = QPixmap();
     if (!m_picture.isNull()) {
@@ -35,23 +50,51 @@ void TImage::SetPicture(const QPixmap& picture) {
     }
     UpdateOpaque();
     updateGeometry();
-    update();
+    if (m_host != nullptr) {
+        m_host->PictureReplaced(this, before);
+    } else {
+        update();
+    }
 }
 
 QSize TImage::sizeHint() const {
     return m_picture.isNull() ? QSize() : LayoutSize(m_picture);
 }
 
+bool TImage::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ParentChange:
+            FindHost();
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (m_host != nullptr) {
+                m_host->RepaintPictureArea(geometry());
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void TImage::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_host != nullptr && !isHidden()) {
+        m_host->RepaintPictureArea(QRect(event->oldPos(), size()) | geometry());
+    }
+}
+
 void TImage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateOpaque();
+    if (m_host != nullptr && !isHidden()) {
+        m_host->RepaintPictureArea(QRect(pos(), event->oldSize()) | geometry());
+    }
 }
 
-void TImage::paintEvent(QPaintEvent* event) {
-    if (m_picture.isNull()) {
-        return;
-    }
-    if (m_painted.isNull()) {
+const QPixmap& TImage::Painted() {
+    if (m_painted.isNull() && !m_picture.isNull()) {
         // A greyscale picture (an overlay) would be converted pixel by pixel on every repaint;
         // once shown it is likely to be shown again, so it is converted once, when first shown.
         m_painted =
@@ -60,15 +103,45 @@ void TImage::paintEvent(QPaintEvent* event) {
                                      Qt::NoFormatConversion)
                 : m_picture;
     }
-    QPainter painter(this);
-    if (m_painted.devicePixelRatio() != 1) {
-        // Whole, pixel for pixel on the screen it was made for; the repaint's clip keeps to
-        // the area asked for.
-        painter.drawPixmap(QPoint(0, 0), m_painted);
+    return m_painted;
+}
+
+void TImage::PaintInParent(QPainter& painter, const QRect& area) {
+    const QPixmap& painted = Painted();
+    if (painted.isNull()) {
         return;
     }
-    const QRect area = event->rect() & QRect(QPoint(0, 0), m_painted.size());
-    painter.drawPixmap(area, m_painted, area);
+    const qreal ratio = painted.devicePixelRatio();
+    if (ratio != std::floor(ratio)) {
+        // Whole, pixel for pixel on the screen it was made for: stripes would start between
+        // pixels. The painter's clip keeps to the area being repainted.
+        painter.drawPixmap(pos(), painted);
+        return;
+    }
+    const int scale = static_cast<int>(ratio);
+    const int lines = std::max(scale, kStripeLines / scale * scale);
+    const QRect within = area.translated(-pos()) & rect();
+    const int first = std::max(0, within.top() * scale / lines * lines);
+    const int end = std::min(painted.height(), (within.bottom() + 1) * scale);
+    for (int top = first; top < end; top += lines) {
+        const QRect source(0, top, painted.width(), std::min(lines, painted.height() - top));
+        const QRect target(pos() + source.topLeft() / scale, source.size() / scale);
+        painter.drawPixmap(target, painted, source);
+    }
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    if (m_picture.isNull()) {
+        return;
+    }
+    const QPixmap& painted = Painted();
+    QPainter painter(this);
+    if (painted.devicePixelRatio() != 1) {
+        painter.drawPixmap(QPoint(0, 0), painted);
+        return;
+    }
+    const QRect area = event->rect() & QRect(QPoint(0, 0), painted.size());
+    painter.drawPixmap(area, painted, area);
 }
 
 void TImage::Click(Qt::KeyboardModifiers modifiers) {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/error_sink.h"
 #include "ui/picture.h"
@@ -27,7 +28,22 @@ void TEPanel::SetTileAlignment(TTileAlignMent alignment) {
 
 void TEPanel::SetBackImage(TImage* image) {
     m_backImage = image;
+    UpdateOpaque();
     update();
+}
+
+void TEPanel::UpdateOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 HasUsablePicture() && !m_backImage->Picture().hasAlphaChannel());
+}
+
+void TEPanel::PictureReplaced(TImage* picture, const QRect& before) {
+    if (picture == m_backImage) {
+        UpdateOpaque();
+        update();
+    } else if (!picture->isHidden()) {
+        RepaintPictureArea(before | picture->geometry());
+    }
 }
 
 void TEPanel::SetCaption(const QString& caption) {
@@ -77,12 +93,35 @@ TTileGrid TEPanel::TileGrid() const {
 }
 
 void TEPanel::paintEvent(QPaintEvent* event) {
+    // The raster engine copies pixels straight only inside a rectangular clip, so the repaint is
+    // done piece by piece: each area asked for together, then what else the region holds.
+    std::vector<QRect> pieces;
+    QRegion rest = event->region();
+    for (const QRect& area : m_pendingAreas) {
+        const QRegion inside = rest & area;
+        if (inside.rectCount() == 1) {
+            pieces.push_back(inside.boundingRect());
+            rest -= area;
+        }
+    }
+    m_pendingAreas.clear();
+    pieces.insert(pieces.end(), rest.begin(), rest.end());
+
     QPainter painter(this);
     if (!HasUsablePicture()) {
         PaintPlain(painter);
+        for (const QRect& piece : pieces) {
+            painter.setClipRect(piece);
+            PaintPictures(painter, piece);
+        }
         return;
     }
-    PaintTiles(painter, event->region());
+    for (const QRect& piece : pieces) {
+        painter.setClipRect(piece);
+        PaintTiles(painter, piece);
+        PaintPictures(painter, piece);
+    }
+    painter.setClipping(false);
     if (!m_caption.isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
@@ -102,30 +141,103 @@ void TEPanel::PaintPlain(QPainter& painter) {
     }
 }
 
-void TEPanel::PaintTiles(QPainter& painter, const QRegion& region) {
+void TEPanel::PaintTiles(QPainter& painter, const QRect& piece) {
     const TTileGrid grid = TileGrid();
-    const QRect area = region.boundingRect();
-    if (grid.rows == 0 || area.isEmpty()) {
+    if (grid.rows == 0) {
+        return;
+    }
+    const QRect tiled(grid.first,
+                      QSize(grid.columns * grid.tile.width(), grid.rows * grid.tile.height()));
+    const QRect area = piece & tiled;
+    if (area.isEmpty()) {
         return;
     }
     const QPixmap& tile = m_backImage->Picture();
-    const int w = grid.tile.width();
+    const qreal ratio = tile.devicePixelRatio();
     const int h = grid.tile.height();
-    // Only the tiles that meet the area being repainted; the first tile is never right of or
-    // below the panel's origin, so these quotients are of non-negative numbers. The pieces a
-    // keystroke repaints lie far apart, their bounding rectangle over most of the panel.
-    const int firstColumn = std::max(0, (area.left() - grid.first.x()) / w);
-    const int lastColumn = std::min(grid.columns - 1, (area.right() - grid.first.x()) / w);
-    const int firstRow = std::max(0, (area.top() - grid.first.y()) / h);
-    const int lastRow = std::min(grid.rows - 1, (area.bottom() - grid.first.y()) / h);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QPoint at(grid.first.x() + column * w, grid.first.y() + row * h);
-            if (region.intersects(QRect(at, grid.tile))) {
-                painter.drawPixmap(at, tile);
+    const int firstRow = (area.top() - grid.first.y()) / h;
+    const int lastRow = (area.bottom() - grid.first.y()) / h;
+    if (ratio != std::floor(ratio)) {
+        // Tile by tile: a band would not start on a whole pixel of the screen.
+        const int w = grid.tile.width();
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = (area.left() - grid.first.x()) / w;
+                 column <= (area.right() - grid.first.x()) / w; ++column) {
+                painter.drawPixmap(grid.first + QPoint(column * w, row * h), tile);
+            }
+        }
+        return;
+    }
+    // Every row of tiles is alike, so a band of rows as wide as the panel, made once, is copied
+    // down the area: plain copies, a few calls, each short enough (see kStripeLines).
+    const int scale = static_cast<int>(ratio);
+    const int bandRows = std::max(1, kStripeLines / (h * scale));
+    if (m_band.isNull() || m_bandGrid != grid || m_bandTile != tile.cacheKey() ||
+        m_band.deviceIndependentSize().toSize() != QSize(width(), bandRows * h)) {
+        m_band = QPixmap(QSize(width(), bandRows * h) * scale);
+        m_band.setDevicePixelRatio(ratio);
+        QPainter band(&m_band);
+        for (int row = 0; row < bandRows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                band.drawPixmap(QPoint(grid.first.x() + column * grid.tile.width(), row * h), tile);
+            }
+        }
+        m_bandGrid = grid;
+        m_bandTile = tile.cacheKey();
+    }
+    for (int row = firstRow / bandRows * bandRows; row <= lastRow; row += bandRows) {
+        const QPoint bandAt(0, grid.first.y() + row * h);
+        const QRect target = area & QRect(bandAt, QSize(width(), bandRows * h));
+        const QRect source(target.topLeft() - bandAt, target.size());
+        painter.drawPixmap(target, m_band, QRect(source.topLeft() * scale, source.size() * scale));
+    }
+}
+
+void TEPanel::PaintPictures(QPainter& painter, const QRect& piece) {
+    for (QObject* child : children()) {
+        auto* picture = qobject_cast<TImage*>(child);
+        if (picture != nullptr && picture->Host() == this && !picture->isHidden() &&
+            picture->geometry().intersects(piece)) {
+            picture->PaintInParent(painter, piece);
+        }
+    }
+}
+
+namespace {
+
+// Two changes are repainted as one rectangle when they lie close and the rectangle holding both
+// is not much larger than they are: a column of pictures, not two columns far apart.
+bool RepaintTogether(const QRect& a, const QRect& b) {
+    constexpr int kNear = 16;
+    if (!a.adjusted(-kNear, -kNear, kNear, kNear).intersects(b)) {
+        return false;
+    }
+    const auto area = [](const QRect& r) {
+        return static_cast<qint64>(r.width()) * static_cast<qint64>(r.height());
+    };
+    return 2 * area(a | b) <= 3 * (area(a) + area(b));
+}
+
+}  // namespace
+
+void TEPanel::RepaintPictureArea(const QRect& area) {
+    QRect merged = area & rect();
+    if (merged.isEmpty() || !isVisible()) {
+        return;
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = m_pendingAreas.begin(); it != m_pendingAreas.end(); ++it) {
+            if (RepaintTogether(*it, merged)) {
+                merged |= *it;
+                m_pendingAreas.erase(it);
+                grew = true;
+                break;
             }
         }
     }
+    m_pendingAreas.push_back(merged);
+    update(merged);
 }
 
 const QObject* TEPanel::ControlAt(QPoint pos) const {

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "ui/picture.h"
 #include "ui/tiling.h"
-
-class TImage;
 
 // A panel whose background is the picture of another control (BackImage) repeated edge to edge.
 // When a form owns the panel the grid is laid out in the form's client area (unless AbsoluteShow),
 // so the pattern does not depend on where the panel sits and runs on across neighbouring panels.
 // A caption is written centred over the tiles. Without a usable picture it paints as a plain panel:
 // background colour, frame, caption placed by CaptionAlignment. Children paint over the tiles.
+// The panel paints the pictures placed on it itself, in their stacking order, below its other
+// children (as a form paints its graphic controls); changes close to one another are repainted
+// as one rectangle.
 //
 // The pointer's way over the panel is reported as one control at a time: moving from the bare
 // panel onto a child raises onMouseleave then onMouseenter, as does moving back. Releasing the left
@@ -23,7 +27,7 @@ class TImage;
 //
 // The panel takes the keyboard focus only when given it (setFocus): a click leaves the focus where
 // it is, and Tab never stops on it.
-class TEPanel : public QFrame {
+class TEPanel : public QFrame, public TPictureHost {
     Q_OBJECT
 
 public:
@@ -58,6 +62,9 @@ public:
     // The grid a repaint lays now; empty when the panel paints as a plain panel.
     TTileGrid TileGrid() const;
 
+    void RepaintPictureArea(const QRect& area) override;
+    void PictureReplaced(TImage* picture, const QRect& before) override;
+
     std::function<void(TEPanel*)> onMouseenter;
     std::function<void(TEPanel*)> onMouseleave;
     std::function<void(TEPanel*)> onNCMouseMove;
@@ -73,8 +80,11 @@ protected:
 
 private:
     bool HasUsablePicture() const;
+    // Tiles without transparency cover the whole panel, so nothing beneath it is painted.
+    void UpdateOpaque();
     void PaintPlain(QPainter& painter);
-    void PaintTiles(QPainter& painter, const QRegion& region);
+    void PaintTiles(QPainter& painter, const QRect& piece);
+    void PaintPictures(QPainter& painter, const QRect& piece);
     // The direct child under pos, or the panel itself when pos is on its bare area.
     const QObject* ControlAt(QPoint pos) const;
     // Moves the pointer's control to control (nullptr: off the panel), raising leave and enter.
@@ -91,4 +101,10 @@ private:
     // Compared only, never followed: the control the pointer is over.
     const QObject* m_pointerOver = nullptr;
     bool m_leftPressed = false;
+    // The areas asked for since the last repaint, each the union of changes close together.
+    std::vector<QRect> m_pendingAreas;
+    // A few rows of tiles as wide as the panel, for the grid and tile they were made of.
+    QPixmap m_band;
+    TTileGrid m_bandGrid;
+    qint64 m_bandTile = 0;
 };

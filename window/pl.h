@@ -140,7 +140,14 @@ private:
     // teller: the panel that takes the focus after a copy button (its name and description),
     // or the amount field that has the focus (its description, until the note goes).
     void ConfirmCopy(TAmountEdit* field, QWidget* teller);
-    void DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count);
+    // What a picture's words were last written for; they are rewritten only when that changes.
+    struct TDescribed {
+        bool Written = false;
+        std::int32_t Count = 0;
+        bool AllInColour = false;
+    };
+    void DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count,
+                         TDescribed& described);
     // The faces are written as the locale writes numbers and the words beside them and the
     // remainder line's in the language; only a change of either rewrites them, not every key.
     void WriteFaces();
@@ -162,6 +169,7 @@ private:
     bool m_iconRequested = false;
     qreal m_pictureRatio = 0;
     TFaces m_faces;
+    std::array<TDescribed, kSkCount + kEurCount> m_described{};
     QString m_remainderHint;
     // Only while the window is open; the oldest clicks go first beyond kPictureHistoryDepth.
     static constexpr std::size_t kPictureHistoryDepth = 1000;

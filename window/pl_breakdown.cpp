@@ -80,18 +80,24 @@ void ShowCount(std::int32_t count, QLabel* label) {
 void TPl::ShowSkCount(int n, QLabel* label) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     ShowCount(SkDenominations[i].Count, label);
-    DescribePicture(SkPictures[i], m_faces.Sk[i], SkDenominations[i].Count);
+    DescribePicture(SkPictures[i], m_faces.Sk[i], SkDenominations[i].Count, m_described[i]);
 }
 
 void TPl::ShowEurCount(int n, QLabel* label) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     ShowCount(EurDenominations[i].Count, label);
-    DescribePicture(EurPictures[i], m_faces.Eur[i], EurDenominations[i].Count);
+    DescribePicture(EurPictures[i], m_faces.Eur[i], EurDenominations[i].Count,
+                    m_described[kSkCount + i]);
 }
 
 // Screen readers and tooltips get the breakdown in words as well; the tooltip adds the
 // description: what a click does, and for a coin what the bank no longer exchanges.
-void TPl::DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count) {
+void TPl::DescribePicture(TImage* picture, std::u16string_view face, std::int32_t count,
+                          TDescribed& described) {
+    if (described.Written && described.Count == count && described.AllInColour == m_allInColour) {
+        return;
+    }
+    described = {true, count, m_allInColour};
     const QString text = ToQString(PictureText(face, count, m_allInColour, m_faces.Words));
     if (picture->accessibleName() != text) {
         picture->setAccessibleName(text);
@@ -108,6 +114,7 @@ void TPl::WriteFaces() {
     words.Count = ToU16(QCoreApplication::translate("TBreakdownText", kPictureCount));
     words.NotNeeded = ToU16(QCoreApplication::translate("TBreakdownText", kPictureNotNeeded));
     m_faces = FaceTexts(CurrentSeparators(), std::move(words));
+    m_described = {};
     const QString clickHint = tr(kPictureClickHint);
     // What a picture says besides its count, read out and in its tooltip. The bank no longer
     // exchanges Sk coins: a person counting them wants to know before going there.

@@ -302,6 +302,82 @@ TEST(TEPanelSetters, RepaintRules) {
     }
 }
 
+// The regions of the panel's repaints.
+class TPaintRegions : public QObject {
+public:
+    explicit TPaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+};
+
+// Pictures on the panel are painted by the panel, over its tiles and in their stacking order.
+TEST(TEPanelPictures, PaintedInStackingOrder) {
+    TShownWindow w;
+    auto* lower = new TImage(w.panel);
+    auto* upper = new TImage(w.panel);
+    lower->move(100, 100);
+    lower->SetPicture(Solid({40, 40}, Qt::red));
+    upper->move(120, 120);
+    upper->SetPicture(Solid({40, 40}, Qt::blue));
+    lower->show();
+    upper->show();
+    w.PanelRepaints();
+    QImage image = w.window->grab().toImage();
+    EXPECT_EQ(image.pixel(105, 105), QColor(Qt::red).rgb());
+    EXPECT_EQ(image.pixel(130, 130), QColor(Qt::blue).rgb());
+    EXPECT_EQ(image.pixel(155, 155), QColor(Qt::blue).rgb());
+    EXPECT_EQ(Grey(image, 431, 150), 123);
+
+    upper->hide();
+    EXPECT_GT(w.PanelRepaints(), 0);
+    image = w.window->grab().toImage();
+    EXPECT_EQ(image.pixel(130, 130), QColor(Qt::red).rgb());
+    // Where the upper one lay alone the tiles show again.
+    EXPECT_EQ(Grey(image, 155, 156), Grey(image, 155 + 440, 156));
+}
+
+// Changes close together are repainted as one rectangle, changes far apart each on their own,
+// and what did not change around them is not repainted.
+TEST(TEPanelPictures, NeighbouringChangesRepaintAsOneRectangle) {
+    TShownWindow w;
+    std::vector<TImage*> column;
+    for (int i = 0; i < 5; ++i) {
+        auto* picture = new TImage(w.panel);
+        picture->move(20, 20 + i * 44);
+        picture->SetPicture(Solid({40, 40}, Qt::green));
+        picture->show();
+        column.push_back(picture);
+    }
+    auto* far = new TImage(w.panel);
+    far->move(600, 300);
+    far->SetPicture(Solid({40, 40}, Qt::green));
+    far->show();
+    w.PanelRepaints();
+
+    TPaintRegions paints(w.panel);
+    column[0]->hide();
+    column[1]->hide();
+    column[3]->hide();
+    far->hide();
+    EXPECT_GT(w.PanelRepaints(), 0);
+    QRegion painted;
+    for (const QRegion& region : paints.regions) {
+        painted += region;
+    }
+    // The first two with the gap between them; the fourth lies too far below them.
+    EXPECT_EQ(painted, QRegion(QRect(20, 20, 40, 84)) + QRegion(QRect(20, 152, 40, 40)) +
+                           QRegion(QRect(600, 300, 40, 40)));
+    EXPECT_FALSE(painted.intersects(column[2]->geometry()));
+    EXPECT_FALSE(painted.intersects(column[4]->geometry()));
+}
+
 // A window with a panel over its top 150 px and room for the pointer below it. Pictures on the
 // panel: A and B side by side, C touching the panel's bottom edge.
 struct TPointerWindow {

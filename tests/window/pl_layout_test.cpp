@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QRect>
 #include "tests/support/window_fixture.h"
+#include "ui/picture.h"
 #include "ui/tepanel.h"
 #include "varnel_version.h"
 
@@ -83,6 +84,26 @@ TEST_F(LayoutTest, OverlaysLieOverPicturesAndLabelsOverBoth) {
     // The fields lie above their grey shadows.
     EXPECT_LT(z(window->findChild<QWidget*>(QStringLiteral("Shape1"))), z(window->ESk));
     EXPECT_LT(z(window->findChild<QWidget*>(QStringLiteral("Shape2"))), z(window->EEur));
+}
+
+// The panel paints its pictures beneath its other components, so no component may lie under a
+// picture it meets.
+TEST_F(LayoutTest, NothingLiesUnderAPictureItMeets) {
+    const QObjectList& stack = window->EPanel1->children();
+    for (qsizetype below = 0; below < stack.size(); ++below) {
+        auto* widget = qobject_cast<QWidget*>(stack[below]);
+        if (widget == nullptr || qobject_cast<TImage*>(widget) != nullptr) {
+            continue;
+        }
+        for (qsizetype above = below + 1; above < stack.size(); ++above) {
+            auto* picture = qobject_cast<TImage*>(stack[above]);
+            if (picture != nullptr && picture != window->Image3) {
+                EXPECT_FALSE(picture->geometry().intersects(widget->geometry()))
+                    << widget->objectName().toStdString() << " under "
+                    << picture->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(LayoutTest, FocusStartsInSkAndTabCyclesBetweenTheFields) {
