@@ -23,7 +23,7 @@ QSize TImage::LayoutSize(const QPixmap& picture) {
 void TImage::FindHost() {
     m_host = dynamic_cast<TPictureHost*>(parentWidget());
     // A hosted picture is painted in its host's pass, so Qt neither paints it nor repaints for
-    // it on its own; UpdateOpaque keeps the host from leaving the picture's place unpainted.
+    // it on its own.
     setUpdatesEnabled(m_host == nullptr);
     UpdateOpaque();
 }
@@ -35,10 +35,10 @@ void TImage::UpdateOpaque() {
     // control's edge on screen, so what lies beneath is painted too.
     const QSize size = LayoutSize(m_picture);
     const qreal ratio = m_picture.devicePixelRatio();
-    const bool covers = !m_picture.isNull() && !m_picture.hasAlphaChannel() &&
-                        ratio == std::floor(ratio) && size.width() >= width() &&
-                        size.height() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers && m_host == nullptr);
+    m_covers = !m_picture.isNull() && !m_picture.hasAlphaChannel() && ratio == std::floor(ratio) &&
+               size.width() >= width() && size.height() >= height();
+    // A host paints beneath a covering picture itself; Qt must not leave the place to it.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_covers && m_host == nullptr);
 }
 
 void TImage::SetPicture(const QPixmap& picture) {

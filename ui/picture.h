@@ -53,6 +53,8 @@ public:
     // Raises OnClick as a click with modifiers does (for keyboard and assistive use).
     void Click(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    // The picture is opaque and fills the whole control, so nothing beneath it shows.
+    bool CoversItsPlace() const { return m_covers; }
     // The host that paints this picture: its parent, when that is one.
     TPictureHost* Host() const { return m_host; }
     // Paints the part of the picture within area, at its place in the parent's coordinates, as
@@ -77,5 +79,6 @@ private:
     // The picture in the screen's format, made when it is first painted (see paintEvent).
     QPixmap m_painted;
     TPictureHost* m_host = nullptr;
+    bool m_covers = false;
     bool m_clickPending = false;
 };

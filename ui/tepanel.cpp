@@ -107,22 +107,37 @@ void TEPanel::paintEvent(QPaintEvent* event) {
     m_pendingAreas.clear();
     pieces.insert(pieces.end(), rest.begin(), rest.end());
 
-    QPainter painter(this);
-    if (!HasUsablePicture()) {
-        PaintPlain(painter);
-        for (const QRect& piece : pieces) {
-            painter.setClipRect(piece);
-            PaintPictures(painter, piece);
+    // The pictures that meet the region, bottom first.
+    const QRect bounds = event->region().boundingRect();
+    std::vector<TImage*> pictures;
+    for (QObject* child : children()) {
+        auto* picture = qobject_cast<TImage*>(child);
+        if (picture != nullptr && picture->Host() == this && !picture->isHidden() &&
+            picture->geometry().intersects(bounds)) {
+            pictures.push_back(picture);
         }
-        return;
+    }
+    QPainter painter(this);
+    const bool tiled = HasUsablePicture();
+    if (!tiled) {
+        PaintPlain(painter);
     }
     for (const QRect& piece : pieces) {
         painter.setClipRect(piece);
-        PaintTiles(painter, piece);
-        PaintPictures(painter, piece);
+        const bool covered = std::any_of(pictures.begin(), pictures.end(), [&](TImage* picture) {
+            return picture->CoversItsPlace() && picture->geometry().contains(piece);
+        });
+        if (tiled && !covered) {
+            PaintTiles(painter, piece);
+        }
+        for (TImage* picture : pictures) {
+            if (picture->geometry().intersects(piece)) {
+                picture->PaintInParent(painter, piece);
+            }
+        }
     }
     painter.setClipping(false);
-    if (!m_caption.isEmpty()) {
+    if (tiled && !m_caption.isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         const QFontMetrics metrics(font());
@@ -190,16 +205,6 @@ void TEPanel::PaintTiles(QPainter& painter, const QRect& piece) {
         const QRect target = area & QRect(bandAt, QSize(width(), bandRows * h));
         const QRect source(target.topLeft() - bandAt, target.size());
         painter.drawPixmap(target, m_band, QRect(source.topLeft() * scale, source.size() * scale));
-    }
-}
-
-void TEPanel::PaintPictures(QPainter& painter, const QRect& piece) {
-    for (QObject* child : children()) {
-        auto* picture = qobject_cast<TImage*>(child);
-        if (picture != nullptr && picture->Host() == this && !picture->isHidden() &&
-            picture->geometry().intersects(piece)) {
-            picture->PaintInParent(painter, piece);
-        }
     }
 }
 

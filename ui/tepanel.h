@@ -84,7 +84,6 @@ private:
     void UpdateOpaque();
     void PaintPlain(QPainter& painter);
     void PaintTiles(QPainter& painter, const QRect& piece);
-    void PaintPictures(QPainter& painter, const QRect& piece);
     // The direct child under pos, or the panel itself when pos is on its bare area.
     const QObject* ControlAt(QPoint pos) const;
     // Moves the pointer's control to control (nullptr: off the panel), raising leave and enter.
