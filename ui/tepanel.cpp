@@ -124,11 +124,18 @@ void TEPanel::paintEvent(QPaintEvent* event) {
     }
     for (const QRect& piece : pieces) {
         painter.setClipRect(piece);
-        const bool covered = std::any_of(pictures.begin(), pictures.end(), [&](TImage* picture) {
-            return picture->CoversItsPlace() && picture->geometry().contains(piece);
-        });
-        if (tiled && !covered) {
-            PaintTiles(painter, piece);
+        if (tiled) {
+            // No tiles beneath a picture that covers its place: the first frame would copy
+            // most of the panel twice.
+            QRegion bare(piece);
+            for (TImage* picture : pictures) {
+                if (picture->CoversItsPlace() && picture->geometry().intersects(piece)) {
+                    bare -= picture->geometry();
+                }
+            }
+            for (const QRect& tiles : bare) {
+                PaintTiles(painter, tiles);
+            }
         }
         for (TImage* picture : pictures) {
             if (picture->geometry().intersects(piece)) {
@@ -186,7 +193,8 @@ void TEPanel::PaintTiles(QPainter& painter, const QRect& piece) {
     // Every row of tiles is alike, so a band of rows as wide as the panel, made once, is copied
     // down the area: plain copies, a few calls, each short enough (see kStripeLines).
     const int scale = static_cast<int>(ratio);
-    const int bandRows = std::max(1, kStripeLines / (h * scale));
+    // A band of about 32 lines on the screen: more rows save calls, but cost memory at 200 %.
+    const int bandRows = std::max(1, kStripeLines / 2 / (h * scale));
     if (m_band.isNull() || m_bandGrid != grid || m_bandTile != tile.cacheKey() ||
         m_band.deviceIndependentSize().toSize() != QSize(width(), bandRows * h)) {
         m_band = QPixmap(QSize(width(), bandRows * h) * scale);
