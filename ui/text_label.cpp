@@ -33,11 +33,12 @@ const QTextLayout* TTextLabel::Line() const {
         (horizontal != Qt::AlignLeft && horizontal != 0) || !IsPlainLineText(text())) {
         return nullptr;
     }
+    // Polishing may give the label its font.
+    ensurePolished();
     const QFont& current = font();
-    if (m_line && m_lineText == text() && m_lineFont == current) {
+    if (m_line && m_lineText == text() && m_lineFont == current && m_lineDpi == logicalDpiY()) {
         return m_line.get();
     }
-    ensurePolished();
     // The line as QPainter lays out text for a rectangle: left-aligned, left to right, no wrap
     // within its practically endless width, on the first whole pixel, kept for drawing.
     auto* device = const_cast<TTextLabel*>(this);
@@ -57,6 +58,7 @@ const QTextLayout* TTextLabel::Line() const {
     m_line = std::move(line);
     m_lineText = text();
     m_lineFont = current;
+    m_lineDpi = logicalDpiY();
     return m_line.get();
 }
 

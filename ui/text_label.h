@@ -29,6 +29,8 @@ private:
     mutable std::unique_ptr<QTextLayout> m_line;
     mutable QString m_lineText;
     mutable QFont m_lineFont;
+    // A font given in points is as many pixels as the screen's density makes it.
+    mutable int m_lineDpi = 0;
     // The line's natural width and height, unrounded.
     mutable qreal m_width = 0;
     mutable qreal m_height = 0;
