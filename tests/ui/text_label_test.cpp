@@ -121,4 +121,17 @@ TEST(TTextLabel, FollowsANewTextAndFont) {
     EXPECT_EQ(DifferingPixels(*label, *reference, 1), 0);
 }
 
+// A style sheet on the panel gives a label its font only when the label is polished, which
+// measuring it does first.
+TEST(TTextLabel, MeasuresInTheFontPolishingGivesIt) {
+    QWidget panel;
+    panel.setStyleSheet(QStringLiteral("QLabel { font: bold 21px \"DejaVu Sans\"; }"));
+    auto* reference = new QLabel(QStringLiteral("Pokladňa"), &panel);
+    auto* label = new TTextLabel(QStringLiteral("Pokladňa"), &panel);
+    EXPECT_EQ(label->sizeHint(), reference->sizeHint());
+    label->adjustSize();
+    reference->adjustSize();
+    EXPECT_EQ(DifferingPixels(*label, *reference, 1), 0);
+}
+
 }  // namespace
