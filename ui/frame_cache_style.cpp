@@ -22,7 +22,7 @@ void TFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                             .arg(option->rect.width())
                             .arg(option->rect.height())
                             .arg(static_cast<int>(option->state))
-                            .arg(PanelColours(option->palette) +
+                            .arg(QString::number(PanelColours(option->palette)) + QLatin1Char('.') +
                                  QString::number(option->palette.currentColorGroup()))
                             .arg(ratio)
                             .arg(frame->lineWidth)
@@ -43,9 +43,9 @@ void TFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->drawPixmap(option->rect.topLeft(), panel);
 }
 
-QString TFrameCacheStyle::PanelColours(const QPalette& palette) const {
-    const auto known = m_panelColours.constFind(palette.cacheKey());
-    if (known != m_panelColours.cend()) {
+int TFrameCacheStyle::PanelColours(const QPalette& palette) const {
+    const auto known = m_panelColoursOf.constFind(palette.cacheKey());
+    if (known != m_panelColoursOf.cend()) {
         return *known;
     }
     // The text colours, and the role of none.
@@ -66,12 +66,18 @@ QString TFrameCacheStyle::PanelColours(const QPalette& palette) const {
             }
         }
     }
-    // Palettes made for the fields' repaints are few; the oldest are not worth keeping apart.
-    if (m_panelColours.size() > 64) {
-        m_panelColours.clear();
+    auto numbered = m_panelColoursNumber.constFind(colours);
+    if (numbered == m_panelColoursNumber.cend()) {
+        numbered =
+            m_panelColoursNumber.insert(colours, static_cast<int>(m_panelColoursNumber.size()));
     }
-    m_panelColours.insert(palette.cacheKey(), colours);
-    return colours;
+    const int number = *numbered;
+    // The fields' palettes are few; should there be many, the oldest need not be known.
+    if (m_panelColoursOf.size() > 64) {
+        m_panelColoursOf.clear();
+    }
+    m_panelColoursOf.insert(palette.cacheKey(), number);
+    return number;
 }
 
 TFrameCacheStyle* FrameCacheStyle() {

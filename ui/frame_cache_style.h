@@ -19,11 +19,13 @@ public:
                        const QWidget* widget) const override;
 
 private:
-    // The colours of palette other than those of text, as part of a cache key.
-    QString PanelColours(const QPalette& palette) const;
+    // A number for the colours of palette other than those of text, the same for palettes of
+    // the same such colours.
+    int PanelColours(const QPalette& palette) const;
 
-    // By the palette's cache key, which stays while the palette does.
-    mutable QHash<qint64, QString> m_panelColours;
+    // By the palette's cache key, which stays while the palette does, and by the colours.
+    mutable QHash<qint64, int> m_panelColoursOf;
+    mutable QHash<QString, int> m_panelColoursNumber;
 };
 
 // The one instance the amount fields share; it lives as long as the application.
