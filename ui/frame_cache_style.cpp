@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
+#include <iterator>
 
 void TFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const {
@@ -20,7 +22,8 @@ void TFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                             .arg(option->rect.width())
                             .arg(option->rect.height())
                             .arg(static_cast<int>(option->state))
-                            .arg(option->palette.cacheKey())
+                            .arg(QString::number(PanelColours(option->palette)) + QLatin1Char('.') +
+                                 QString::number(option->palette.currentColorGroup()))
                             .arg(ratio)
                             .arg(frame->lineWidth)
                             .arg(static_cast<int>(frame->features))
@@ -38,6 +41,43 @@ void TFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QPixmapCache::insert(key, panel);
     }
     painter->drawPixmap(option->rect.topLeft(), panel);
+}
+
+int TFrameCacheStyle::PanelColours(const QPalette& palette) const {
+    const auto known = m_panelColoursOf.constFind(palette.cacheKey());
+    if (known != m_panelColoursOf.cend()) {
+        return *known;
+    }
+    // The text colours, and the role of none.
+    constexpr QPalette::ColorRole kLeftOut[] = {
+        QPalette::NoRole,          QPalette::WindowText,      QPalette::Text,
+        QPalette::ButtonText,      QPalette::BrightText,      QPalette::ToolTipText,
+        QPalette::PlaceholderText, QPalette::HighlightedText, QPalette::Link,
+        QPalette::LinkVisited};
+    QString colours;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            if (std::find(std::begin(kLeftOut), std::end(kLeftOut), colorRole) ==
+                std::end(kLeftOut)) {
+                colours +=
+                    QString::number(palette.color(group, colorRole).rgba(), 16) + QLatin1Char('.');
+            }
+        }
+    }
+    auto numbered = m_panelColoursNumber.constFind(colours);
+    if (numbered == m_panelColoursNumber.cend()) {
+        numbered =
+            m_panelColoursNumber.insert(colours, static_cast<int>(m_panelColoursNumber.size()));
+    }
+    const int number = *numbered;
+    // The fields' palettes are few; should there be many, the oldest need not be known.
+    if (m_panelColoursOf.size() > 64) {
+        m_panelColoursOf.clear();
+    }
+    m_panelColoursOf.insert(palette.cacheKey(), number);
+    return number;
 }
 
 TFrameCacheStyle* FrameCacheStyle() {

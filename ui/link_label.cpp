@@ -4,7 +4,7 @@
 
 #include "ui/error_sink.h"
 
-TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : TTextLabel(text, parent) {}
 
 QKeySequence TLinkLabel::Shortcut() const {
     return m_shortcut ? m_shortcut->key() : QKeySequence();

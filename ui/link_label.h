@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QKeySequence>
-#include <QLabel>
 #include <functional>
+
+#include "ui/text_label.h"
 
 class QShortcut;
 
 // A label that shows a web address. Screen readers see it as a link they can follow; following
 // it, or pressing its shortcut, raises OnActivate. Mouse clicks are left to whoever watches the
 // label, as on any label.
-class TLinkLabel : public QLabel {
+class TLinkLabel : public TTextLabel {
     Q_OBJECT
 
 public:

@@ -27,6 +27,7 @@
 #include "ui/shape.h"
 #include "ui/speed_button.h"
 #include "ui/tepanel.h"
+#include "ui/text_label.h"
 #include "varnel_version.h"
 
 namespace {
@@ -82,7 +83,7 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 // An auto-sized label: its size follows its text.
-template <class TLabel = QLabel>
+template <class TLabel = TTextLabel>
 TLabel* MakeAutoLabel(QWidget* parent, const char* name, const QString& text) {
     const TComponentPlace& place = PlaceOf(name);
     TLabel* label =

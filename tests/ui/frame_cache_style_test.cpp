@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <cstdlib>
@@ -78,6 +79,38 @@ TEST(FrameCacheStyleTest, PanelLooksAsTheStyleDrawsIt) {
         // The first draw fills the cache, the second copies from it.
         EXPECT_LE(LargestDifference(Draw(cached, option, c.Ratio), expected), 1);
         EXPECT_LE(LargestDifference(Draw(cached, option, c.Ratio), expected), 1);
+    }
+}
+
+// The Sk and EUR fields differ in their text colours only and share one copy of their panel; a
+// palette that differs in anything the panel is drawn from gets a copy of its own.
+TEST(FrameCacheStyleTest, PalettesShareACopyWhereOnlyTheirTextDiffers) {
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const struct {
+        const char* name;
+        QPalette::ColorRole role;
+        QStyle::State state;
+    } rows[] = {
+        {"text", QPalette::Text, QStyle::State_Enabled},
+        {"window_text", QPalette::WindowText, QStyle::State_Enabled},
+        {"base", QPalette::Base, QStyle::State_Enabled},
+        {"window", QPalette::Window, QStyle::State_Enabled},
+        {"highlight_when_focused", QPalette::Highlight,
+         QStyle::State_Enabled | QStyle::State_HasFocus},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A style of its own for each row, so that every row starts with an empty cache.
+        QPixmapCache::clear();
+        TFrameCacheStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStyleOptionFrame option;
+        option.rect = QRect(6, 4, 148, 31);
+        option.state = row.state;
+        option.lineWidth = 1;
+        option.palette = QApplication::palette();
+        Draw(cached, option, 1);
+        option.palette.setColor(row.role, QColor(200, 30, 40));
+        EXPECT_LE(LargestDifference(Draw(cached, option, 1), Draw(*plain, option, 1)), 1);
     }
 }
 
