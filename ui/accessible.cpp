@@ -8,6 +8,8 @@
 #include "ui/link_label_accessible.h"
 #include "ui/radio_group.h"
 #include "ui/radio_group_accessible.h"
+#include "ui/speed_button.h"
+#include "ui/speed_button_accessible.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("TLinkLabel")) {
         return new TLinkAccessible(static_cast<TLinkLabel*>(object));
+    }
+    if (className == QLatin1String("TSpeedButton")) {
+        return new TSpeedButtonAccessible(static_cast<TSpeedButton*>(object));
     }
     return nullptr;
 }

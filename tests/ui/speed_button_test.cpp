@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
 
 #include "tests/support/recorded_sinks.h"
+#include "ui/accessible.h"
 
 namespace {
 
@@ -87,6 +91,39 @@ TEST(TSpeedButton, TabPassesBy) {
     ASSERT_EQ(QApplication::focusWidget(), w.field);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w.after);
+}
+
+// Regression: Qt's own button interface pressed the button and clicked it a tenth of a second of
+// real time later, whenever the program next got there, in the middle of whatever came next.
+TEST(TSpeedButton, ScreenReaderPressClicksAtOnceAndLeavesFocus) {
+    InstallAccessibility();
+    TWindow w;
+    w.button->setAccessibleName(QStringLiteral("Kopíruj sumu v Sk"));
+    w.button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Kopíruj sumu v Sk"));
+    EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("Kopíruj (Ctrl+C)"));
+    QAccessibleActionInterface* actions = button->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(actions->actionNames(), QStringList{press});
+    const QString key = QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText);
+    EXPECT_EQ(actions->keyBindingsForAction(press), QStringList{key});
+    EXPECT_EQ(button->text(QAccessible::Accelerator), key);
+
+    actions->doAction(press);
+    EXPECT_EQ(w.clicks, 1);
+    EXPECT_FALSE(w.button->isDown());
+    EXPECT_EQ(QApplication::focusWidget(), w.field);
+    // Nothing is left to happen later.
+    QApplication::processEvents();
+    EXPECT_EQ(w.clicks, 1);
+
+    w.button->setEnabled(false);
+    actions->doAction(press);
+    EXPECT_EQ(w.clicks, 1);
 }
 
 TEST(TSpeedButton, ExceptionFromHandlerIsReported) {

@@ -295,6 +295,18 @@ TEST_F(AccessibilityTest, CopySaysWhatWentToTheClipboard) {
               QStringLiteral("Skopírované: 0,00 EUR"));
 }
 
+// Regression: a screen reader's press on a copy button copied a tenth of a second of real time
+// later, so the focus moved to the panel in the middle of whatever the user did next.
+TEST_F(AccessibilityTest, PressOnCopyButtonCopiesAtOnce) {
+    Type(QStringLiteral("100"));
+    Of(window->BSk)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Plain(QGuiApplication::clipboard()->text()), QStringLiteral("100,00"));
+    EXPECT_EQ(QApplication::focusWidget(), window->EPanel1);
+    EXPECT_EQ(Plain(Of(window->EPanel1)->text(QAccessible::Name)),
+              QStringLiteral("Skopírované: 100,00 Sk"));
+    EXPECT_FALSE(window->BSk->isDown());
+}
+
 TEST_F(AccessibilityTest, PicturesSayWhetherAndHowOftenTheyAreNeeded) {
     const struct {
         const char* name;
