@@ -2,7 +2,8 @@
 
 #include "ui/link_label.h"
 
-TLinkAccessible::TLinkAccessible(TLinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+TLinkAccessible::TLinkAccessible(TLinkLabel* link)
+    : TPressableAccessible(link, QAccessible::Link) {}
 
 TLinkLabel* TLinkAccessible::Link() const {
     return static_cast<TLinkLabel*>(widget());
@@ -14,10 +15,8 @@ QString TLinkAccessible::text(QAccessible::Text t) const {
             return Link()->accessibleName().isEmpty() ? Link()->text() : Link()->accessibleName();
         case QAccessible::Value:
             return Link()->text();
-        case QAccessible::Accelerator:
-            return Link()->Shortcut().toString(QKeySequence::NativeText);
         default:
-            return QAccessibleWidget::text(t);
+            return TPressableAccessible::text(t);
     }
 }
 
@@ -27,19 +26,10 @@ QAccessible::State TLinkAccessible::state() const {
     return state;
 }
 
-QStringList TLinkAccessible::actionNames() const {
-    return {pressAction()};
+void TLinkAccessible::Press() {
+    Link()->Activate();
 }
 
-void TLinkAccessible::doAction(const QString& actionName) {
-    if (actionName == pressAction()) {
-        Link()->Activate();
-    }
-}
-
-QStringList TLinkAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName == pressAction() && !Link()->Shortcut().isEmpty()) {
-        return {Link()->Shortcut().toString(QKeySequence::NativeText)};
-    }
-    return {};
+QKeySequence TLinkAccessible::Shortcut() const {
+    return Link()->Shortcut();
 }

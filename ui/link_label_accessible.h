@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "ui/pressable_accessible.h"
 
 class TLinkLabel;
 
 // The web address in the footer: a link that a screen reader can follow.
-class TLinkAccessible : public QAccessibleWidget {
+class TLinkAccessible : public TPressableAccessible {
 public:
     explicit TLinkAccessible(TLinkLabel* link);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+protected:
+    void Press() override;
+    QKeySequence Shortcut() const override;
 
 private:
     TLinkLabel* Link() const;
