@@ -338,28 +338,27 @@ void TWebPage::Picture(int side, int index, bool takeAway) {
 }
 
 void TWebPage::Undo() {
-    StartEvent();
-    // A field's own typing goes first, then the pictures' clicks.
-    const int side = FocusedSide();
-    if (side >= 0 && !m_calculatorSide && FieldOf(side).CanUndo()) {
-        Apply(FieldOf(side).Undo());
-        return;
-    }
-    const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
-    if (const std::optional<TFieldsState> state = m_clicks.Undo(holds)) {
-        ShowFieldsState(*state);
-    }
+    StepBack(false);
 }
 
 void TWebPage::Redo() {
+    StepBack(true);
+}
+
+void TWebPage::StepBack(bool redo) {
     StartEvent();
+    // A field's own typing goes first, then the pictures' clicks.
     const int side = FocusedSide();
-    if (side >= 0 && !m_calculatorSide && FieldOf(side).CanRedo()) {
-        Apply(FieldOf(side).Redo());
-        return;
+    if (side >= 0 && !m_calculatorSide) {
+        TAmountField& field = FieldOf(side);
+        if (redo ? field.CanRedo() : field.CanUndo()) {
+            Apply(redo ? field.Redo() : field.Undo());
+            return;
+        }
     }
     const auto holds = [this](const TFieldsState& state) { return HoldsAmountsOf(state); };
-    if (const std::optional<TFieldsState> state = m_clicks.Redo(holds)) {
+    if (const std::optional<TFieldsState> state =
+            redo ? m_clicks.Redo(holds) : m_clicks.Undo(holds)) {
         ShowFieldsState(*state);
     }
 }

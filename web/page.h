@@ -125,6 +125,8 @@ public:
     TWebView View();
 
 private:
+    // Undo, or with redo Redo: the focused field's typing first, then the pictures' clicks.
+    void StepBack(bool redo);
     struct TFieldsState {
         TFieldContents Sk;
         TFieldContents Eur;
