@@ -131,17 +131,10 @@ void TImage::PaintInParent(QPainter& painter, const QRect& area) {
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
-    if (m_picture.isNull()) {
-        return;
-    }
-    const QPixmap& painted = Painted();
+    // Painted as a host paints it, in the parent's coordinates.
     QPainter painter(this);
-    if (painted.devicePixelRatio() != 1) {
-        painter.drawPixmap(QPoint(0, 0), painted);
-        return;
-    }
-    const QRect area = event->rect() & QRect(QPoint(0, 0), painted.size());
-    painter.drawPixmap(area, painted, area);
+    painter.translate(-pos());
+    PaintInParent(painter, event->rect().translated(pos()));
 }
 
 void TImage::Click(Qt::KeyboardModifiers modifiers) {
